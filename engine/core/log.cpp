@@ -1,0 +1,45 @@
+#include "engine/core/log.hpp"
+
+#include <cstdio>
+#include <deque>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kept_lines = 4096;
+
+struct log_state {
+    bool enabled = true;
+    bool echo = false;
+    std::deque<std::string> lines;
+};
+
+log_state& state() {
+    static log_state s;
+    return s;
+}
+
+}  // namespace
+
+void log(std::string_view line) {
+    auto& s = state();
+    if (!s.enabled) return;
+    if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (s.lines.size() == kept_lines) s.lines.pop_front();
+    s.lines.emplace_back(line);
+}
+
+namespace log_control {
+void set_enabled(bool on) { state().enabled = on; }
+bool enabled() { return state().enabled; }
+void set_echo(bool on) { state().echo = on; }
+std::vector<std::string> lines() { return {state().lines.begin(), state().lines.end()}; }
+bool contains(std::string_view fragment) {
+    for (const auto& l : state().lines)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+void clear() { state().lines.clear(); }
+}  // namespace log_control
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The diagnostic log. Lines go to standard error (when echo is on) and to a bounded memory
+// buffer that tests read. The game can switch logging off as a whole.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+void log(std::string_view line);
+
+namespace log_control {
+void set_enabled(bool on);  // off: log() drops lines
+bool enabled();
+void set_echo(bool on);     // on: lines are also written to standard error
+std::vector<std::string> lines();          // what was logged, oldest first
+bool contains(std::string_view fragment);  // some line contains the fragment
+void clear();
+}  // namespace log_control
+
+}  // namespace engine
