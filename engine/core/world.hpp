@@ -154,6 +154,7 @@ private:
     scene_manager scenes_;
     bool rendering_ = false;
     bool quit_requested_ = false;
+    bool in_frame_ = false;
     world* previous_ = nullptr;
 };
 

@@ -6,7 +6,13 @@
 
 namespace engine {
 
+namespace {
+// Frame times are floats: a wait of 0.5 s over 25 steps of 0.02 s must count as done.
+constexpr double time_tolerance = 1e-5;
+}  // namespace
+
 void world::step(float real_dt) {
+    in_frame_ = true;
     int steps = clock_.begin_frame(real_dt);
     for (auto& [type, svc] : services_) svc->begin_frame();
     run_starts();
@@ -22,6 +28,7 @@ void world::step(float real_dt) {
     scenes_.end_of_frame();
     for (auto& [type, svc] : services_) svc->end_frame();
     clock_.end_frame();
+    in_frame_ = false;
 }
 
 void world::run_physics_steps(int steps) {
@@ -63,7 +70,12 @@ void world::schedule(routine_entry& e) {
     e.mode = p.mode;
     if (p.mode == routine::wait_mode::game_time) e.until = clock_.time_precise() + p.amount;
     else if (p.mode == routine::wait_mode::real_time) e.until = clock_.real_time_precise() + p.amount;
-    else e.until_frame = clock_.frame_count() + static_cast<std::uint64_t>(std::max(1.0, p.amount));
+    else {
+        // Frame n of the wait is the n-th frame after the current one; a routine started
+        // between frames counts the coming frame as its first.
+        auto n = static_cast<std::uint64_t>(std::max(1.0, p.amount));
+        e.until_frame = clock_.frame_count() + n - (in_frame_ ? 0 : 1);
+    }
 }
 
 void world::stop_routines(const behaviour& owner) {
@@ -103,8 +115,8 @@ void world::run_timers() {
     for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
         routine_entry& e = routines_[i];
         if (e.dead) continue;
-        bool due = (e.mode == routine::wait_mode::game_time && now + 1e-9 >= e.until) ||
-                   (e.mode == routine::wait_mode::real_time && real_now + 1e-9 >= e.until) ||
+        bool due = (e.mode == routine::wait_mode::game_time && now + time_tolerance >= e.until) ||
+                   (e.mode == routine::wait_mode::real_time && real_now + time_tolerance >= e.until) ||
                    (e.mode == routine::wait_mode::frames && frame >= e.until_frame) ||
                    e.mode == routine::wait_mode::none;
         if (due) resume(routines_[i]);
@@ -112,7 +124,7 @@ void world::run_timers() {
     sweep_routines();
 
     for (std::size_t i = 0, n = invokes_.size(); i < n; ++i) {
-        if (invokes_[i].dead || now + 1e-9 < invokes_[i].due) continue;
+        if (invokes_[i].dead || now + time_tolerance < invokes_[i].due) continue;
         invoke_entry e = invokes_[i];
         if (e.rate > 0) invokes_[i].due += e.rate;
         else invokes_[i].dead = true;
@@ -123,7 +135,7 @@ void world::run_timers() {
     std::erase_if(invokes_, [](const invoke_entry& e) { return e.dead; });
 
     for (auto& d : delayed_removals_)
-        if (now + 1e-9 >= d.due) {
+        if (now + time_tolerance >= d.due) {
             destroy(d.target);
             d.due = -1;
         }
