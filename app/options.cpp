@@ -1,0 +1,62 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T> bool parse_number(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: sniper [--headless] [--seed N] [--data-dir DIR] [--frames N] [--level N]\n"
+           "              [--exec FILE] [--autoplay] [--screenshot FILE] [--check-content]\n";
+}
+
+std::optional<options> parse_options(const std::vector<std::string>& args, std::string& error) {
+    options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        auto number = [&](auto& out, const char* what) {
+            const std::string* v = value(what);
+            if (!v) return false;
+            if (!parse_number(*v, out)) {
+                error = a + ": \"" + *v + "\" is not " + what;
+                return false;
+            }
+            return true;
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--check-content") o.check_content = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--seed") { if (!number(o.seed, "a whole number")) return std::nullopt; }
+        else if (a == "--frames") { if (!number(o.frames, "a whole number")) return std::nullopt; }
+        else if (a == "--level") {
+            int level = 0;
+            if (!number(level, "a whole number")) return std::nullopt;
+            o.level = level;
+        } else if (a == "--data-dir" || a == "--exec" || a == "--screenshot") {
+            const std::string* v = value("a path");
+            if (!v) return std::nullopt;
+            (a == "--data-dir" ? o.data_dir : a == "--exec" ? o.exec_file : o.screenshot) = *v;
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The sniper command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct options {
+    bool headless = false;
+    std::uint64_t seed = 1;
+    std::string data_dir;       // empty: the platform's per-user data folder
+    std::uint64_t frames = 0;   // 0: no limit
+    std::optional<int> level;   // start in the mission scene on this global level
+    std::string exec_file;      // console commands, one a line
+    bool autoplay = false;
+    std::string screenshot;     // PNG written after the last frame
+    bool check_content = false;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nothing and fills `error`.
+std::optional<options> parse_options(const std::vector<std::string>& args, std::string& error);
+const char* usage();
+
+}  // namespace app
