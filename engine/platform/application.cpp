@@ -1,0 +1,69 @@
+#include "engine/platform/application.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <ctime>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+platform_kind this_platform() {
+#if defined(__ANDROID__)
+    return platform_kind::android;
+#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE)
+    return platform_kind::ios;
+#else
+    return platform_kind::desktop;
+#endif
+}
+
+}  // namespace
+
+application::application(world& w, bool launch_external) : world_(w), launch_(launch_external), platform_(this_platform()) {}
+
+void application::quit() { world_.request_quit(); }
+
+bool application::is_openable(std::string_view a) {
+    if (a.find_first_of(" \t\r\n\"'`\\") != std::string_view::npos) return false;
+    for (std::string_view scheme : {"http://", "https://", "market://", "itms-apps://"})
+        if (starts_with(a, scheme) && a.size() > scheme.size()) return true;
+    return false;
+}
+
+bool application::open_url(std::string_view address) {
+    if (!is_openable(address)) {
+        log("refused to open address \"" + std::string(address) + "\": only http, https and store pages open");
+        return false;
+    }
+    last_opened_ = std::string(address);
+    log("open address " + last_opened_);
+    if (!launch_) return true;
+    // The address goes to the opener as one argument: no shell ever sees it.
+    std::string url = last_opened_;
+    std::array<char*, 3> argv{const_cast<char*>("xdg-open"), url.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
+        log("could not start xdg-open for " + url);
+        return false;
+    }
+    return true;
+}
+
+utc_date application::now_utc() const {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Application services: quit, open an address, which platform this is, the UTC date.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/service.hpp"
+
+namespace engine {
+
+class world;
+
+enum class platform_kind { android, ios, desktop };
+
+struct utc_date {
+    int year = 1970, month = 1, day = 1;  // month 1..12, day 1..31
+    int hour = 0, minute = 0, second = 0;
+};
+
+class application : public service {
+public:
+    // `launch` off (headless, tests): addresses are checked and logged but nothing is started.
+    application(world& w, bool launch_external);
+
+    void quit();
+    // Opens http, https and store-page addresses (market://, itms-apps://) in the platform's
+    // browser or store, started without a shell. Anything else is refused with a log line.
+    bool open_url(std::string_view address);
+    static bool is_openable(std::string_view address);
+    platform_kind platform() const { return platform_; }
+    void set_platform(platform_kind p) { platform_ = p; }  // tests and ports
+    utc_date now_utc() const;
+    const std::string& last_opened() const { return last_opened_; }
+
+private:
+    world& world_;
+    bool launch_;
+    platform_kind platform_;
+    std::string last_opened_;
+};
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/platform/web_client.hpp"
+
+#include <curl/curl.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+struct transfer {
+    std::string body;
+    std::size_t cap;
+    bool too_big = false;
+};
+
+std::size_t on_data(char* data, std::size_t size, std::size_t n, void* user) {
+    auto* t = static_cast<transfer*>(user);
+    std::size_t bytes = size * n;
+    if (t->body.size() + bytes > t->cap) {
+        t->too_big = true;
+        return 0;  // aborts the transfer
+    }
+    t->body.append(data, bytes);
+    return bytes;
+}
+
+web_response fetch(const std::string& url, const web_limits& limits) {
+    web_response r;
+    CURL* c = curl_easy_init();
+    if (!c) {
+        r.error = "could not start a web request";
+        return r;
+    }
+    transfer t{{}, limits.max_bytes};
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, limits.timeout_ms);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, on_data);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    CURLcode code = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
+    curl_easy_cleanup(c);
+    if (t.too_big) r.error = "answer larger than " + std::to_string(limits.max_bytes) + " bytes";
+    else if (code != CURLE_OK) r.error = curl_easy_strerror(code);
+    else if (r.status < 200 || r.status >= 300) r.error = "status " + std::to_string(r.status);
+    r.ok = r.error.empty();
+    if (r.ok) r.body = std::move(t.body);
+    return r;
+}
+
+}  // namespace
+
+struct web_client::impl {
+    web_limits limits;
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::pair<web_response, callback>> finished;
+    std::vector<std::thread> workers;
+    std::size_t running = 0;
+};
+
+web_client::web_client(web_limits limits) : impl_(std::make_unique<impl>()) {
+    impl_->limits = limits;
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+web_client::~web_client() {
+    for (auto& t : impl_->workers) t.join();
+    curl_global_cleanup();
+}
+
+void web_client::get(std::string_view address, callback done) {
+    std::string url(address);
+    if (url.find("://") == std::string::npos) url = "https://" + url;
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        log("web request refused: \"" + url + "\" is not an http or https address");
+        return;
+    }
+    std::lock_guard lock(impl_->mutex);
+    ++impl_->running;
+    impl_->workers.emplace_back([this, url, done = std::move(done)] {
+        web_response r = fetch(url, impl_->limits);
+        std::lock_guard inner(impl_->mutex);
+        impl_->finished.emplace_back(std::move(r), done);
+        --impl_->running;
+        impl_->changed.notify_all();
+    });
+}
+
+std::size_t web_client::pending() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->running + impl_->finished.size();
+}
+
+void web_client::begin_frame() {
+    std::vector<std::pair<web_response, callback>> ready;
+    {
+        std::lock_guard lock(impl_->mutex);
+        ready.swap(impl_->finished);
+    }
+    for (auto& [response, done] : ready) {
+        if (!response.ok) log("web request failed: " + response.error);
+        if (done) done(response);
+    }
+}
+
+void web_client::wait_all() {
+    {
+        std::unique_lock lock(impl_->mutex);
+        impl_->changed.wait(lock, [&] { return impl_->running == 0; });
+    }
+    begin_frame();
+}
+
+}  // namespace engine

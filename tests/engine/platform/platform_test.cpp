@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/host_bridge.hpp"
+#include "engine/platform/web_client.hpp"
+
+namespace {
+
+struct address_case { const char* address; bool opens; };
+class addresses : public ::testing::TestWithParam<address_case> {};
+
+TEST_P(addresses, only_web_and_store_pages_open) {
+    engine::world w;
+    engine::application app(w, false);
+    engine::log_control::clear();
+    EXPECT_EQ(app.open_url(GetParam().address), GetParam().opens);
+    EXPECT_EQ(engine::log_control::contains("refused to open address"), !GetParam().opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(schemes, addresses,
+                         ::testing::Values(address_case{"https://example.com/privacy", true},
+                                           address_case{"http://example.com", true},
+                                           address_case{"market://details?id=com.studio.sniper", true},
+                                           address_case{"itms-apps://itunes.apple.com/app/id1", true},
+                                           address_case{"file:///etc/passwd", false},
+                                           address_case{"javascript:alert(1)", false},
+                                           address_case{"https://x.com/a b; rm -rf ~", false},
+                                           address_case{"https://", false},
+                                           address_case{"", false}));
+
+// A one-shot HTTP server on loopback that answers every connection with `reply`.
+class loopback_server {
+public:
+    explicit loopback_server(std::string reply) : reply_(std::move(reply)) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        listen(fd_, 4);
+        thread_ = std::thread([this] {
+            int c = accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            char buf[2048];
+            (void)read(c, buf, sizeof buf);
+            (void)write(c, reply_.data(), reply_.size());
+            close(c);
+        });
+    }
+    ~loopback_server() {
+        shutdown(fd_, SHUT_RDWR);
+        close(fd_);
+        thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/more_apps"; }
+
+private:
+    std::string reply_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+std::string http_reply(const std::string& body) {
+    return "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST(web_get, answer_arrives_on_the_game_thread_at_frame_start) {
+    engine::world w;
+    auto& web = w.add_service<engine::web_client>();
+    loopback_server server(http_reply("https://play.example.com/store/apps/dev"));
+    engine::web_response got;
+    int calls = 0;
+    auto game_thread = std::this_thread::get_id();
+    web.get(server.url(), [&](const engine::web_response& r) {
+        EXPECT_EQ(std::this_thread::get_id(), game_thread);
+        got = r;
+        ++calls;
+    });
+    web.wait_all();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.body, "https://play.example.com/store/apps/dev");
+}
+
+TEST(web_get, oversized_answers_and_dead_servers_fail_cleanly) {
+    engine::world w;
+    auto& web = w.add_service<engine::web_client>(engine::web_limits{2000, 16});
+    loopback_server server(http_reply(std::string(1000, 'x')));
+    engine::web_response big, dead;
+    web.get(server.url(), [&](const engine::web_response& r) { big = r; });
+    web.get("http://127.0.0.1:1/nothing", [&](const engine::web_response& r) { dead = r; });
+    web.wait_all();
+    EXPECT_FALSE(big.ok);
+    EXPECT_NE(big.error.find("larger than 16 bytes"), std::string::npos);
+    EXPECT_FALSE(dead.ok);
+    EXPECT_TRUE(big.body.empty());
+}
+
+class reward_listener : public engine::behaviour_of<reward_listener> {
+public:
+    static constexpr const char* type_name = "reward_listener";
+    std::string got;
+    void receive_reward(std::string_view v) { got += std::string(v) + ";"; }
+    static const engine::message_table& message_table_of() {
+        static const engine::message_table t{engine::receive<&reward_listener::receive_reward>("ReceiveRewardFromHost")};
+        return t;
+    }
+};
+
+TEST(host_bridge, calls_reach_the_host_and_host_messages_arrive_next_frame) {
+    engine::world w;
+    auto host = std::make_unique<engine::scripted_host>();
+    auto* script = host.get();
+    auto& bridge = w.add_service<engine::host_bridge>(w, std::move(host));
+    auto& ad = w.create("ad_bridge");
+    auto& listener = ad.add<reward_listener>();
+    bridge.set_receiver(ad.self());
+    bridge.call("ShowReward", {"coins", "2"});
+    ASSERT_EQ(script->calls().size(), 1u);
+    EXPECT_EQ(script->calls()[0].method, "ShowReward");
+    EXPECT_EQ(script->calls()[0].args, (std::vector<std::string>{"coins", "2"}));
+
+    std::thread([&] { bridge.post_from_host("ReceiveRewardFromHost", "coins"); }).join();
+    EXPECT_EQ(listener.got, "");  // nothing runs off the game thread
+    w.step(1.0f / 60);
+    EXPECT_EQ(listener.got, "coins;");
+}
+
+}  // namespace
