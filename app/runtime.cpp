@@ -4,6 +4,7 @@
 
 #include "engine/backend/headless.hpp"
 #include "engine/core/log.hpp"
+#include "engine/store/store_service.hpp"
 
 namespace app {
 
@@ -11,7 +12,10 @@ runtime::runtime(const options& o) : options_(o), world_(o.seed) { add_services(
 
 runtime::~runtime() = default;
 
-void runtime::add_services() {}
+void runtime::add_services() {
+    std::string dir = options_.data_dir.empty() ? engine::progress_store::default_data_dir() : options_.data_dir;
+    world_.add_service<engine::store_service>(dir);
+}
 
 int runtime::run() { return options_.headless ? run_headless() : run_desktop(); }
 
