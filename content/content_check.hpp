@@ -1,0 +1,57 @@
+#pragma once
+// Loading and checking the whole content folder. Every fault is one line naming the file, the
+// entry and the field, e.g.
+//   .../content/data/levels.json: level 12: field "number_of_waves": expected an integer
+// Checks beyond types: indices in range, points on walkable ground and clear of scenery,
+// targets inside the engagement band and the level's aim limits, and enough wandering and
+// firing positions for the soldiers a level can have alive at once.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/environment_data.hpp"
+#include "content/level_table.hpp"
+#include "content/scene_tables.hpp"
+
+namespace content {
+
+// Distances from the player's vantage at which every target must lie (a scope is worth having).
+inline constexpr float engagement_min = 60.0f;
+inline constexpr float engagement_max = 250.0f;
+
+struct content_set {
+    level_table levels;
+    std::vector<environment_data> environments;  // sorted by name
+    sky_table skies;
+    std::vector<enemy_template_info> enemy_templates;
+
+    const environment_data* environment(std::string_view name) const;
+};
+
+// One level with what it is played in.
+struct level_data {
+    level_entry level;
+    environment_data environment;
+    sky_table skies;
+    std::vector<enemy_template_info> enemy_templates;
+};
+
+// Loads and checks every file of `data_dir`; faults are appended.
+content_set load_content(const std::filesystem::path& data_dir, std::vector<std::string>& faults);
+// Loads and checks one level, its environment and the shared tables.
+level_data load_level(const std::filesystem::path& data_dir, int level, std::vector<std::string>& faults);
+// Every fault of the content folder (empty when all is well).
+std::vector<std::string> content_check(const std::filesystem::path& data_dir);
+
+// The checks themselves, for data already read.
+void check_environment(const environment_data& env, const std::string& shown_name, std::vector<std::string>& faults);
+void check_level(const level_entry& level, const environment_data* env, const sky_table& skies,
+                 const std::vector<enemy_template_info>& templates, const std::string& shown_name,
+                 std::vector<std::string>& faults);
+
+// Soldiers of one level that can be alive at once and hold wandering and firing positions.
+int peak_position_users(const level_entry& level, const std::vector<enemy_template_info>& templates);
+
+}  // namespace content

@@ -1,0 +1,155 @@
+// Checks of one environment: its places stand on walkable ground clear of scenery, lie inside
+// the engagement band, reach each other, and every list a level needs is there.
+#include <string>
+
+#include "content/content_check.hpp"
+#include "content/json_fields.hpp"
+#include "content/walkable_ground.hpp"
+
+namespace content {
+namespace {
+
+class environment_checker {
+public:
+    environment_checker(const environment_data& env, const std::string& file, std::vector<std::string>& faults)
+        : env_(env), ground_(env), file_(file), faults_(faults) {}
+
+    void run() {
+        check_starts();
+        soldier_island_ = check_soldier_points("array_enemy_pos", env_.array_enemy_pos, -1);
+        check_soldier_points("wandering_positions", env_.wandering_positions, soldier_island_);
+        check_firing_positions();
+        check_soldier_points("barrels", env_.barrels, soldier_island_);
+        check_humvees();
+        check_helis();
+        check_birds();
+    }
+
+private:
+    void fault(const std::string& entry, std::string_view field, std::string_view what) {
+        faults_.push_back(fault_text(file_, entry, field, what));
+    }
+    static std::string indexed(std::string_view list, std::size_t i) {
+        return std::string(list) + "[" + std::to_string(i) + "]";
+    }
+    void need_some(std::string_view list, std::size_t count, std::size_t minimum) {
+        if (count < minimum)
+            fault("environment", list, "needs at least " + std::to_string(minimum) + ", found " + std::to_string(count));
+    }
+
+    void check_starts() {
+        need_some("player_starts", env_.player_starts.size(), 1);
+        float spawn_height = 0;
+        for (const auto& p : env_.array_enemy_pos) spawn_height += p.y;
+        if (!env_.array_enemy_pos.empty()) spawn_height /= static_cast<float>(env_.array_enemy_pos.size());
+        for (std::size_t i = 0; i < env_.player_starts.size(); ++i) {
+            const engine::vec3& p = env_.player_starts[i].position;
+            if (!ground_.supported(p))
+                fault(indexed("player_starts", i), "position", describe(p) + " stands on nothing");
+            else if (p.y < spawn_height + 6.0f)
+                fault(indexed("player_starts", i), "position",
+                      describe(p) + " is not a vantage: it must stand at least 6 above the spawn points");
+        }
+    }
+
+    // A point an enemy stands on: walkable, in range and on the same ground as the spawn points.
+    bool check_point(const std::string& entry, std::string_view field, const engine::vec3& p, int island,
+                     float clearance = 0.3f) {
+        if (!ground_.on_ground(p)) {
+            fault(entry, field, describe(p) + " is not on walkable ground");
+            return false;
+        }
+        if (!ground_.body_clear(p, clearance)) {
+            fault(entry, field, describe(p) + " is inside a solid shape");
+            return false;
+        }
+        if (island >= 0 && ground_.island_of(p) != island)
+            fault(entry, field, describe(p) + " cannot be reached from the spawn points");
+        check_range(entry, field, p);
+        return true;
+    }
+
+    void check_range(const std::string& entry, std::string_view field, const engine::vec3& p) {
+        for (std::size_t v = 0; v < env_.player_starts.size(); ++v) {
+            float d = engine::distance(p, env_.player_starts[v].position);
+            if (d < engagement_min || d > engagement_max) {
+                fault(entry, field, describe(p) + " is " + std::to_string(static_cast<int>(d)) + " from player start " +
+                                        std::to_string(v) + ", outside the engagement band 60..250");
+                return;
+            }
+        }
+    }
+
+    int check_soldier_points(std::string_view list, const std::vector<engine::vec3>& points, int island) {
+        int first_island = island;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            check_point(indexed(list, i), "position", points[i], island);
+            if (first_island < 0) first_island = ground_.island_of(points[i]);
+        }
+        if (list == "array_enemy_pos") need_some(list, points.size(), 1);
+        return first_island;
+    }
+
+    void check_firing_positions() {
+        for (std::size_t i = 0; i < env_.firing_positions.size(); ++i) {
+            const firing_position& f = env_.firing_positions[i];
+            std::string entry = indexed("firing_positions", i);
+            check_point(entry, "position", f.position, soldier_island_);
+            if (f.is_pillar()) check_point(entry, "pillar_new_destination", f.pillar_new_destination, soldier_island_);
+        }
+    }
+
+    void check_humvees() {
+        need_some("humvee_spawn_pos", env_.humvee_spawn_pos.size(), 1);
+        need_some("humvee_end_pos", env_.humvee_end_pos.size(), 1);
+        for (std::size_t i = 0; i < env_.humvee_spawn_pos.size(); ++i) {
+            const engine::vec3& p = env_.humvee_spawn_pos[i];
+            if (!ground_.walkable(p, 1.0f)) fault(indexed("humvee_spawn_pos", i), "position", describe(p) + " is not on open walkable ground");
+        }
+        for (std::size_t i = 0; i < env_.humvee_end_pos.size(); ++i) {
+            const engine::vec3& p = env_.humvee_end_pos[i];
+            std::string entry = indexed("humvee_end_pos", i);
+            if (!ground_.walkable(p, 1.0f)) {
+                fault(entry, "position", describe(p) + " is not on open walkable ground");
+                continue;
+            }
+            check_range(entry, "position", p);
+            // A humvee made at spawn point i drives to end point i.
+            if (i < env_.humvee_spawn_pos.size() && ground_.island_of(env_.humvee_spawn_pos[i]) != ground_.island_of(p))
+                fault(entry, "position", describe(p) + " cannot be reached from humvee_spawn_pos[" + std::to_string(i) + "]");
+        }
+    }
+
+    void check_helis() {
+        need_some("heli_spawn_pos", env_.heli_spawn_pos.size(), 1);
+        need_some("heli_dest_pos", env_.heli_dest_pos.size(), 1);
+        for (std::size_t i = 0; i < env_.heli_dest_pos.size(); ++i) {
+            const engine::vec3& p = env_.heli_dest_pos[i];
+            std::string entry = indexed("heli_dest_pos", i);
+            auto h = ground_.ground_height(p.x, p.z);
+            if (h && p.y < *h + 15.0f) fault(entry, "position", describe(p) + " hovers less than 15 above the ground");
+            check_range(entry, "position", p);
+        }
+    }
+
+    void check_birds() {
+        // The next way-point is drawn from the container's children and never repeats the current one.
+        if (env_.birds.way_points.size() < 2)
+            fault("bird_moving_container", "way_points",
+                  "needs at least 2 way-points, found " + std::to_string(env_.birds.way_points.size()));
+    }
+
+    const environment_data& env_;
+    walkable_ground ground_;
+    const std::string& file_;
+    std::vector<std::string>& faults_;
+    int soldier_island_ = -1;
+};
+
+}  // namespace
+
+void check_environment(const environment_data& env, const std::string& shown_name, std::vector<std::string>& faults) {
+    environment_checker(env, shown_name, faults).run();
+}
+
+}  // namespace content

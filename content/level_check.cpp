@@ -1,0 +1,181 @@
+// Checks of one level against its environment and the shared tables.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/content_check.hpp"
+#include "content/json_fields.hpp"
+
+namespace content {
+namespace {
+
+// The random wave size is drawn from [1, max_number_of_waves) and clamped to 2..10.
+int largest_wave(const level_entry& l) { return std::clamp(l.max_number_of_waves - 1, 2, 10); }
+
+bool template_uses_positions(const std::vector<enemy_template_info>& templates, int index) {
+    return index >= 0 && index < static_cast<int>(templates.size()) &&
+           templates[static_cast<std::size_t>(index)].uses_positions;
+}
+
+int start_position_users(const level_entry& l, const std::vector<enemy_template_info>& templates) {
+    return static_cast<int>(std::count_if(l.level_elements.begin(), l.level_elements.end(),
+                                          [&](int e) { return template_uses_positions(templates, e); }));
+}
+
+// Yaw of `to` seen from `from`, in degrees, with positive yaw toward +X.
+float yaw_to(const engine::vec3& from, const engine::vec3& to) {
+    return std::atan2(to.x - from.x, to.z - from.z) * engine::rad_to_deg;
+}
+
+// Whether some turn of `yaw` by whole circles lies in [lo, hi].
+bool yaw_within(float yaw, float lo, float hi) {
+    for (float k = -2; k <= 2; ++k)
+        if (yaw + 360.0f * k >= lo && yaw + 360.0f * k <= hi) return true;
+    return false;
+}
+
+class level_checker {
+public:
+    level_checker(const level_entry& l, const environment_data* env, const sky_table& skies,
+                  const std::vector<enemy_template_info>& templates, const std::string& file,
+                  std::vector<std::string>& faults)
+        : l_(l), env_(env), skies_(skies), templates_(templates), file_(file),
+          entry_("level " + std::to_string(l.level)), faults_(faults) {}
+
+    void run() {
+        check_counts();
+        check_templates();
+        check_sky();
+        check_birds();
+        if (!env_) {
+            fault("environment", "unknown environment \"" + l_.environment + "\"");
+            return;
+        }
+        if (l_.player_start < 0 || l_.player_start >= static_cast<int>(env_->player_starts.size())) {
+            fault("player_start", "index " + std::to_string(l_.player_start) + " out of range (environment \"" +
+                                      l_.environment + "\" has " + std::to_string(env_->player_starts.size()) + ")");
+        } else {
+            check_aim_limits();
+        }
+        check_vehicle_points();
+        check_capacity();
+    }
+
+private:
+    void fault(std::string_view field, std::string_view what) { faults_.push_back(fault_text(file_, entry_, field, what)); }
+
+    void at_least(std::string_view field, int value, int minimum) {
+        if (value < minimum) fault(field, "must be at least " + std::to_string(minimum) + ", is " + std::to_string(value));
+    }
+
+    void check_counts() {
+        at_least("number_of_waves", l_.number_of_waves, 0);
+        at_least("max_number_of_waves", l_.max_number_of_waves, 2);
+        at_least("min_enemies", l_.min_enemies, 0);
+        at_least("number_of_helis", l_.number_of_helis, 0);
+        at_least("number_of_humvees", l_.number_of_humvees, 0);
+    }
+
+    void check_templates() {
+        int n = static_cast<int>(templates_.size());
+        for (std::size_t i = 0; i < l_.level_elements.size(); ++i) {
+            int e = l_.level_elements[i];
+            if (e < 0 || e >= n)
+                fault("level_elements", "entry " + std::to_string(i) + ": index " + std::to_string(e) +
+                                            " out of range (" + std::to_string(n) + " enemy templates)");
+        }
+        if (l_.wave_template < 0 || l_.wave_template >= n)
+            fault("wave_template", "index " + std::to_string(l_.wave_template) + " out of range (" + std::to_string(n) +
+                                       " enemy templates)");
+    }
+
+    void check_sky() {
+        int n = static_cast<int>(skies_.skyboxes.size());
+        // Only the fixed-sequence modes read -1 as "no fixed sky"; random_after takes every entry as a sky.
+        bool minus_one_ok = skies_.start_effects_type == start_effects::public_seq ||
+                            skies_.start_effects_type == start_effects::random ||
+                            (skies_.start_effects_type == start_effects::random_after && l_.level > skies_.random_after_no);
+        if ((l_.sky < 0 || l_.sky >= n) && !(l_.sky == -1 && minus_one_ok))
+            fault("sky", "index " + std::to_string(l_.sky) + " out of range (" + std::to_string(n) + " skies)");
+    }
+
+    void check_birds() {
+        if (l_.speed_of_bird.x <= 0 || l_.speed_of_bird.y < l_.speed_of_bird.x)
+            fault("speed_of_bird", "expected 0 < minimum <= maximum");
+        if (l_.speed_of_chasing <= 0) fault("speed_of_chasing", "must be above 0");
+    }
+
+    void check_aim_limits() {
+        float hi = l_.rot_x_limits.x, lo = l_.rot_x_limits.y, start = l_.rot_x_limits.z;
+        if (!(lo <= start && start <= hi)) {
+            fault("rot_x_limits", "expected minimum yaw (y) <= start heading (z) <= maximum yaw (x)");
+            return;
+        }
+        const engine::vec3& eye = env_->player_starts[static_cast<std::size_t>(l_.player_start)].position;
+        auto test = [&](std::string_view list, const std::vector<engine::vec3>& points) {
+            for (std::size_t i = 0; i < points.size(); ++i)
+                if (!yaw_within(yaw_to(eye, points[i]), lo, hi)) {
+                    fault("rot_x_limits", std::string(list) + "[" + std::to_string(i) + "] " + describe(points[i]) +
+                                              " lies outside the aim limits");
+                    return;
+                }
+        };
+        std::vector<engine::vec3> firing;
+        for (const auto& f : env_->firing_positions) firing.push_back(f.position);
+        test("array_enemy_pos", env_->array_enemy_pos);
+        test("wandering_positions", env_->wandering_positions);
+        test("firing_positions", firing);
+        test("barrels", env_->barrels);
+        if (l_.number_of_humvees > 0) test("humvee_end_pos", env_->humvee_end_pos);
+        if (l_.number_of_helis > 0) test("heli_dest_pos", env_->heli_dest_pos);
+    }
+
+    void check_vehicle_points() {
+        if (l_.number_of_helis > 0 && (env_->heli_spawn_pos.empty() || env_->heli_dest_pos.empty()))
+            fault("number_of_helis", "the level sends helicopters but environment \"" + l_.environment +
+                                         "\" has no helicopter points");
+        if (l_.number_of_humvees > 0 && (env_->humvee_spawn_pos.empty() || env_->humvee_end_pos.empty()))
+            fault("number_of_humvees", "the level sends humvees but environment \"" + l_.environment +
+                                           "\" has no humvee points");
+    }
+
+    void check_capacity() {
+        int peak = peak_position_users(l_, templates_);
+        std::string_view field = start_position_users(l_, templates_) >= peak ? "level_elements" : "max_number_of_waves";
+        auto need = [&](std::string_view kind, std::size_t have) {
+            if (static_cast<std::size_t>(peak) > have)
+                fault(field, "up to " + std::to_string(peak) + " soldiers alive at once need " + std::to_string(peak) +
+                                 " " + std::string(kind) + " positions; environment \"" + l_.environment + "\" has " +
+                                 std::to_string(have));
+        };
+        need("wandering", env_->wandering_positions.size());
+        need("firing", env_->firing_positions.size());
+    }
+
+    const level_entry& l_;
+    const environment_data* env_;
+    const sky_table& skies_;
+    const std::vector<enemy_template_info>& templates_;
+    const std::string& file_;
+    std::string entry_;
+    std::vector<std::string>& faults_;
+};
+
+}  // namespace
+
+int peak_position_users(const level_entry& level, const std::vector<enemy_template_info>& templates) {
+    int start_users = start_position_users(level, templates);
+    // A wave starts once at most min_enemies soldiers live; those may all hold positions.
+    int wave_users = template_uses_positions(templates, level.wave_template)
+                         ? level.min_enemies + largest_wave(level)
+                         : std::min(level.min_enemies, start_users);
+    return std::max(start_users, wave_users);
+}
+
+void check_level(const level_entry& level, const environment_data* env, const sky_table& skies,
+                 const std::vector<enemy_template_info>& templates, const std::string& shown_name,
+                 std::vector<std::string>& faults) {
+    level_checker(level, env, skies, templates, shown_name, faults).run();
+}
+
+}  // namespace content

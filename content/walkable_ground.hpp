@@ -1,0 +1,48 @@
+#pragma once
+// Geometric questions about an environment's ground, answered from its slabs and shapes: is a
+// point on walkable ground, can a soldier stand there without touching scenery, which connected
+// piece of ground is it on. The navigation mesh is built from the same slabs and shapes.
+
+#include <optional>
+#include <vector>
+
+#include "content/environment_data.hpp"
+
+namespace content {
+
+class walkable_ground {
+public:
+    // How far above or below a slab's top a point may be and still stand on it.
+    static constexpr float height_tolerance = 0.3f;
+
+    explicit walkable_ground(const environment_data& env);
+
+    // Inside some slab's footprint, within the tolerance of its top.
+    bool on_ground(const engine::vec3& p) const;
+    // A standing soldier's body (0.3 to 1.5 above p, `clearance` around) touches no shape.
+    bool body_clear(const engine::vec3& p, float clearance) const;
+    bool walkable(const engine::vec3& p, float clearance = 0.3f) const { return on_ground(p) && body_clear(p, clearance); }
+    // Something (a shape's or slab's top) is right under p.
+    bool supported(const engine::vec3& p) const;
+    // Index of the connected piece of ground under p, or -1.
+    int island_of(const engine::vec3& p) const;
+    // Highest slab top under (x, z).
+    std::optional<float> ground_height(float x, float z) const;
+
+private:
+    struct solid {
+        shape_kind kind;
+        engine::vec3 half;
+        engine::vec3 centre;
+        engine::quat to_local;
+    };
+    bool inside(const solid& s, const engine::vec3& p, float margin) const;
+    bool on_slab(std::size_t slab, const engine::vec3& p) const;
+    void join_islands();
+
+    const environment_data* env_;
+    std::vector<solid> solids_;
+    std::vector<int> island_;  // per slab
+};
+
+}  // namespace content

@@ -1,0 +1,180 @@
+// The content check on the shipped data, and on copies broken in one place each.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "content/content_check.hpp"
+#include "content/content_dir.hpp"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+}
+
+// A private copy of the content folder that a case may break.
+class content_copy {
+public:
+    content_copy() {
+        static int serial = 0;
+        dir_ = fs::temp_directory_path() /
+               ("sniper_content_" + std::to_string(std::random_device{}()) + "_" + std::to_string(serial++));
+        fs::copy(content::default_content_dir(), dir_, fs::copy_options::recursive);
+    }
+    ~content_copy() { fs::remove_all(dir_); }
+    const fs::path& dir() const { return dir_; }
+
+    void edit(const std::string& file, const std::function<void(json&)>& change) const {
+        json j;
+        std::ifstream(dir_ / file) >> j;
+        change(j);
+        std::ofstream(dir_ / file) << j.dump(1);
+    }
+    void write_raw(const std::string& file, const std::string& text) const { std::ofstream(dir_ / file) << text; }
+
+private:
+    fs::path dir_;
+};
+
+json& level(json& levels, int number) { return levels["levels"][static_cast<std::size_t>(number - 1)]; }
+
+struct broken_case {
+    const char* what;
+    const char* file;
+    std::function<void(const content_copy&)> breakage;
+    // The fault must name all of these: file, entry, field and the complaint.
+    std::vector<std::string> expected;
+};
+
+std::vector<broken_case> broken_cases() {
+    return {
+        {"missing field", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 12).erase("number_of_waves"); }); },
+         {"levels.json: level 12: field \"number_of_waves\": missing"}},
+        {"wrong type", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 12)["number_of_waves"] = "three"; }); },
+         {"levels.json: level 12: field \"number_of_waves\": expected an integer"}},
+        {"enemy index out of range", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 5)["level_elements"] = {0, 9}; }); },
+         {"levels.json: level 5: field \"level_elements\"", "entry 1: index 9 out of range"}},
+        {"sky index out of range", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 7)["sky"] = 42; }); },
+         {"levels.json: level 7: field \"sky\": index 42 out of range"}},
+        {"player start out of range", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 3)["player_start"] = 5; }); },
+         {"levels.json: level 3: field \"player_start\": index 5 out of range"}},
+        {"unknown environment", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 8)["environment"] = "moon_base"; }); },
+         {"levels.json: level 8: field \"environment\": unknown environment \"moon_base\""}},
+        {"target outside the aim limits", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 2)["rot_x_limits"] = {5, -5, 0}; }); },
+         {"levels.json: level 2: field \"rot_x_limits\"", "outside the aim limits"}},
+        {"too few positions", "levels.json",
+         [](const content_copy& c) {
+             c.edit("levels.json", [](json& j) { level(j, 1)["level_elements"] = std::vector<int>(30, 0); });
+         },
+         {"levels.json: level 1: field \"level_elements\"", "30 soldiers alive at once need 30 wandering positions"}},
+        {"too few positions for the waves", "levels.json",
+         [](const content_copy& c) {
+             c.edit("levels.json", [](json& j) { level(j, 1)["max_number_of_waves"] = 40; });
+             c.edit("environments/desert_village.json",
+                    [](json& j) { j["firing_positions"].get_ref<json::array_t&>().resize(6); });
+         },
+         {"levels.json: level 1: field \"max_number_of_waves\"", "11 soldiers alive at once need 11 firing positions",
+          "has 6"}},
+        {"point off the ground", "harbour.json",
+         [](const content_copy& c) {
+             c.edit("environments/harbour.json", [](json& j) { j["wandering_positions"][2] = {0, 2, -400}; });
+         },
+         {"harbour.json: wandering_positions[2]: field \"position\"", "is not on walkable ground"}},
+        {"point inside scenery", "desert_village.json",
+         [](const content_copy& c) {
+             c.edit("environments/desert_village.json", [](json& j) {
+                 for (const json& s : j["geometry"])
+                     if (s["name"] == "house") {
+                         j["firing_positions"][1]["position"] = {s["position"][0], 0, s["position"][2]};
+                         break;
+                     }
+             });
+         },
+         {"desert_village.json: firing_positions[1]: field \"position\"", "is inside a solid shape"}},
+        {"pillar step-out off the ground", "canyon_road.json",
+         [](const content_copy& c) {
+             c.edit("environments/canyon_road.json", [](json& j) {
+                 for (json& f : j["firing_positions"])
+                     if (f["cover"] == "pillar") {
+                         f["pillar_new_destination"] = {500, 0, 100};
+                         break;
+                     }
+             });
+         },
+         {"canyon_road.json: firing_positions[0]: field \"pillar_new_destination\"", "is not on walkable ground"}},
+        {"humvee end point off the ground", "airfield.json",
+         [](const content_copy& c) {
+             c.edit("environments/airfield.json", [](json& j) { j["humvee_end_pos"][1] = {0, 5, 150}; });
+         },
+         {"airfield.json: humvee_end_pos[1]: field \"position\"", "is not on open walkable ground"}},
+        {"wrong type in geometry", "snow_base.json",
+         [](const content_copy& c) { c.edit("environments/snow_base.json", [](json& j) { j["geometry"][3]["layer"] = "eight"; }); },
+         {"snow_base.json: geometry[3]: field \"layer\": expected an integer"}},
+        {"unknown tag", "refinery.json",
+         [](const content_copy& c) { c.edit("environments/refinery.json", [](json& j) { j["geometry"][0]["tag"] = "roof"; }); },
+         {"refinery.json: geometry[0]: field \"tag\": expected \"wall\""}},
+        {"missing field in environment", "forest_camp.json",
+         [](const content_copy& c) { c.edit("environments/forest_camp.json", [](json& j) { j.erase("heli_dest_pos"); }); },
+         {"forest_camp.json: environment: field \"heli_dest_pos\": missing"}},
+        {"too few bird way-points", "city_rooftops.json",
+         [](const content_copy& c) {
+             c.edit("environments/city_rooftops.json", [](json& j) { j["bird_moving_container"]["way_points"] = {{0, 30, 60}}; });
+         },
+         {"city_rooftops.json: bird_moving_container: field \"way_points\": needs at least 2 way-points"}},
+        {"start not on a vantage", "harbour.json",
+         [](const content_copy& c) {
+             c.edit("environments/harbour.json", [](json& j) { j["player_starts"][0]["position"] = {0, 2, 20}; });
+         },
+         {"harbour.json: player_starts[0]: field \"position\"", "is not a vantage"}},
+        {"target too close", "snow_base.json",
+         [](const content_copy& c) { c.edit("environments/snow_base.json", [](json& j) { j["array_enemy_pos"][0] = {0, 0, 30}; }); },
+         {"snow_base.json: array_enemy_pos[0]: field \"position\"", "outside the engagement band"}},
+        {"malformed file", "skies.json", [](const content_copy& c) { c.write_raw("skies.json", "{ \"skyboxes\": ["); },
+         {"skies.json: is not valid JSON"}},
+    };
+}
+
+}  // namespace
+
+TEST(content_check, shipped_data_has_no_faults) {
+    auto faults = content::content_check(content::default_content_dir());
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+TEST(content_check, each_broken_copy_names_file_entry_and_field) {
+    for (const broken_case& c : broken_cases()) {
+        content_copy copy;
+        c.breakage(copy);
+        auto faults = content::content_check(copy.dir());
+        bool found = false;
+        for (const std::string& line : faults) {
+            bool all = true;
+            for (const std::string& part : c.expected) all = all && line.find(part) != std::string::npos;
+            found = found || all;
+        }
+        EXPECT_TRUE(found) << c.what << ": no fault names " << c.expected.front() << "\n" << joined(faults);
+        EXPECT_TRUE(faults.front().find(copy.dir().generic_string()) == 0) << c.what << ": " << faults.front();
+    }
+}
+
+TEST(content_check, missing_folder_is_a_fault_not_a_crash) {
+    auto faults = content::content_check("/nonexistent/content");
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(joined(faults).find("levels.json: cannot be read"), std::string::npos) << joined(faults);
+}

@@ -1,0 +1,276 @@
+"""The eight environments. Each builder lays ground and scenery first, keeps the humvee roads
+clear, then places the soldiers' places, the vehicles' points and the birds' way-points."""
+import math
+
+from layout import Layout
+
+SAND, ROCK, CONCRETE = (0.82, 0.72, 0.52, 1), (0.55, 0.45, 0.36, 1), (0.62, 0.62, 0.6, 1)
+
+
+def rnd_color(rng, base, spread=0.06):
+    return tuple(min(1.0, max(0.0, c + rng.uniform(-spread, spread))) for c in base[:3]) + (1.0,)
+
+
+def standard_vehicles(e, routes, helis):
+    for start, end in routes:
+        e.add_humvee_route(start, end)
+    for start, hover in helis:
+        e.add_heli(start, hover)
+
+
+def roads(e, routes):
+    for start, end in routes:
+        e.road(start, end)
+
+
+def desert_village():
+    e = Layout("desert_village", "Desert village", 11, [1, 0, 4], [1.0, 0.93, 0.8, 1], [-0.4, -0.8, 0.45])
+    e.slab("sand", 700, 700, 0, 0, 200, color=SAND)
+    e.vantage(0, 0, 22, 0, color=(0.8, 0.7, 0.55, 1))
+    e.vantage(16, -3, 18, -5, color=(0.78, 0.68, 0.5, 1))
+    routes = [((-150, 290), (-60, 120)), ((0, 300), (10, 130)), ((150, 290), (70, 115))]
+    roads(e, routes)
+    rng = e.rng
+    e.scatter(26, lambda x, z, y: e.box("house", (rng.uniform(6, 12), rng.uniform(3.5, 7), rng.uniform(6, 12)),
+                                        (x, 0, z), rot=(0, rng.uniform(0, 90), 0), color=rnd_color(rng, SAND),
+                                        tag="building_blocker") and _lift(e), lo=60, hi=260)
+    e.scatter(18, lambda x, z, y: e.box("mud_wall", (10, 2.5, 0.5), (x, 1.25, z), rot=(0, rng.uniform(0, 180), 0),
+                                        color=rnd_color(rng, SAND), tag="wall"), lo=60, hi=250)
+    e.scatter(20, lambda x, z, y: _palm(e, x, z), lo=40, hi=260)
+    e.add_soldier_places()
+    standard_vehicles(e, routes, [((-200, 70, 420), (-60, 35, 140)), ((0, 80, 450), (30, 40, 160)),
+                                  ((200, 70, 420), (90, 30, 120))])
+    e.add_birds((0, 70))
+    return e
+
+
+def _lift(e):
+    """Boxes are given at ground level; raise the last one so it stands on the ground."""
+    s = e.geometry[-1]
+    s["position"][1] = round(s["position"][1] + s["size"][1] / 2, 2)
+    if not e._keeps_reserved(s):
+        e.geometry.pop()
+        return False
+    return True
+
+
+def _palm(e, x, z):
+    if not e.cylinder("palm_trunk", 0.5, 8, (x, 4, z), color=(0.5, 0.38, 0.25, 1), tag="wall"):
+        return False
+    e.box("palm_crown", (4, 1, 4), (x, 8.5, z), color=(0.3, 0.5, 0.2, 1), layer=8, check=False)
+    return True
+
+
+def harbour():
+    e = Layout("harbour", "Harbour", 23, [6, 0, 2], [0.95, 0.95, 1.0, 1], [0.3, -0.7, 0.6])
+    e.box("water", (900, 2, 900), (0, -1, 200), color=(0.15, 0.3, 0.45, 1), layer=4, check=False)
+    e.slab("main_quay", 520, 180, 2, 0, 160, color=CONCRETE)
+    e.slab("lighthouse_pier", 24, 72, 2, 0, 35, color=CONCRETE)
+    e.vantage(0, 0, 24, 0, color=(0.9, 0.9, 0.88, 1), base=2)
+    e.vantage(-9, 12, 20, 5, color=(0.7, 0.3, 0.25, 1), base=2)
+    routes = [((-250, 200), (-80, 110)), ((250, 200), (80, 120)), ((-250, 120), (0, 150))]
+    roads(e, routes)
+    rng = e.rng
+    palette = [(0.7, 0.2, 0.15, 1), (0.15, 0.3, 0.6, 1), (0.2, 0.5, 0.25, 1), (0.85, 0.5, 0.1, 1)]
+
+    def container(x, z, y):
+        stack = rng.randint(1, 3)
+        return e.box("container", (12, 2.6 * stack, 2.5), (x, y + 1.3 * stack, z), rot=(0, rng.choice([0, 90, 15]), 0),
+                     color=rng.choice(palette), tag="building_blocker")
+
+    e.scatter(40, container, lo=80, hi=260)
+    for i, x in enumerate((-180, -90, 90, 180)):
+        e.box("warehouse_%d" % i, (34, 11, 18), (x, 7.5, 238), color=(0.55, 0.5, 0.45, 1), tag="building_blocker")
+    for i, x in enumerate((-120, 40)):
+        for dx in (-6, 6):
+            e.cylinder("crane_leg", 1.2, 30, (x + dx, 17, 90), color=(0.9, 0.7, 0.1, 1), tag="wall")
+        e.box("crane_beam", (16, 2, 40), (x, 33, 100), color=(0.9, 0.7, 0.1, 1), tag="wall", check=False)
+    e.scatter(30, lambda x, z, y: e.cylinder("bollard", 0.5, 0.9, (x, y + 0.45, z), color=(0.2, 0.2, 0.2, 1),
+                                             tag="blocker"), lo=70, hi=250)
+    e.add_soldier_places()
+    standard_vehicles(e, routes, [((-300, 60, 300), (-70, 35, 130)), ((300, 60, 300), (60, 40, 150)),
+                                  ((0, 90, 450), (0, 45, 180))])
+    e.add_birds((10, 60))
+    return e
+
+
+def snow_base():
+    e = Layout("snow_base", "Snow base", 37, [3, 2], [0.9, 0.92, 1.0, 1], [0.2, -0.6, 0.75])
+    e.slab("snowfield", 700, 700, 0, 0, 200, color=(0.92, 0.94, 0.97, 1))
+    e.vantage(0, 0, 26, 0, color=(0.5, 0.52, 0.55, 1))
+    e.vantage(15, -2, 20, -4, color=(0.45, 0.47, 0.5, 1))
+    routes = [((-140, 300), (-50, 110)), ((60, 320), (20, 140)), ((220, 260), (85, 125))]
+    roads(e, routes)
+    rng = e.rng
+    olive = (0.35, 0.38, 0.3, 1)
+    e.scatter(12, lambda x, z, y: e.box("barracks", (20, 5, 8), (x, 2.5, z), rot=(0, rng.choice([0, 90, 30]), 0),
+                                        color=rnd_color(rng, olive), tag="building_blocker"), lo=90, hi=260)
+    e.scatter(14, lambda x, z, y: e.box("bunker", (8, 2.5, 6), (x, 1.25, z), rot=(0, rng.uniform(0, 90), 0),
+                                        color=(0.6, 0.62, 0.6, 1), tag="building_blocker"), lo=70, hi=240)
+    e.scatter(6, lambda x, z, y: e.cylinder("fuel_tank", 6, 5, (x, 2.5, z), color=(0.7, 0.72, 0.74, 1),
+                                            tag="building_blocker"), lo=100, hi=250)
+    e.scatter(20, lambda x, z, y: e.box("fence", (12, 2.2, 0.2), (x, 1.1, z), rot=(0, rng.uniform(0, 180), 0),
+                                        color=(0.4, 0.4, 0.42, 1), tag="wall", layer=8), lo=60, hi=250)
+    e.add_soldier_places()
+    standard_vehicles(e, routes, [((-250, 70, 400), (-50, 40, 140)), ((250, 70, 400), (60, 35, 130)),
+                                  ((0, 90, 480), (10, 45, 170))])
+    e.add_birds((-10, 75))
+    return e
+
+
+def forest_camp():
+    e = Layout("forest_camp", "Forest camp", 41, [5, 2, 0], [0.95, 1.0, 0.9, 1], [-0.3, -0.75, 0.55])
+    e.slab("forest_floor", 700, 700, 0, 0, 200, color=(0.28, 0.36, 0.2, 1))
+    e.vantage(0, 0, 18, 0, color=(0.45, 0.32, 0.2, 1))
+    e.vantage(-12, -4, 16, 6, color=(0.42, 0.3, 0.2, 1))
+    routes = [((-120, 310), (-40, 120)), ((40, 320), (25, 135)), ((200, 280), (80, 110))]
+    roads(e, routes)
+    rng = e.rng
+
+    def tree(x, z, y):
+        h = rng.uniform(10, 16)
+        if not e.cylinder("tree_trunk", rng.uniform(0.6, 1.0), h, (x, h / 2, z), color=(0.35, 0.25, 0.15, 1),
+                          tag="wall"):
+            return False
+        e.cylinder("tree_canopy", rng.uniform(5, 7), 5, (x, h, z), color=rnd_color(rng, (0.18, 0.38, 0.15, 1)),
+                   layer=8, check=False)
+        return True
+
+    e.scatter(150, tree, lo=30, hi=280, sector=(-85, 85))
+    e.scatter(16, lambda x, z, y: e.box("tent", (4, 2.5, 5), (x, 1.25, z), rot=(0, rng.uniform(0, 180), 0),
+                                        color=(0.4, 0.45, 0.3, 1), layer=8), lo=80, hi=230)
+    e.scatter(14, lambda x, z, y: e.cylinder("log_pile", 2.2, 1.0, (x, 0.5, z), color=(0.4, 0.28, 0.18, 1),
+                                             tag="blocker"), lo=70, hi=240)
+    e.add_soldier_places()
+    standard_vehicles(e, routes, [((-250, 80, 420), (-60, 40, 150)), ((250, 80, 420), (70, 38, 140)),
+                                  ((0, 100, 480), (0, 45, 190))])
+    e.add_birds((0, 60), radius=30)
+    return e
+
+
+def city_rooftops():
+    e = Layout("city_rooftops", "City rooftops", 53, [0, 4, 7], [1.0, 0.95, 0.88, 1], [0.35, -0.7, 0.6])
+    e.slab("streets", 700, 700, 0, 0, 200, color=(0.3, 0.3, 0.32, 1))
+    roof = 14
+    blocks = [(-110, -20, 80, 150), (20, 110, 80, 150), (-110, -20, 170, 215), (20, 110, 170, 215)]
+    for i, (x0, x1, z0, z1) in enumerate(blocks):
+        cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+        e.box("block_%d" % i, (sx, roof - 1, sz), (cx, (roof - 1) / 2, cz), color=(0.6, 0.58, 0.55, 1),
+              tag="building_blocker", check=False)
+        e.slab("roof_%d" % i, sx, sz, roof, cx, cz, color=(0.5, 0.5, 0.5, 1))
+    for name, sx, sz, cx, cz in (("bridge_ab", 44, 10, 0, 115), ("bridge_cd", 44, 10, 0, 192),
+                                 ("bridge_ac", 10, 24, -65, 160), ("bridge_bd", 10, 24, 65, 160)):
+        e.slab(name, sx, sz, roof, cx, cz, color=(0.45, 0.4, 0.35, 1))
+    e.vantage(0, 0, 40, 0, color=(0.4, 0.45, 0.5, 1))
+    e.vantage(14, -4, 36, -3, color=(0.42, 0.44, 0.48, 1))
+    routes = [((0, 330), (0, 100)), ((-300, 160), (-40, 158)), ((300, 160), (40, 162))]
+    rng = e.rng
+
+    def tower(x, z, y):
+        if y < roof - 0.5:
+            return False
+        h = rng.uniform(24, 40)
+        return e.box("tower", (rng.uniform(8, 14), h, rng.uniform(8, 14)), (x, h / 2, z), color=(0.55, 0.6, 0.65, 1),
+                     tag="building_blocker")
+
+    e.scatter(6, tower, lo=90, hi=230)
+    e.scatter(24, lambda x, z, y: y > roof - 0.5 and e.box("ac_unit", (2.5, 1.6, 2), (x, y + 0.8, z),
+                                                           color=(0.7, 0.7, 0.7, 1), tag="wall"), lo=80, hi=235)
+    e.scatter(10, lambda x, z, y: y > roof - 0.5 and e.cylinder("water_tank", 3.5, 4, (x, y + 2, z),
+                                                                color=(0.45, 0.35, 0.3, 1), tag="wall"), lo=80, hi=235)
+    e.add_soldier_places(near_y=roof)
+    standard_vehicles(e, routes, [((-250, 80, 350), (-60, 40, 130)), ((250, 80, 350), (60, 45, 140)),
+                                  ((0, 100, 450), (0, 50, 170))])
+    e.add_birds((0, 60), height=10)
+    return e
+
+
+def canyon_road():
+    e = Layout("canyon_road", "Canyon road", 67, [1, 4, 0], [1.0, 0.9, 0.75, 1], [-0.5, -0.7, 0.5])
+    e.slab("canyon_floor", 70, 460, 0, 0, 200, color=(0.7, 0.55, 0.4, 1))
+    e.vantage(0, 0, 30, 0, color=ROCK)
+    e.vantage(12, -6, 26, -2, color=ROCK)
+    rng = e.rng
+    for side in (-1, 1):
+        z = -30
+        while z < 440:
+            length = rng.uniform(30, 60)
+            e.box("canyon_wall", (30, rng.uniform(40, 55), length + 2), (side * (50 + rng.uniform(0, 4)), 22, z + length / 2),
+                  rot=(0, rng.uniform(-4, 4), 0), color=rnd_color(rng, ROCK), tag="wall", check=False)
+            z += length
+    e.sector = (-26, 26)
+    routes = [((-15, 380), (-10, 100)), ((0, 410), (5, 130)), ((15, 395), (15, 160))]
+    roads(e, routes)
+    e.scatter(36, lambda x, z, y: e.cylinder("boulder", rng.uniform(3, 6), rng.uniform(2.5, 4), (x, 1.5, z),
+                                             color=rnd_color(rng, ROCK), tag="blocker"), lo=60, hi=260, sector=(-26, 26))
+    e.add_soldier_places()
+    standard_vehicles(e, routes, [((0, 80, 500), (-15, 40, 150)), ((-10, 90, 520), (10, 35, 120)),
+                                  ((10, 85, 510), (0, 45, 190))])
+    e.add_birds((0, 60), radius=18)
+    return e
+
+
+def airfield():
+    e = Layout("airfield", "Airfield", 79, [0, 2, 4], [1.0, 0.97, 0.9, 1], [0.4, -0.75, 0.5])
+    e.slab("grass", 800, 800, 0, 0, 200, color=(0.4, 0.5, 0.3, 1))
+    e.slab("runway", 45, 600, 0, 60, 220, yaw=10, color=(0.25, 0.25, 0.27, 1))
+    e.vantage(0, 0, 20, 0, color=(0.8, 0.8, 0.78, 1))
+    e.vantage(-14, -3, 14, 4, color=(0.7, 0.7, 0.68, 1))
+    routes = [((-200, 300), (-60, 120)), ((60, 330), (40, 140)), ((260, 250), (90, 115))]
+    roads(e, routes)
+    rng = e.rng
+    for i, x in enumerate((-150, -95, 120, 175)):
+        e.box("hangar_%d" % i, (40, 14, 30), (x, 7, 215), color=(0.6, 0.62, 0.6, 1), tag="building_blocker")
+
+    def plane(x, z, y):
+        yaw = rng.uniform(0, 360)
+        if not e.box("plane_body", (4, 4, 22), (x, 2.2, z), rot=(0, yaw, 0), color=(0.55, 0.58, 0.55, 1), tag="wall"):
+            return False
+        e.box("plane_wing", (26, 0.5, 5), (x, 3.0, z), rot=(0, yaw, 0), color=(0.5, 0.53, 0.5, 1), tag="wall",
+              check=False)
+        return True
+
+    e.scatter(8, plane, lo=90, hi=220)
+    e.scatter(10, lambda x, z, y: e.box("fuel_truck", (2.6, 3, 8), (x, 1.5, z), rot=(0, rng.uniform(0, 180), 0),
+                                        color=(0.8, 0.75, 0.2, 1), tag="wall"), lo=70, hi=230)
+    e.add_soldier_places()
+    standard_vehicles(e, routes, [((-320, 70, 380), (-70, 35, 140)), ((320, 70, 380), (80, 40, 150)),
+                                  ((0, 100, 480), (10, 50, 190))])
+    e.add_birds((0, 60))
+    return e
+
+
+def refinery():
+    e = Layout("refinery", "Refinery", 97, [7, 2, 4], [1.0, 0.9, 0.8, 1], [-0.2, -0.7, 0.7])
+    e.slab("yard", 700, 700, 0, 0, 200, color=CONCRETE)
+    e.vantage(0, 0, 26, 0, color=(0.7, 0.65, 0.55, 1))
+    e.vantage(15, -3, 22, -4, color=(0.72, 0.66, 0.56, 1))
+    routes = [((-160, 300), (-55, 115)), ((30, 320), (15, 135)), ((210, 270), (80, 120))]
+    roads(e, routes)
+    rng = e.rng
+    def tank(x, z, y):
+        h = rng.uniform(10, 16)
+        return e.cylinder("storage_tank", rng.uniform(14, 22), h, (x, h / 2, z),
+                          color=rnd_color(rng, (0.85, 0.85, 0.82, 1)), tag="building_blocker")
+
+    e.scatter(14, tank, lo=100, hi=280)
+
+    def pipe(x, z, y):
+        yaw = rng.uniform(0, 180)
+        return e.cylinder("pipe", 1.0, 40, (x, 4.5, z), rot=(0, yaw, 90), color=(0.6, 0.4, 0.2, 1), tag="wall")
+
+    e.scatter(12, pipe, lo=80, hi=240)
+    e.scatter(5, lambda x, z, y: e.cylinder("chimney", 3, 40, (x, 20, z), color=(0.5, 0.45, 0.4, 1),
+                                            tag="building_blocker"), lo=120, hi=260)
+    e.add_soldier_places(barrels=10)
+    standard_vehicles(e, routes, [((-260, 70, 400), (-60, 40, 140)), ((260, 70, 400), (70, 35, 130)),
+                                  ((0, 90, 480), (0, 50, 180))])
+    e.add_birds((0, 65))
+    return e
+
+
+BUILDERS = [desert_village, harbour, snow_base, forest_camp, city_rooftops, canyon_road, airfield, refinery]
+
+
+def yaw_to(a, b):
+    return math.degrees(math.atan2(b[0] - a[0], b[2] - a[2]))
