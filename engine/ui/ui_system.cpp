@@ -1,0 +1,147 @@
+// Layout and drawing of the canvases; touch routing is in ui_pointer.cpp.
+#include "engine/ui/ui_system.hpp"
+
+#include <algorithm>
+
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine {
+
+namespace {
+constexpr color times(const color& a, const color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool takes_touches(const object& o) {
+    const image* img = o.get<image>();
+    const text* txt = o.get<text>();
+    return (img && img->enabled() && img->raycast_target) || (txt && txt->enabled() && txt->raycast_target);
+}
+}  // namespace
+
+ui_system::ui_system(world& w) : world_(w) {}
+ui_system::~ui_system() = default;
+
+input* ui_system::the_input() const { return world_.service<input>(); }
+int ui_system::screen_width() const {
+    const input* in = the_input();
+    return in ? in->screen_width() : input::default_screen_width;
+}
+int ui_system::screen_height() const {
+    const input* in = the_input();
+    return in ? in->screen_height() : input::default_screen_height;
+}
+
+void ui_system::add_canvas(canvas& c) {
+    if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+}
+void ui_system::remove_canvas(canvas& c) { std::erase(canvases_, &c); }
+
+void ui_system::interface_pass() {
+    gui_rects_last_ = std::move(gui_rects_);
+    gui_rects_.clear();
+    layout(false);
+    route_touches();
+    update_gui_touches();
+    layout(true);
+}
+
+// ---- layout and drawing -------------------------------------------------------------------
+
+// The outermost enabled canvas above `o` (a canvas inside another one is part of it).
+const canvas* ui_system::root_canvas_of(const object& o) const {
+    const canvas* root = nullptr;
+    for (const object* p = &o; p; p = p->parent())
+        if (const canvas* c = p->get<canvas>(); c && c->is_active_and_enabled()) root = c;
+    return root;
+}
+
+std::vector<canvas*> ui_system::root_canvases() const {
+    std::vector<canvas*> roots;
+    for (canvas* c : canvases_)
+        if (c->is_active_and_enabled() && root_canvas_of(c->owner()) == c) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](const canvas* a, const canvas* b) { return a->sort_order < b->sort_order; });
+    return roots;
+}
+
+void ui_system::layout(bool draw) {
+    hits_.clear();
+    if (draw) list_.clear();
+    for (canvas* c : root_canvases()) visit(c->owner(), canvas_frame(*c, screen_width(), screen_height()), draw);
+}
+
+void ui_system::visit(object& o, const ui_frame& f, bool draw) {
+    if (!o.active_in_hierarchy()) return;
+    screen_rect r = f.to_screen(static_cast<float>(screen_height()));
+    if (auto* rt = o.get<rect_transform>()) rt->record_layout(r, f.size);
+    if (auto* s = o.get<slider>(); s && s->enabled()) s->sync_visuals();  // before its fill and handle
+    if (takes_touches(o)) hits_.push_back({o.self(), r});
+    if (draw) emit(o, r, f.scale.y);
+    for (object* child : o.children()) visit(*child, child_frame(f, *child), draw);
+}
+
+void ui_system::emit(object& o, const screen_rect& r, float px_per_unit) {
+    if (const image* img = o.get<image>(); img && img->enabled()) {
+        color tint = img->tint;
+        if (const button* b = o.get<button>(); b && b->enabled()) tint = times(tint, b->current_tint());
+        if (tint.a > 0) {
+            draw_command cmd;
+            cmd.type = draw_command::kind::image;
+            cmd.rect = r;
+            cmd.tint = tint;
+            cmd.texture = img->texture;
+            cmd.fill = img->fill;
+            cmd.fill_amount = clamp01(img->fill_amount);
+            cmd.fill_origin_reverse = img->fill_origin_reverse;
+            list_.commands.push_back(std::move(cmd));
+        }
+    }
+    if (const text* txt = o.get<text>(); txt && txt->enabled() && !txt->value.empty() && txt->tint.a > 0) {
+        draw_command cmd;
+        cmd.type = draw_command::kind::text;
+        cmd.rect = r;
+        cmd.tint = txt->tint;
+        cmd.text = txt->value;
+        cmd.font_size = txt->font_size * px_per_unit;
+        cmd.align = txt->align;
+        cmd.vertical_center = txt->vertical_center;
+        list_.commands.push_back(std::move(cmd));
+    }
+}
+
+// ---- queries --------------------------------------------------------------------------------
+
+std::optional<screen_rect> ui_system::screen_rect_of(const object& o) const {
+    const canvas* root = root_canvas_of(o);
+    if (!root) return std::nullopt;
+    std::vector<const object*> chain;  // from `o` up to (not including) the canvas object
+    for (const object* p = &o; p != &root->owner(); p = p->parent()) chain.push_back(p);
+    ui_frame f = canvas_frame(*root, screen_width(), screen_height());
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = child_frame(f, **it);
+    return f.to_screen(static_cast<float>(screen_height()));
+}
+
+bool ui_system::contains(const object& o, vec2 touch_position) const {
+    if (!o.active_in_hierarchy()) return false;
+    auto r = screen_rect_of(o);
+    return r && r->contains({touch_position.x, static_cast<float>(screen_height()) - touch_position.y});
+}
+
+object* ui_system::hit_test(vec2 touch_position) const {
+    return hit_at({touch_position.x, static_cast<float>(screen_height()) - touch_position.y});
+}
+
+object* ui_system::hit_at(vec2 point) const {
+    for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+        object* o = it->obj.get();
+        if (o && o->active_in_hierarchy() && takes_touches(*o) && it->rect.contains(point)) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace engine
