@@ -24,7 +24,11 @@ bool takes_touches(const object& o) {
 }
 }  // namespace
 
-ui_system::ui_system(world& w) : world_(w) {}
+// Canvases enabled before the service existed are taken in too.
+ui_system::ui_system(world& w) : world_(w) {
+    for (canvas* c : w.find_all_of_type<canvas>())
+        if (c->is_active_and_enabled()) add_canvas(*c);
+}
 ui_system::~ui_system() = default;
 
 input* ui_system::the_input() const { return world_.service<input>(); }

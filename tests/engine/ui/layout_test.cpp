@@ -1,6 +1,8 @@
 // Canvas scaling, anchoring, pop-up scale, what reaches the draw list and hit tests for game code.
 #include <cstring>
 
+#include "engine/core/log.hpp"
+
 #include "tests/engine/ui/ui_fixture.hpp"
 
 namespace ui_test {
@@ -106,6 +108,27 @@ TEST(text_measure, estimates_until_a_renderer_installs_its_measurer) {
     engine::set_text_measurer([](const std::string& s, float size) { return static_cast<float>(s.size()) * size; });
     EXPECT_FLOAT_EQ(engine::measure_text("ab", 10), 20.0f);
     engine::set_text_measurer(nullptr);
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST(ui_service, a_canvas_made_before_the_service_is_a_log_line_and_is_then_taken_in) {
+    engine::world w{1};
+    engine::log_control::clear();
+    auto& c = w.create("Canvas");
+    c.add<engine::canvas>();
+    EXPECT_TRUE(engine::log_control::contains("no interface service"));
+    auto& ui = w.add_service<engine::ui_system>(w);  // no input service: the reference screen size
+    auto& r = w.create("panel", &c).add<engine::rect_transform>();
+    r.stretch();
+    w.create("bg", &r.owner()).add<engine::image>();
+    w.step(1.0f / 60);
+    EXPECT_EQ(ui.draw_list().commands.size(), 1u);
+    EXPECT_FLOAT_EQ(r.screen().w, 1280.0f);
 }
 
 }  // namespace
