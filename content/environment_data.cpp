@@ -5,30 +5,14 @@
 namespace content {
 namespace {
 
-std::string indexed(std::string_view list, std::size_t i) {
-    return std::string(list) + "[" + std::to_string(i) + "]";
-}
-
-// Calls read(reader, index) for each element of the array `field`.
-template <class F>
-void for_each_entry(const entry_reader& r, std::string_view field, F&& read) {
-    const json* list = r.get_array(field);
-    if (!list) return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        entry_reader er = r.nested((*list)[i], indexed(field, i));
-        if (er.ok_object()) read(er);
-    }
-}
-
 void read_geometry(const entry_reader& r, environment_data& env) {
-    for_each_entry(r, "geometry", [&](const entry_reader& er) {
+    r.for_each("geometry", [&](const entry_reader& er) {
         static_shape s;
         s.name = er.get_string("name");
         std::string kind = er.get_string("shape");
         if (kind == "cylinder") s.kind = shape_kind::cylinder;
         else if (kind != "box" && !kind.empty()) er.fault("shape", "expected \"box\" or \"cylinder\"");
-        s.size = er.get_vec3("size");
-        if (s.size.x <= 0 || s.size.y <= 0 || s.size.z <= 0) er.fault("size", "every extent must be above 0");
+        s.size = er.get_extent("size");
         s.position = er.get_vec3("position");
         s.rotation = er.get_vec3("rotation");
         s.colour = er.get_color("color");
@@ -42,12 +26,11 @@ void read_geometry(const entry_reader& r, environment_data& env) {
 }
 
 void read_ground(const entry_reader& r, environment_data& env) {
-    for_each_entry(r, "ground", [&](const entry_reader& er) {
+    r.for_each("ground", [&](const entry_reader& er) {
         ground_slab g;
         g.name = er.get_string("name");
         g.position = er.get_vec3("position");
-        g.size = er.get_vec3("size");
-        if (g.size.x <= 0 || g.size.y <= 0 || g.size.z <= 0) er.fault("size", "every extent must be above 0");
+        g.size = er.get_extent("size");
         g.yaw = er.get_float("yaw");
         g.colour = er.get_color("color");
         env.ground.push_back(std::move(g));
@@ -56,12 +39,12 @@ void read_ground(const entry_reader& r, environment_data& env) {
 }
 
 void read_places(const entry_reader& r, environment_data& env) {
-    for_each_entry(r, "player_starts", [&](const entry_reader& er) {
+    r.for_each("player_starts", [&](const entry_reader& er) {
         env.player_starts.push_back({er.get_vec3("position"), er.get_float("yaw")});
     });
     env.array_enemy_pos = r.get_point_list("array_enemy_pos");
     env.wandering_positions = r.get_point_list("wandering_positions");
-    for_each_entry(r, "firing_positions", [&](const entry_reader& er) {
+    r.for_each("firing_positions", [&](const entry_reader& er) {
         firing_position f;
         f.position = er.get_vec3("position");
         std::string cover = er.get_string("cover");
@@ -93,7 +76,6 @@ environment_data load_environment(const std::filesystem::path& path, const std::
     auto doc = read_json_file(path, shown_name, faults);
     if (!doc) return env;
     entry_reader r(*doc, shown_name, "environment", faults);
-    if (!r.ok_object()) return env;
     env.name = r.get_string("name");
     env.title = r.get_string("title");
     if (const json* a = r.get_object("atmosphere")) {

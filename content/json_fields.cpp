@@ -35,6 +35,10 @@ std::optional<json> read_json_file(const std::filesystem::path& path, const std:
         faults.push_back(fault_text(shown_name, "", "", "is not valid JSON"));
         return std::nullopt;
     }
+    if (!j.is_object()) {
+        faults.push_back(fault_text(shown_name, "", "", "expected an object at the top"));
+        return std::nullopt;
+    }
     return j;
 }
 
@@ -119,6 +123,21 @@ engine::vec3 entry_reader::get_vec3(std::string_view field) const {
     if (const json* j = member(field, &json::is_array, "a 3-vector [x, y, z]"))
         if (!read_floats(*j, f, 3)) fault(field, "expected a 3-vector [x, y, z]");
     return {f[0], f[1], f[2]};
+}
+
+engine::vec3 entry_reader::get_extent(std::string_view field) const {
+    engine::vec3 v = get_vec3(field);
+    if (v.x <= 0 || v.y <= 0 || v.z <= 0) fault(field, "every extent must be above 0");
+    return v;
+}
+
+void entry_reader::for_each(std::string_view field, const std::function<void(const entry_reader&)>& read) const {
+    const json* list = get_array(field);
+    if (!list) return;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        entry_reader er = nested((*list)[i], std::string(field) + "[" + std::to_string(i) + "]");
+        if (er.ok_object()) read(er);
+    }
 }
 
 engine::color entry_reader::get_color(std::string_view field) const {

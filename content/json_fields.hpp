@@ -5,6 +5,7 @@
 // Private to content/: the game sees only the typed structs.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ std::string fault_text(std::string_view file, std::string_view entry, std::strin
 // "(x, y, z)" with one decimal, for messages about a point.
 std::string describe(const engine::vec3& p);
 
-// Reads and parses a whole file; a missing or malformed file is one fault.
+// Reads and parses a whole file whose top is an object; a missing or malformed file is one fault.
 std::optional<json> read_json_file(const std::filesystem::path& path, const std::string& shown_name,
                                    std::vector<std::string>& faults);
 
@@ -43,6 +44,8 @@ public:
     std::string get_string(std::string_view field) const;
     engine::vec2 get_vec2(std::string_view field) const;
     engine::vec3 get_vec3(std::string_view field) const;
+    // A size whose every extent must be above 0.
+    engine::vec3 get_extent(std::string_view field) const;
     engine::color get_color(std::string_view field) const;
     std::vector<int> get_int_list(std::string_view field) const;
     // The array or object under `field`, or nullptr after a fault.
@@ -50,6 +53,9 @@ public:
     const json* get_object(std::string_view field) const;
     // Each element of the array `field` as a point; faults name "field[i]" and "position".
     std::vector<engine::vec3> get_point_list(std::string_view field) const;
+
+    // Calls read for each object in the array `field`, with a reader named "field[i]".
+    void for_each(std::string_view field, const std::function<void(const entry_reader&)>& read) const;
 
     // A reader for an element nested in this entry, named e.g. "geometry[4]".
     entry_reader nested(const json& element, std::string name) const;

@@ -67,7 +67,6 @@ level_table load_level_table(const std::filesystem::path& path, const std::strin
     auto doc = read_json_file(path, shown_name, faults);
     if (!doc) return table;
     entry_reader top(*doc, shown_name, "", faults);
-    if (!top.ok_object()) return table;
     const json* list = top.get_array("levels");
     if (!list) return table;
     for (std::size_t i = 0; i < list->size(); ++i) {

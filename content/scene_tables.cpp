@@ -26,7 +26,6 @@ sky_table load_sky_table(const std::filesystem::path& path, const std::string& s
     auto doc = read_json_file(path, shown_name, faults);
     if (!doc) return t;
     entry_reader r(*doc, shown_name, "env_start_meta", faults);
-    if (!r.ok_object()) return t;
     static const char* const modes[] = {"random", "random_after", "public_seq", "seq"};
     static const char* const fogs[] = {"use_fog", "no_fog"};
     t.start_effects_type = read_choice(r, "start_effects_type", modes, start_effects::random_after);
@@ -35,14 +34,10 @@ sky_table load_sky_table(const std::filesystem::path& path, const std::string& s
     t.fog_intial_value = r.get_float("fog_intial_value", 0.002f);
     t.fog_final_value = r.get_float("fog_final_value", 0.003f);
     if (t.fog_final_value < t.fog_intial_value) r.fault("fog_final_value", "must not be below fog_intial_value");
-    if (const json* list = r.get_array("skyboxes")) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            entry_reader sr = r.nested((*list)[i], "skyboxes[" + std::to_string(i) + "]");
-            if (!sr.ok_object()) continue;
-            t.skyboxes.push_back({sr.get_string("name"), sr.get_color("zenith_color"), sr.get_color("horizon_color"),
-                                  sr.get_color("ground_color")});
-        }
-    }
+    r.for_each("skyboxes", [&](const entry_reader& sr) {
+        t.skyboxes.push_back({sr.get_string("name"), sr.get_color("zenith_color"), sr.get_color("horizon_color"),
+                              sr.get_color("ground_color")});
+    });
     if (const json* list = r.get_array("ambient_color")) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             float f[4] = {1, 1, 1, 1};
@@ -64,25 +59,23 @@ std::vector<enemy_template_info> load_enemy_templates(const std::filesystem::pat
     auto doc = read_json_file(path, shown_name, faults);
     if (!doc) return out;
     entry_reader top(*doc, shown_name, "", faults);
-    if (!top.ok_object()) return out;
     const json* list = top.get_array("enemy_templates");
     if (!list) return out;
     static const char* const families[] = {"state_graph", "clip", "bird"};
+    // Levels index this list, so a faulty entry still takes its place.
     for (std::size_t i = 0; i < list->size(); ++i) {
         entry_reader r = top.nested((*list)[i], "enemy_templates[" + std::to_string(i) + "]");
-        enemy_template_info e;
-        if (r.ok_object()) {
-            e.name = r.get_string("name");
-            e.family = read_choice(r, "family", families, enemy_family::state_graph);
-            if (e.family == enemy_family::state_graph) {
-                e.movement = r.get_string("movement");
-                if (e.movement != "enemy_movement1" && e.movement != "enemy_movement2")
-                    r.fault("movement", "expected \"enemy_movement1\" or \"enemy_movement2\"");
-            }
-            if (e.family == enemy_family::clip) e.paratrooper = r.get_bool("paratrooper");
-            e.uses_positions = r.get_bool("uses_positions");
+        enemy_template_info& e = out.emplace_back();
+        if (!r.ok_object()) continue;
+        e.name = r.get_string("name");
+        e.family = read_choice(r, "family", families, enemy_family::state_graph);
+        if (e.family == enemy_family::state_graph) {
+            e.movement = r.get_string("movement");
+            if (e.movement != "enemy_movement1" && e.movement != "enemy_movement2")
+                r.fault("movement", "expected \"enemy_movement1\" or \"enemy_movement2\"");
         }
-        out.push_back(std::move(e));
+        if (e.family == enemy_family::clip) e.paratrooper = r.get_bool("paratrooper");
+        e.uses_positions = r.get_bool("uses_positions");
     }
     if (out.empty()) top.fault("enemy_templates", "needs at least one template");
     return out;

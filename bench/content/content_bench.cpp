@@ -19,5 +19,5 @@ static void load_one_level(benchmark::State& state) {
         benchmark::DoNotOptimize(data);
     }
 }
-// Level 1 (desert village) and level 37 (forest camp, the environment with the most shapes).
-BENCHMARK(load_one_level)->Arg(1)->Arg(37)->Unit(benchmark::kMillisecond);
+// Level 1 (desert village) and level 13 (forest camp, the environment with the most shapes).
+BENCHMARK(load_one_level)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond);
