@@ -226,9 +226,12 @@ TEST(mixer_without_service, play_is_a_log_line) {
 }
 
 TEST(mixer_system_output, plays_through_sdl_and_still_ends_clips) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // a real SDL output that needs no sound card
     engine::world w;
     auto& mixer = w.add_service<audio_mixer>(w, engine::audio_output::system);
-    if (mixer.output_is_silent()) GTEST_SKIP() << "no SDL audio driver on this machine";
+    if (mixer.output_is_silent()) {
+        GTEST_SKIP() << "no SDL audio driver on this machine";
+    }
     auto& s = w.create("radio").add<audio_source>(constant_clip(735 * 2));
     s.play();
     w.step(1.0f / 60);
