@@ -133,6 +133,7 @@ private:
     void show_end_panel(const engine::handle& panel);
     void load_scene(std::string_view scene);
     void click_sound() const;
+    void send_to_store_controller(engine::name_id op);
 };
 
 }  // namespace game

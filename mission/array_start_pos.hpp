@@ -25,7 +25,7 @@ public:
 
     void awake() override;
 
-    // The spawn point's position, or nullptr-safe origin with a log line when it is gone.
+    // The position of spawn point `index`; false (with a log line when it was removed) if none.
     bool spawn_position(int index, engine::vec3& out) const;
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+// Small scene helpers the mission behaviours share: tagged lookups that skip missing objects,
+// panel switching and decimal labels.
+
+#include <string_view>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/names.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/text.hpp"
+
+namespace game::mission_util {
+
+// Sends `op` to the object with `tag` when one exists; nothing otherwise.
+void send_to_tagged(engine::world& w, std::string_view tag, engine::name_id op, const engine::message_arg& arg = {});
+// Sends `op` to the main camera (the object tagged "MainCamera") when there is one.
+void send_to_main_camera(engine::world& w, engine::name_id op, bool optional = false);
+// Shows or hides a panel that may be absent.
+void set_active(const engine::handle& panel, bool on);
+void set_label(const engine::ref<engine::text>& label, std::string_view value);
+void set_label(const engine::ref<engine::text>& label, int value);
+// The handle of the tagged object, empty when there is none.
+engine::handle tagged(engine::world& w, std::string_view tag);
+
+}  // namespace game::mission_util
