@@ -1,0 +1,100 @@
+#include "engine/nav/navigation.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/nav/nav_agent.hpp"
+#include "engine/nav/navigation_state.hpp"
+
+namespace engine {
+
+using nav_detail::nav_mesh;
+
+navigation::navigation(world& w, int max_agents) : w_(w), s_(std::make_unique<state>()) {
+    s_->max_agents = max_agents > 0 ? max_agents : default_max_agents;
+}
+
+navigation::~navigation() {
+    for (nav_agent* a : s_->agents) {
+        a->nav_ = nullptr;
+        a->slot_ = -1;
+    }
+}
+
+bool navigation::build(std::string key, const nav_geometry& geometry, const nav_build_settings& settings) {
+    if (!has_mesh(key)) {
+        std::string error;
+        auto built = nav_detail::build_nav_mesh(geometry, settings, error);
+        auto mesh = built ? std::make_unique<nav_mesh>(std::move(built)) : nullptr;
+        if (!mesh || !mesh->valid()) {
+            log("navigation: the mesh of \"" + key + "\" could not be built (" + (error.empty() ? "query" : error) + ")");
+            return false;
+        }
+        ++s_->builds;
+        s_->meshes.emplace(key, std::move(mesh));
+    }
+    return use(key);
+}
+
+bool navigation::use(std::string_view key) {
+    auto it = s_->meshes.find(key);
+    if (it == s_->meshes.end()) {
+        log("navigation: no mesh was built for \"" + std::string(key) + "\"");
+        return false;
+    }
+    if (s_->active == it->second.get()) return true;
+    for (nav_agent* a : s_->agents) unplace(*a);
+    s_->active = it->second.get();
+    s_->active_key = it->first;
+    rehome_agents();
+    return true;
+}
+
+bool navigation::has_mesh(std::string_view key) const { return s_->meshes.find(key) != s_->meshes.end(); }
+
+void navigation::forget(std::string_view key) {
+    auto it = s_->meshes.find(key);
+    if (it == s_->meshes.end()) return;
+    if (s_->active == it->second.get()) {
+        for (nav_agent* a : s_->agents) unplace(*a);
+        s_->active = nullptr;
+        s_->active_key.clear();
+    }
+    s_->meshes.erase(it);
+}
+
+const std::string& navigation::active_key() const { return s_->active_key; }
+bool navigation::has_active_mesh() const { return s_->active != nullptr; }
+int navigation::build_count() const { return s_->builds; }
+
+std::optional<vec3> navigation::sample_position(const vec3& p, float max_distance) const {
+    if (!s_->active || !(max_distance >= 0)) return std::nullopt;
+    auto hit = s_->active->nearest(p, vec3{max_distance, max_distance, max_distance});
+    if (!hit || distance(hit->position, p) > max_distance) return std::nullopt;
+    return hit->position;
+}
+
+bool navigation::on_mesh(const vec3& p, float tolerance) const { return sample_position(p, tolerance).has_value(); }
+
+bool navigation::calculate_path(const vec3& from, const vec3& to, std::vector<vec3>& corners) const {
+    corners.clear();
+    if (!s_->active) {
+        log("navigation: no active mesh to find a path on");
+        return false;
+    }
+    auto a = s_->active->nearest(from, search_extent);
+    auto b = s_->active->nearest(to, search_extent);
+    return a && b && s_->active->path(*a, *b, corners);
+}
+
+void navigation::advance() {
+    dtCrowd* crowd = s_->crowd();
+    float dt = w_.time().delta_time();
+    if (!crowd || dt <= 0) return;
+    for (nav_agent* a : s_->agents)
+        if (a->slot_ >= 0) steer(*a);
+    crowd->update(dt, nullptr);
+    for (nav_agent* a : s_->agents)
+        if (a->slot_ >= 0) follow(*a, dt);
+}
+
+}  // namespace engine
