@@ -1,5 +1,7 @@
 // Sound effects synthesised from noise, oscillators and envelopes.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/assets/asset_sets.hpp"
 
@@ -15,11 +17,9 @@ sound gun_fire() {
     sound tail = sound::mono(1.2f);
     add_noise_burst(tail, rng, 0.02f, 1.15f, 0.01f, 0.3f, 0.35f);  // the echo off the hills
     low_pass(tail, 900);
-    for (std::size_t i = 0; i < s.samples.size(); ++i) s.samples[i] += tail.samples[i];
+    mix_in(s, tail);
     low_pass(s, 6000);
-    normalise(s, 0.95f);
-    fade_edges(s, 0.002f);
-    return s;
+    return finished(std::move(s), 0.95f, 0.002f);
 }
 
 // A metallic clack: a noise tick with a few ringing partials.
@@ -27,7 +27,7 @@ void add_clack(sound& s, engine::random& rng, float at, float gain, float hz) {
     sound tick = sound::mono(s.seconds());
     add_noise_burst(tick, rng, at, 0.03f, 0.0003f, 0.004f, gain);
     high_pass(tick, 2000);
-    for (std::size_t i = 0; i < s.samples.size(); ++i) s.samples[i] += tick.samples[i];
+    mix_in(s, tick);
     add_ring(s, at, hz, 0.015f, 0.3f * gain);
     add_ring(s, at, hz * 1.47f, 0.01f, 0.2f * gain);
 }
@@ -37,7 +37,7 @@ void add_slide(sound& s, engine::random& rng, float at, float length, float gain
     add_noise_burst(slide, rng, at, length, length * 0.4f, length * 0.3f, gain);
     high_pass(slide, 1200);
     low_pass(slide, 5000);
-    for (std::size_t i = 0; i < s.samples.size(); ++i) s.samples[i] += slide.samples[i];
+    mix_in(s, slide);
 }
 
 sound mechanism(const char* name, float seconds, std::initializer_list<float> clacks, float slide_at, float slide_len,
@@ -46,9 +46,7 @@ sound mechanism(const char* name, float seconds, std::initializer_list<float> cl
     sound s = sound::mono(seconds);
     for (float at : clacks) add_clack(s, rng, at, 1.0f, hz);
     if (slide_len > 0) add_slide(s, rng, slide_at, slide_len, 0.5f);
-    normalise(s, 0.8f);
-    fade_edges(s, 0.002f);
-    return s;
+    return finished(std::move(s), 0.8f, 0.002f);
 }
 
 sound shell_drop(const char* name, float first_hz) {
@@ -62,9 +60,7 @@ sound shell_drop(const char* name, float first_hz) {
         at += 0.16f * std::pow(0.6f, static_cast<float>(bounce));
         gain *= 0.55f;
     }
-    normalise(s, 0.6f);
-    fade_edges(s, 0.002f);
-    return s;
+    return finished(std::move(s), 0.6f, 0.002f);
 }
 
 sound explosion() {
@@ -75,9 +71,7 @@ sound explosion() {
     low_pass(s, 1400);
     add_sweep(s, 0, 1.5f, 90, 28, 0.45f, 0.8f);
     drive(s, 2.0f);
-    normalise(s, 0.95f);
-    fade_edges(s, 0.003f);
-    return s;
+    return finished(std::move(s), 0.95f, 0.003f);
 }
 
 sound click() {
@@ -85,9 +79,7 @@ sound click() {
     sound s = sound::mono(0.06f);
     add_ring(s, 0, 1800, 0.006f, 0.8f);
     add_noise_burst(s, rng, 0, 0.004f, 0.0002f, 0.001f, 0.4f);
-    normalise(s, 0.7f);
-    fade_edges(s, 0.001f);
-    return s;
+    return finished(std::move(s), 0.7f, 0.001f);
 }
 
 sound rocket_fire() {
@@ -96,9 +88,7 @@ sound rocket_fire() {
     add_noise_burst(s, rng, 0, 1.75f, 0.05f, 0.5f, 1.0f);
     low_pass(s, 2500);
     add_sweep(s, 0, 0.3f, 120, 50, 0.1f, 0.6f);  // the launch kick
-    normalise(s, 0.9f);
-    fade_edges(s, 0.01f);
-    return s;
+    return finished(std::move(s), 0.9f, 0.01f);
 }
 
 sound helicopter_loop() {
@@ -110,10 +100,7 @@ sound helicopter_loop() {
         add_noise_burst(s, rng, b * (2.0f / blades), 0.15f, 0.01f, 0.035f, 0.9f);
     }
     low_pass(s, 400);
-    for (std::size_t i = 0; i < s.frames(); ++i) {
-        float t = static_cast<float>(i) / sample_rate;
-        s.samples[i] += 0.06f * sine(t * 420) + 0.04f * sine(t * 840);  // the turbine, whole cycles
-    }
+    add_over(s, 0, s.seconds(), [](float t) { return 0.06f * sine(t * 420) + 0.04f * sine(t * 840); });  // turbine
     normalise(s, 0.8f);
     return s;
 }
@@ -122,11 +109,10 @@ sound humvee_loop() {
     auto rng = seeded("humvee_loop");
     sound s = sound::mono(2.0f);
     s.wrap = true;
-    for (std::size_t i = 0; i < s.frames(); ++i) {
-        float t = static_cast<float>(i) / sample_rate;
-        float firing = 0.7f + 0.3f * sine(t * 9);  // cylinder firing rhythm, whole cycles
-        s.samples[i] = firing * (0.5f * saw(t * 46) + 0.25f * saw(t * 92)) + 0.15f * rng.range(-1.0f, 1.0f);
-    }
+    add_over(s, 0, s.seconds(), [&](float t) {
+        float firing = 0.7f + 0.3f * sine(t * 9);  // cylinder firing rhythm, whole cycles in the loop
+        return firing * (0.5f * saw(t * 46) + 0.25f * saw(t * 92)) + 0.15f * rng.range(-1.0f, 1.0f);
+    });
     low_pass(s, 500);
     low_pass(s, 900);
     normalise(s, 0.8f);
@@ -139,19 +125,13 @@ sound bird() {
     // A hawk's screech: a falling cry with a rough edge, twice.
     for (float at : {0.0f, 0.55f}) {
         float phase = 0;
-        const auto first = static_cast<std::size_t>(at * sample_rate);
-        const auto count = static_cast<std::size_t>(0.5f * sample_rate);
-        for (std::size_t k = 0; k < count; ++k) {
-            float t = static_cast<float>(k) / sample_rate;
-            float hz = 3200 - 1400 * t / 0.5f + 120 * sine(t * 35);
-            phase += hz / sample_rate;
+        add_over(s, at, 0.5f, [&](float t) {
+            phase += (3200 - 1400 * t / 0.5f + 120 * sine(t * 35)) / sample_rate;
             float env = std::min(1.0f, t / 0.03f) * std::exp(-t / 0.25f);
-            s.add(first + k, env * (0.7f * sine(phase) + 0.2f * sine(2 * phase) + 0.1f * rng.range(-1.0f, 1.0f)));
-        }
+            return env * (0.7f * sine(phase) + 0.2f * sine(2 * phase) + 0.1f * rng.range(-1.0f, 1.0f));
+        });
     }
-    normalise(s, 0.7f);
-    fade_edges(s, 0.003f);
-    return s;
+    return finished(std::move(s), 0.7f, 0.003f);
 }
 
 sound hit() {
@@ -160,18 +140,14 @@ sound hit() {
     add_sweep(s, 0, 0.3f, 160, 60, 0.05f, 0.9f);
     add_noise_burst(s, rng, 0, 0.08f, 0.0005f, 0.015f, 0.6f);
     low_pass(s, 2500);
-    normalise(s, 0.9f);
-    fade_edges(s, 0.002f);
-    return s;
+    return finished(std::move(s), 0.9f, 0.002f);
 }
 
 sound popup() {
     sound s = sound::mono(0.45f);
     add_sweep(s, 0, 0.2f, 300, 1200, 0.08f, 0.7f);
     add_sweep(s, 0.12f, 0.3f, 900, 1400, 0.1f, 0.35f);
-    normalise(s, 0.6f);
-    fade_edges(s, 0.002f);
-    return s;
+    return finished(std::move(s), 0.6f, 0.002f);
 }
 
 // Gunfire across the valley: muffled shots at uneven times.
@@ -185,19 +161,16 @@ sound distant_fire() {
     }
     low_pass(s, 600);
     low_pass(s, 900);
-    normalise(s, 0.7f);
-    fade_edges(s, 0.01f);
-    return s;
+    return finished(std::move(s), 0.7f, 0.01f);
 }
 
 sound bullet_whoosh() {
     auto rng = seeded("bullet_whoosh");
     sound s = sound::mono(1.5f);
-    for (std::size_t i = 0; i < s.frames(); ++i) {
-        float t = static_cast<float>(i) / sample_rate;
+    add_over(s, 0, s.seconds(), [&](float t) {
         float env = std::sin(pi * t / 1.5f);
-        s.samples[i] = env * env * rng.range(-1.0f, 1.0f);
-    }
+        return env * env * rng.range(-1.0f, 1.0f);
+    });
     low_pass(s, 1800);
     high_pass(s, 300);
     normalise(s, 0.7f);
@@ -211,17 +184,12 @@ sound jingle() {
     for (int n = 0; n < 6; ++n) {
         const float hz = note_hz(notes[n]);
         const float len = n == 5 ? 1.3f : 0.35f;
-        const auto first = static_cast<std::size_t>(times[n] * sample_rate);
-        for (std::size_t k = 0; k < static_cast<std::size_t>(len * sample_rate); ++k) {
-            float t = static_cast<float>(k) / sample_rate;
-            float env = decay_env(t, 0.005f, len * 0.4f);
-            s.add(first + k, env * (0.6f * square(hz * t) + 0.4f * sine(hz * 2 * t)) * 0.3f);
-        }
+        add_over(s, times[n], len, [&](float t) {
+            return decay_env(t, 0.005f, len * 0.4f) * (0.6f * square(hz * t) + 0.4f * sine(hz * 2 * t)) * 0.3f;
+        });
     }
     low_pass(s, 3500);
-    normalise(s, 0.7f);
-    fade_edges(s, 0.003f);
-    return s;
+    return finished(std::move(s), 0.7f, 0.003f);
 }
 
 }  // namespace

@@ -17,39 +17,32 @@ struct note_shape {
 
 void add_note(sound& s, int midi, float start, float length, float gain, const note_shape& shape) {
     const float hz = note_hz(midi);
-    const auto first = static_cast<std::size_t>(std::lround(start * sample_rate));
-    const auto count = static_cast<std::size_t>((length + 5 * shape.release) * sample_rate);
-    for (std::size_t k = 0; k < count; ++k) {
-        const float t = static_cast<float>(k) / sample_rate;
+    add_over(s, start, length + 5 * shape.release, [&](float t) {
         float env = t < shape.attack ? t / shape.attack : 1.0f;
         if (t > length) env *= std::exp(-(t - length) / shape.release);
         const float tone = (1 - shape.brightness) * sine(hz * t) +
                            shape.brightness * 0.5f * (saw(hz * t) + saw(hz * 1.003f * t));
-        s.add(first + k, gain * env * tone, shape.left, shape.right);
-    }
+        return gain * env * tone;
+    }, shape.left, shape.right);
 }
 
 void add_kick(sound& s, float at, float gain) {
-    const auto first = static_cast<std::size_t>(std::lround(at * sample_rate));
     float phase = 0;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(0.35f * sample_rate); ++k) {
-        const float t = static_cast<float>(k) / sample_rate;
+    add_over(s, at, 0.35f, [&](float t) {
         phase += (45 + 110 * std::exp(-t / 0.03f)) / sample_rate;
-        s.add(first + k, gain * std::exp(-t / 0.12f) * sine(phase));
-    }
+        return gain * std::exp(-t / 0.12f) * sine(phase);
+    });
 }
 
 void add_hiss(sound& s, engine::random& rng, float at, float length, float time_constant, float gain, float left,
               float right) {
-    const auto first = static_cast<std::size_t>(std::lround(at * sample_rate));
     float prev = 0;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(length * sample_rate); ++k) {
-        const float t = static_cast<float>(k) / sample_rate;
+    add_over(s, at, length, [&](float t) {
         const float n = rng.range(-1.0f, 1.0f);
         const float bright = n - prev;  // a first difference: the hiss of a cymbal
         prev = n;
-        s.add(first + k, gain * std::exp(-t / time_constant) * bright, left, right);
-    }
+        return gain * std::exp(-t / time_constant) * bright;
+    }, left, right);
 }
 
 // Slow pads, a soft arpeggio and a bass: A minor, F, C, G, two bars each at 80 beats a minute.

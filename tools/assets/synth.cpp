@@ -107,26 +107,28 @@ void fade_edges(sound& s, float seconds) {
     }
 }
 
+sound finished(sound s, float peak, float fade) {
+    normalise(s, peak);
+    fade_edges(s, fade);
+    return s;
+}
+
+void mix_in(sound& s, const sound& layer) {
+    const std::size_t n = std::min(s.samples.size(), layer.samples.size());
+    for (std::size_t i = 0; i < n; ++i) s.samples[i] += layer.samples[i];
+}
+
 void add_noise_burst(sound& s, engine::random& rng, float start, float length, float attack, float time_constant,
                      float gain) {
-    const auto first = static_cast<std::size_t>(start * sample_rate);
-    const auto count = static_cast<std::size_t>(length * sample_rate);
-    for (std::size_t k = 0; k < count; ++k) {
-        const float t = static_cast<float>(k) / sample_rate;
-        s.add(first + k, rng.range(-1.0f, 1.0f) * gain * decay_env(t, attack, time_constant));
-    }
+    add_over(s, start, length, [&](float t) { return rng.range(-1.0f, 1.0f) * gain * decay_env(t, attack, time_constant); });
 }
 
 void add_sweep(sound& s, float start, float length, float f0, float f1, float time_constant, float gain) {
-    const auto first = static_cast<std::size_t>(start * sample_rate);
-    const auto count = static_cast<std::size_t>(length * sample_rate);
     float phase = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        const float t = static_cast<float>(k) / sample_rate;
-        const float hz = f0 * std::pow(f1 / f0, t / length);
-        phase += hz / sample_rate;
-        s.add(first + k, sine(phase) * gain * decay_env(t, 0.002f, time_constant));
-    }
+    add_over(s, start, length, [&](float t) {
+        phase += f0 * std::pow(f1 / f0, t / length) / sample_rate;
+        return sine(phase) * gain * decay_env(t, 0.002f, time_constant);
+    });
 }
 
 void add_ring(sound& s, float start, float hz, float time_constant, float gain) {

@@ -3,6 +3,7 @@
 // engine's seeded generator, envelopes and simple filters. Every sound starts from a fixed
 // seed, so each build writes the same files.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,14 @@ struct sound {
     engine::clip_ptr to_clip(const std::string& name) const;
 };
 
+// Adds f(t) for t running over `length` seconds from `start`; f is called in time order.
+template <class F>
+void add_over(sound& s, float start, float length, F f, float left = 1, float right = 1) {
+    const auto first = static_cast<std::size_t>(std::lround(start * sample_rate));
+    const auto count = static_cast<std::size_t>(length * sample_rate);
+    for (std::size_t k = 0; k < count; ++k) s.add(first + k, f(static_cast<float>(k) / sample_rate), left, right);
+}
+
 // A generator seeded from the sound's name: each sound is the same whatever is made before it.
 engine::random seeded(const std::string& name);
 
@@ -58,6 +67,10 @@ void normalise(sound& s, float peak);
 void drive(sound& s, float amount);
 // Short fades at both ends so a one-shot never starts or stops with a click.
 void fade_edges(sound& s, float seconds);
+// The last touch of a one-shot: normalised to `peak`, edges faded over `fade` seconds.
+sound finished(sound s, float peak, float fade);
+// Adds a layer (made with its own filtering) into `s`, sample by sample.
+void mix_in(sound& s, const sound& layer);
 
 // A burst of white noise of `length` seconds at `start`, shaped by a decay envelope.
 void add_noise_burst(sound& s, engine::random& rng, float start, float length, float attack,

@@ -109,9 +109,7 @@ sound radio_voice(const engine::audio_clip& speech) {
     auto rng = seeded("radio_key");
     add_noise_burst(s, rng, 0.0f, 0.03f, 0.001f, 0.01f, 0.15f);
     add_noise_burst(s, rng, s.seconds() - 0.06f, 0.04f, 0.001f, 0.01f, 0.15f);
-    normalise(s, 0.9f);
-    fade_edges(s, 0.002f);
-    return s;
+    return finished(std::move(s), 0.9f, 0.002f);
 }
 
 sound tone_line(const voice_line& line) {
@@ -129,9 +127,7 @@ sound tone_line(const voice_line& line) {
         add_sweep(s, at, len, hz, hz * 0.85f, len, 0.5f);
         at += len + 0.08f;
     }
-    normalise(s, 0.7f);
-    fade_edges(s, 0.003f);
-    return s;
+    return finished(std::move(s), 0.7f, 0.003f);
 }
 
 }  // namespace sniper::assets
