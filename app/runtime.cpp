@@ -4,7 +4,8 @@
 
 #include "engine/backend/headless.hpp"
 #include "engine/core/log.hpp"
-#include "engine/store/store_service.hpp"
+#include "engine/store/progress_store.hpp"
+#include "engine/backend/standard_services.hpp"
 
 namespace app {
 
@@ -13,8 +14,10 @@ runtime::runtime(const options& o) : options_(o), world_(o.seed) { add_services(
 runtime::~runtime() = default;
 
 void runtime::add_services() {
-    std::string dir = options_.data_dir.empty() ? engine::progress_store::default_data_dir() : options_.data_dir;
-    world_.add_service<engine::store_service>(dir);
+    engine::service_options s;
+    s.headless = options_.headless;
+    s.data_dir = options_.data_dir.empty() ? engine::progress_store::default_data_dir() : options_.data_dir;
+    engine::add_standard_services(world_, std::move(s));
 }
 
 int runtime::run() { return options_.headless ? run_headless() : run_desktop(); }

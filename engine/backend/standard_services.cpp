@@ -1,0 +1,27 @@
+#include "engine/backend/standard_services.hpp"
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/host_bridge.hpp"
+#include "engine/platform/web_client.hpp"
+#include "engine/store/store_service.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace engine {
+
+void add_standard_services(world& w, service_options o) {
+    if (o.data_dir.empty()) w.add_service<store_service>();
+    else w.add_service<store_service>(o.data_dir);
+    // 1. events and input, host messages, web answers
+    w.add_service<input>(w);
+    w.add_service<host_bridge>(w, std::move(o.host));
+    w.add_service<web_client>();
+    w.add_service<application>(w, !o.headless);
+    // 6. audio, then the interface pass
+    w.add_service<audio_mixer>(w, o.headless ? audio_output::silent : audio_output::system);
+    w.add_service<ui_system>(w);
+}
+
+}  // namespace engine
