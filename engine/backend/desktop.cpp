@@ -1,0 +1,238 @@
+#include "engine/backend/desktop.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/backend/desktop_keys.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/renderer.hpp"
+#ifdef SNIPER_HAVE_ENGINE_AUDIO
+#include "engine/audio/audio_mixer.hpp"
+#endif
+
+namespace engine {
+
+struct desktop_driver::impl {
+    world& w;
+    desktop_options options;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    engine::renderer* drawing = nullptr;
+    bool video_started = false;
+    bool fullscreen = false;
+    bool closed = false;
+    bool muted_before_focus_loss = false;
+    bool focus_lost = false;
+    std::unordered_map<SDL_FingerID, int> fingers;  // SDL fingers to the game's finger ids
+    int next_finger = 1;                             // 0 is the mouse
+
+    impl(world& world_ref, desktop_options o) : w(world_ref), options(std::move(o)) {}
+    ~impl() { close(); }
+
+    void close() {
+        if (drawing) drawing->set_canvas(nullptr);
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        context = nullptr;
+        window = nullptr;
+        video_started = false;
+    }
+
+    bool fail(const char* what) {
+        log(std::string("desktop: ") + what + ": " + SDL_GetError());
+        close();
+        return false;
+    }
+
+    bool open() {
+        if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
+        video_started = true;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (!window) return fail("no window");
+        context = SDL_GL_CreateContext(window);
+        if (!context) return fail("no OpenGL ES 3.0 context");
+        SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+        fullscreen = options.fullscreen;
+        int dw = options.width, dh = options.height;
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        drawing = w.service<engine::renderer>();
+        if (drawing) drawing->set_viewport_size(dw, dh);
+        else drawing = &w.add_service<engine::renderer>(w, dw, dh);
+        if (!drawing->ready()) return fail("renderer not ready");
+        if (options.canvas) drawing->set_canvas(options.canvas);
+        resized(dw, dh);
+        w.set_rendering(true);
+        return true;
+    }
+
+    void resized(int width, int height) {
+        if (drawing) drawing->set_viewport_size(width, height);
+        if (auto* in = w.service<input>()) in->set_screen_size(width, height);
+    }
+
+    // Window coordinates to drawable pixels (they differ on high-density screens).
+    vec2 to_pixels(float x, float y) const {
+        int ww = 1, wh = 1, dw = 1, dh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        return {x * static_cast<float>(dw) / static_cast<float>(std::max(ww, 1)), y * static_cast<float>(dh) / static_cast<float>(std::max(wh, 1))};
+    }
+
+    void set_focus(bool has_focus) {
+#ifdef SNIPER_HAVE_ENGINE_AUDIO
+        auto* mixer = w.service<audio_mixer>();
+        if (!mixer) return;
+        if (!has_focus && !focus_lost) {
+            muted_before_focus_loss = mixer->output_muted();
+            mixer->set_output_muted(true);
+        } else if (has_focus && focus_lost) {
+            mixer->set_output_muted(muted_before_focus_loss);
+        }
+#endif
+        focus_lost = !has_focus;
+    }
+
+    int finger_id(SDL_FingerID f, bool release) {
+        auto it = fingers.find(f);
+        int id = it != fingers.end() ? it->second : (fingers[f] = next_finger++);
+        if (release) fingers.erase(f);
+        return id;
+    }
+
+    void finger_event(const SDL_TouchFingerEvent& e, input& in) {
+        int dw = 1, dh = 1;
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        vec2 p{e.x * static_cast<float>(dw), e.y * static_cast<float>(dh)};
+        if (e.type == SDL_FINGERDOWN) in.inject_touch_down(finger_id(e.fingerId, false), p);
+        else if (e.type == SDL_FINGERMOTION) in.inject_touch_move(finger_id(e.fingerId, false), p);
+        else in.inject_touch_up(finger_id(e.fingerId, true), p);
+    }
+
+    void handle(const SDL_Event& e, input* in) {
+        switch (e.type) {
+            case SDL_QUIT: closed = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int dw = 1, dh = 1;
+                    SDL_GL_GetDrawableSize(window, &dw, &dh);
+                    resized(dw, dh);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    set_focus(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    set_focus(true);
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat) break;
+                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) toggle_fullscreen();
+                if (in) in->inject_key(key_from_sdl(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (in && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    in->inject_mouse_button(e.type == SDL_MOUSEBUTTONDOWN, to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (in && e.motion.which != SDL_TOUCH_MOUSEID)
+                    in->inject_mouse_motion(to_pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEWHEEL:
+                if (in) in->inject_wheel(e.wheel.preciseY);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (in) finger_event(e.tfinger, *in);
+                break;
+            default: break;
+        }
+    }
+
+    void toggle_fullscreen() {
+        fullscreen = !fullscreen;
+        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    bool frame(float real_dt, bool present_now) {
+        input* in = w.service<input>();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e, in);
+        if (closed) return false;
+        w.step(real_dt);
+        if (present_now) SDL_GL_SwapWindow(window);
+        return true;
+    }
+};
+
+desktop_driver::desktop_driver(world& w, desktop_options options) : impl_(std::make_unique<impl>(w, std::move(options))) {}
+desktop_driver::~desktop_driver() = default;
+
+bool desktop_driver::open() { return is_open() || impl_->open(); }
+bool desktop_driver::is_open() const { return impl_->context != nullptr; }
+renderer* desktop_driver::renderer() const { return impl_->drawing; }
+void desktop_driver::present() {
+    if (impl_->window) SDL_GL_SwapWindow(impl_->window);
+}
+void desktop_driver::toggle_fullscreen() {
+    if (impl_->window) impl_->toggle_fullscreen();
+}
+
+bool desktop_driver::frame(float real_dt, bool present_now) {
+    return is_open() && impl_->frame(real_dt, present_now);
+}
+
+std::uint64_t desktop_driver::run(const std::function<bool()>& stop) {
+    if (!open()) return 0;
+    std::uint64_t frames = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!impl_->w.quit_requested()) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / ticks_per_second);
+        last = now;
+        if (!frame(std::clamp(dt, 0.0f, impl_->options.max_frame_time))) break;
+        ++frames;
+        if (stop && stop()) break;
+    }
+    return frames;
+}
+
+std::uint64_t desktop_driver::run_frames(std::uint64_t n, float frame_time) {
+    if (!open()) return 0;
+    std::uint64_t frames = 0;
+    while (frames < n && !impl_->w.quit_requested()) {
+        bool last = frames + 1 == n;
+        if (!frame(frame_time, !last)) break;
+        ++frames;
+    }
+    return frames;
+}
+
+bool render_offscreen(world& w, const std::string& png_path, const offscreen_options& options) {
+    desktop_options d;
+    d.width = options.width;
+    d.height = options.height;
+    d.vsync = false;
+    d.offscreen = true;
+    d.canvas = options.canvas;
+    desktop_driver driver(w, d);
+    if (!driver.open()) return false;
+    driver.run_frames(std::max<std::uint64_t>(options.frames, 1), options.frame_time);
+    return driver.renderer()->save_screenshot(png_path);
+}
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/render/canvas_pass.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/render_settings.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/shaders.hpp"
+#include "engine/render/gpu_textures.hpp"
+#include "engine/ui/draw_list.hpp"
+
+namespace engine {
+
+namespace {
+constexpr float mode_image = 0, mode_text = 1, mode_flat = 2;
+}
+
+canvas_pass::~canvas_pass() {
+    glDeleteProgram(program_);
+    glDeleteProgram(overlay_program_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteVertexArrays(1, &empty_vao_);
+    glDeleteTextures(1, &atlas_texture_);
+}
+
+bool canvas_pass::init() {
+    program_ = gl::make_program("canvas", shaders::canvas_vertex, shaders::canvas_fragment);
+    overlay_program_ = gl::make_program("overlay", shaders::fullscreen_vertex, shaders::overlay_fragment);
+    if (!program_ || !overlay_program_) return false;
+    screen_u_ = glGetUniformLocation(program_, "u_screen");
+    texture_u_ = glGetUniformLocation(program_, "u_texture");
+    center_u_ = glGetUniformLocation(overlay_program_, "u_center");
+    radius_u_ = glGetUniformLocation(overlay_program_, "u_radius");
+    soft_u_ = glGetUniformLocation(overlay_program_, "u_soft");
+    surround_u_ = glGetUniformLocation(overlay_program_, "u_surround");
+
+    glGenVertexArrays(1, &vao_);
+    glGenVertexArrays(1, &empty_vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, mode)));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &atlas_texture_);
+    glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_atlas::atlas_size, font_atlas::atlas_size, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 fonts_.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return true;
+}
+
+void canvas_pass::draw_overlay(const screen_overlay& o, int width, int height) {
+    if (!o.enabled) return;
+    glUseProgram(overlay_program_);
+    glUniform2f(center_u_, o.center.x * static_cast<float>(width), o.center.y * static_cast<float>(height));
+    gl::set(radius_u_, o.radius * static_cast<float>(height));
+    gl::set(soft_u_, std::max(o.softness * static_cast<float>(height), 1.0f));
+    gl::set(surround_u_, o.surround);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_BLEND);
+}
+
+void canvas_pass::use_texture(GLuint texture) {
+    if (!batches_.empty() && (texture == 0 || batches_.back().texture == texture || batches_.back().texture == 0)) {
+        if (batches_.back().texture == 0) batches_.back().texture = texture;
+        return;
+    }
+    batches_.push_back({texture, vertices_.size(), 0});
+}
+
+void canvas_pass::add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const color& c, float mode) {
+    vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a, mode}, b{x1, y0, u1, v0, c.r, c.g, c.b, c.a, mode};
+    vertex d{x1, y1, u1, v1, c.r, c.g, c.b, c.a, mode}, e{x0, y1, u0, v1, c.r, c.g, c.b, c.a, mode};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+}
+
+// A pie from 12 o'clock, clockwise (counter-clockwise when reversed), covering the fill amount.
+void canvas_pass::add_radial(const draw_command& c, float mode) {
+    const screen_rect& r = c.rect;
+    float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f, hw = r.w * 0.5f, hh = r.h * 0.5f;
+    float sweep = 2 * pi * clamp01(c.fill_amount) * (c.fill_origin_reverse ? -1.0f : 1.0f);
+    auto edge_point = [&](float a) {
+        float dx = std::sin(a), dy = -std::cos(a);
+        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        float x = cx + dx * t, y = cy + dy * t;
+        return vertex{x, y, (x - r.x) / r.w, (y - r.y) / r.h, c.tint.r, c.tint.g, c.tint.b, c.tint.a, mode};
+    };
+    vertex centre{cx, cy, 0.5f, 0.5f, c.tint.r, c.tint.g, c.tint.b, c.tint.a, mode};
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (pi / 16))));
+    for (int i = 0; i < steps; ++i) {
+        float a0 = sweep * static_cast<float>(i) / static_cast<float>(steps);
+        float a1 = sweep * static_cast<float>(i + 1) / static_cast<float>(steps);
+        vertices_.insert(vertices_.end(), {centre, edge_point(a0), edge_point(a1)});
+    }
+}
+
+void canvas_pass::add_image(const draw_command& c, GLuint texture) {
+    float mode = texture ? mode_image : mode_flat;
+    const screen_rect& r = c.rect;
+    float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h, u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    float f = clamp01(c.fill_amount);
+    switch (c.fill) {
+        case fill_method::horizontal:
+            if (c.fill_origin_reverse) { x0 = x1 - r.w * f; u0 = 1 - f; }
+            else { x1 = x0 + r.w * f; u1 = f; }
+            break;
+        case fill_method::vertical:  // from the bottom unless reversed
+            if (c.fill_origin_reverse) { y1 = y0 + r.h * f; v1 = f; }
+            else { y0 = y1 - r.h * f; v0 = 1 - f; }
+            break;
+        case fill_method::radial:
+            if (f > 0 && r.w > 0 && r.h > 0) add_radial(c, mode);
+            return;
+        case fill_method::none:
+            break;
+    }
+    if (x1 > x0 && y1 > y0) add_quad(x0, y0, x1, y1, u0, v0, u1, v1, c.tint, mode);
+}
+
+void canvas_pass::add_text(const draw_command& c) {
+    if (!fonts_.loaded() || c.text.empty() || c.font_size <= 0) return;
+    const float k = c.font_size / font_atlas::base_px, line_h = fonts_.line_height(c.font_size);
+    int lines = 1 + static_cast<int>(std::count(c.text.begin(), c.text.end(), '\n'));
+    float top = c.vertical_center ? c.rect.y + (c.rect.h - line_h * static_cast<float>(lines)) * 0.5f : c.rect.y;
+    float baseline = top + (line_h - c.font_size) * 0.5f + fonts_.ascent(c.font_size);
+    std::size_t i = 0;
+    while (i <= c.text.size()) {
+        std::size_t end = c.text.find('\n', i);
+        if (end == std::string::npos) end = c.text.size();
+        std::string line = c.text.substr(i, end - i);
+        float w = fonts_.measure(line, c.font_size);
+        float pen = c.align == text_align::left ? c.rect.x : c.align == text_align::center ? c.rect.x + (c.rect.w - w) * 0.5f : c.rect.x + c.rect.w - w;
+        for (std::size_t j = 0; j < line.size();) {
+            const glyph& g = fonts_.get(font_atlas::next_code_point(line, j));
+            if (g.has_bitmap)
+                add_quad(pen + g.x0 * k, baseline + g.y0 * k, pen + g.x1 * k, baseline + g.y1 * k, g.u0, g.v0, g.u1, g.v1, c.tint, mode_text);
+            pen += g.advance * k;
+        }
+        baseline += line_h;
+        i = end + 1;
+    }
+}
+
+void canvas_pass::upload_atlas() {
+    int first = 0, last = 0;
+    if (!fonts_.take_dirty_rows(first, last)) return;
+    glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, font_atlas::atlas_size, last - first, GL_RED, GL_UNSIGNED_BYTE,
+                    fonts_.pixels().data() + static_cast<std::size_t>(first) * font_atlas::atlas_size);
+}
+
+void canvas_pass::draw(const draw_list& list, int width, int height, const render_assets* assets, gpu_textures& textures,
+                       render_stats& stats) {
+    vertices_.clear();
+    batches_.clear();
+    for (const draw_command& c : list.commands) {
+        if (c.type == draw_command::kind::text) {
+            use_texture(atlas_texture_);
+            add_text(c);
+        } else {
+            GLuint tex = c.texture.empty() ? 0 : textures.get(assets, c.texture);
+            use_texture(tex);
+            add_image(c, tex);
+        }
+        if (!batches_.empty()) batches_.back().count = vertices_.size() - batches_.back().first;
+    }
+    if (vertices_.empty()) return;
+    upload_atlas();
+    glUseProgram(program_);
+    glUniform2f(screen_u_, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(texture_u_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(vertex)), vertices_.data(), GL_STREAM_DRAW);
+    for (const batch& b : batches_) {
+        if (b.count == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : atlas_texture_);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        ++stats.draw_calls;
+    }
+    stats.canvas_quads += static_cast<int>(vertices_.size() / 6);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

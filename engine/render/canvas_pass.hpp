@@ -1,0 +1,53 @@
+#pragma once
+// Private to the renderer: the screen overlay and the canvas draw list, as batched quads in
+// screen pixels (top-left origin).
+
+#include <vector>
+
+#include "engine/render/font_atlas.hpp"
+#include "engine/render/gl_program.hpp"
+
+namespace engine {
+
+struct draw_list;
+struct draw_command;
+struct screen_overlay;
+struct render_stats;
+class render_assets;
+class gpu_textures;
+
+class canvas_pass {
+public:
+    canvas_pass() = default;
+    canvas_pass(const canvas_pass&) = delete;
+    canvas_pass& operator=(const canvas_pass&) = delete;
+    ~canvas_pass();
+
+    bool init();
+    font_atlas& fonts() { return fonts_; }
+
+    void draw_overlay(const screen_overlay& o, int width, int height);
+    void draw(const draw_list& list, int width, int height, const render_assets* assets, gpu_textures& textures,
+              render_stats& stats);
+
+private:
+    struct vertex { float x, y, u, v, r, g, b, a, mode; };
+    struct batch { GLuint texture; std::size_t first, count; };
+
+    void add_image(const draw_command& c, GLuint texture);
+    void add_text(const draw_command& c);
+    void add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const color& c, float mode);
+    void add_radial(const draw_command& c, float mode);
+    void use_texture(GLuint texture);  // 0: any texture will do (flat colour)
+    void upload_atlas();
+
+    GLuint program_ = 0, overlay_program_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, atlas_texture_ = 0, empty_vao_ = 0;
+    GLint screen_u_ = -1, texture_u_ = -1;
+    GLint center_u_ = -1, radius_u_ = -1, soft_u_ = -1, surround_u_ = -1;
+    font_atlas fonts_;
+    std::vector<vertex> vertices_;
+    std::vector<batch> batches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/render/primitives.hpp"
+
+#include <array>
+
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+
+std::string_view primitive_name(primitive p) {
+    static constexpr std::array<std::string_view, static_cast<std::size_t>(primitive::count)> names{
+        "box", "cylinder", "capsule", "sphere", "plane", "quad"};
+    auto i = static_cast<std::size_t>(p);
+    return i < names.size() ? names[i] : "box";
+}
+
+object& add_primitive(object& parent, const part_spec& spec) {
+    object& part = parent.w().create(spec.name.empty() ? std::string(primitive_name(spec.shape)) : spec.name, &parent);
+    part.set_layer(parent.layer());
+    part.set_local_position(spec.position);
+    part.set_local_rotation(euler(spec.euler));
+    part.set_local_scale(spec.scale);
+    part.add<mesh_renderer>(spec.shape, material(spec.tint));
+    return part;
+}
+
+object& add_primitive(object& parent, primitive shape, const vec3& position, const vec3& scale, const color& c) {
+    return add_primitive(parent, part_spec{shape, position, scale, c, {}, {}});
+}
+
+void set_model_color(object& root, const color& c) {
+    for (auto* r : root.get_all_in_children<mesh_renderer>(true)) r->material().set_main_color(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Textures and meshes known by name, kept as plain pixel and vertex data. Content adds them
+// (headless too); the renderer uploads each one the first time it draws it, and again after a
+// replacement.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/names.hpp"
+#include "engine/core/service.hpp"
+
+namespace engine {
+
+class world;
+
+struct texture_data {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;  // rows top to bottom, 4 bytes a pixel
+    std::uint32_t version = 0;
+};
+
+struct mesh_data {
+    std::vector<vec3> positions;
+    std::vector<vec3> normals;   // one per position
+    std::vector<vec2> uvs;       // empty or one per position
+    std::vector<std::uint32_t> indices;  // triangles
+    std::uint32_t version = 0;
+};
+
+class render_assets : public service {
+public:
+    static render_assets& of(world& w);
+
+    // Wrong sizes are a log line and leave any earlier texture or mesh of that name in place.
+    bool add_texture(std::string_view name, int width, int height, std::vector<std::uint8_t> rgba);
+    bool load_texture(std::string_view name, const std::string& png_path);
+    bool add_mesh(std::string_view name, mesh_data mesh);
+
+    const texture_data* texture(name_id name) const;
+    const mesh_data* mesh(name_id name) const;
+
+private:
+    std::unordered_map<std::uint32_t, texture_data> textures_;
+    std::unordered_map<std::uint32_t, mesh_data> meshes_;
+    std::uint32_t next_version_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/render/renderer.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/canvas_pass.hpp"
+#include "engine/render/directional_light.hpp"
+#include "engine/render/gpu_textures.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_assets.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/render/scene_pass.hpp"
+#include "engine/ui/draw_list.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* latin_font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* fallback_font = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+
+// The atlas behind the installed text measurer (layout and drawing then agree to the pixel).
+font_atlas* g_measuring_atlas = nullptr;
+float measure_with_atlas(const std::string& text, float font_size) {
+    return g_measuring_atlas ? g_measuring_atlas->measure(text, font_size) : 0.0f;
+}
+
+scene_lighting lighting_of(const world& w, const render_settings& s) {
+    scene_lighting l{s.ambient_light, s.sun_color, s.sun_direction, s.fog, s.fog_color, s.fog_density};
+    if (const directional_light* d = directional_light::find(w)) {
+        const color& c = d->light_color;
+        l.light = {c.r * d->intensity, c.g * d->intensity, c.b * d->intensity, 1};
+        l.light_dir = d->direction();
+    }
+    return l;
+}
+
+}  // namespace
+
+struct renderer::impl {
+    world& w;
+    int width, height;
+    const draw_list* canvas = nullptr;
+    bool ready = false;
+    scene_pass scene;
+    canvas_pass canvas_drawing;
+    gpu_textures textures;
+    std::vector<camera*> cameras;
+    std::vector<mesh_renderer*> meshes;
+    std::vector<camera*> ordered;  // scratch, by depth
+    render_stats stats;
+    render_settings defaults;      // used while the world has none
+
+    impl(world& world_ref, int w_px, int h_px) : w(world_ref), width(w_px), height(h_px) {}
+
+    void clear_for(const camera& cam, const render_settings& s, const scene_lighting& light) {
+        const color& bg = cam.background;
+        switch (cam.clear) {
+            case camera_clear::sky:
+            case camera_clear::solid_color:
+                glClearColor(bg.r, bg.g, bg.b, 1);
+                glDepthMask(GL_TRUE);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                if (cam.clear == camera_clear::sky && s.skybox) scene.draw_sky(cam, *s.skybox, light);
+                break;
+            case camera_clear::depth_only:
+                glDepthMask(GL_TRUE);
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case camera_clear::nothing:
+                break;
+        }
+    }
+
+    void draw() {
+        stats = {};
+        glViewport(0, 0, width, height);
+        const render_settings& s = w.service<render_settings>() ? *w.service<render_settings>() : defaults;
+        const render_assets* assets = w.service<render_assets>();
+        scene_lighting light = lighting_of(w, s);
+        ordered = cameras;
+        std::stable_sort(ordered.begin(), ordered.end(), [](const camera* a, const camera* b) { return a->depth < b->depth; });
+        if (ordered.empty()) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        for (camera* cam : ordered) {
+            ++stats.cameras;
+            clear_for(*cam, s, light);
+            scene.draw_meshes(*cam, meshes, light, assets, textures, stats);
+        }
+        canvas_drawing.draw_overlay(s.overlay, width, height);
+        if (canvas) canvas_drawing.draw(*canvas, width, height, assets, textures, stats);
+    }
+};
+
+renderer::renderer(world& w, int width, int height) : impl_(std::make_unique<impl>(w, width, height)) {
+    bool shaders_ok = impl_->scene.init() && impl_->canvas_drawing.init();
+    if (!shaders_ok) log("renderer: shaders failed, nothing will be drawn");
+    impl_->ready = shaders_ok;
+    if (impl_->canvas_drawing.fonts().load(latin_font, fallback_font)) {
+        g_measuring_atlas = &impl_->canvas_drawing.fonts();
+        set_text_measurer(&measure_with_atlas);
+    }
+    // Adopt what was enabled before the renderer existed.
+    for (camera* c : w.find_all_of_type<camera>())
+        if (c->enabled()) add(*c);
+    for (mesh_renderer* m : w.find_all_of_type<mesh_renderer>())
+        if (m->enabled()) add(*m);
+}
+
+renderer::~renderer() {
+    if (g_measuring_atlas == &impl_->canvas_drawing.fonts()) {
+        g_measuring_atlas = nullptr;
+        set_text_measurer(nullptr);
+    }
+}
+
+bool renderer::ready() const { return impl_->ready; }
+void renderer::set_viewport_size(int width, int height) {
+    impl_->width = std::max(width, 1);
+    impl_->height = std::max(height, 1);
+}
+int renderer::width() const { return impl_->width; }
+int renderer::height() const { return impl_->height; }
+void renderer::set_canvas(const draw_list* list) { impl_->canvas = list; }
+const render_stats& renderer::stats() const { return impl_->stats; }
+
+void renderer::render() { draw_frame(); }
+void renderer::draw_frame() {
+    if (impl_->ready) impl_->draw();
+}
+
+void renderer::add(camera& c) {
+    auto& v = impl_->cameras;
+    if (std::find(v.begin(), v.end(), &c) == v.end()) v.push_back(&c);
+}
+void renderer::remove(camera& c) {
+    auto& v = impl_->cameras;
+    v.erase(std::remove(v.begin(), v.end(), &c), v.end());
+}
+void renderer::add(mesh_renderer& r) {
+    auto& v = impl_->meshes;
+    if (r.registry_slot < v.size() && v[r.registry_slot] == &r) return;
+    r.registry_slot = static_cast<std::uint32_t>(v.size());
+    v.push_back(&r);
+}
+void renderer::remove(mesh_renderer& r) {
+    auto& v = impl_->meshes;
+    if (r.registry_slot >= v.size() || v[r.registry_slot] != &r) return;
+    v[r.registry_slot] = v.back();
+    v[r.registry_slot]->registry_slot = r.registry_slot;
+    v.pop_back();
+    r.registry_slot = 0xFFFFFFFFu;
+}
+
+std::vector<std::uint8_t> renderer::read_pixels() const {
+    const int w = impl_->width, h = impl_->height;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads bottom row first.
+    const std::size_t stride = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h / 2; ++y)
+        std::swap_ranges(rows.begin() + static_cast<std::ptrdiff_t>(y * stride), rows.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride),
+                         rows.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * stride));
+    return rows;
+}
+
+color renderer::read_pixel(int x, int y_from_top) const {
+    if (x < 0 || y_from_top < 0 || x >= impl_->width || y_from_top >= impl_->height) return color::clear();
+    std::uint8_t px[4] = {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, impl_->height - 1 - y_from_top, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+}
+
+}  // namespace engine

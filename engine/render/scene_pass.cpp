@@ -1,0 +1,242 @@
+#include "engine/render/scene_pass.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gpu_textures.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/primitive_mesh.hpp"
+#include "engine/render/render_assets.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/shaders.hpp"
+#include "engine/render/sky_presets.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr int floats_per_instance = 20;  // model matrix, colour
+constexpr GLuint first_instance_attribute = 3;
+
+struct vertex {
+    float position[3], normal[3], uv[2];
+};
+
+float max_axis_scale(const mat4& m) {
+    float s = 0;
+    for (int c = 0; c < 3; ++c) s = std::max(s, std::sqrt(m.m[c][0] * m.m[c][0] + m.m[c][1] * m.m[c][1] + m.m[c][2] * m.m[c][2]));
+    return s;
+}
+
+// Whether a sphere (view space) may be seen by a camera looking down +Z.
+bool in_frustum(const vec3& c, float r, float tan_x, float tan_y, float near_plane, float far_plane) {
+    if (c.z + r < near_plane || c.z - r > far_plane) return false;
+    float sec_x = std::sqrt(1 + tan_x * tan_x), sec_y = std::sqrt(1 + tan_y * tan_y);
+    return std::fabs(c.x) - r * sec_x <= c.z * tan_x && std::fabs(c.y) - r * sec_y <= c.z * tan_y;
+}
+
+}  // namespace
+
+scene_pass::~scene_pass() {
+    auto release = [](gpu_mesh& g) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ibo);
+    };
+    for (auto& g : primitives_) release(g);
+    for (auto& [k, g] : named_) release(g);
+    glDeleteBuffers(1, &instance_vbo_);
+    glDeleteVertexArrays(1, &empty_vao_);
+    glDeleteProgram(mesh_program_);
+    glDeleteProgram(sky_program_);
+}
+
+bool scene_pass::init() {
+    mesh_program_ = gl::make_program("mesh", shaders::mesh_vertex, shaders::mesh_fragment);
+    sky_program_ = gl::make_program("sky", shaders::fullscreen_vertex, shaders::sky_fragment);
+    if (!mesh_program_ || !sky_program_) return false;
+    auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
+    mesh_u_ = {u(mesh_program_, "u_view_proj"), u(mesh_program_, "u_camera_pos"), u(mesh_program_, "u_light_dir"),
+               u(mesh_program_, "u_light_color"), u(mesh_program_, "u_ambient"), u(mesh_program_, "u_fog"),
+               u(mesh_program_, "u_use_texture"), u(mesh_program_, "u_texture")};
+    sky_u_ = {u(sky_program_, "u_inv_view_proj"), u(sky_program_, "u_zenith"), u(sky_program_, "u_horizon"),
+              u(sky_program_, "u_ground"), u(sky_program_, "u_sun"), u(sky_program_, "u_sun_toward"),
+              u(sky_program_, "u_sun_size"), u(sky_program_, "u_stars"), u(sky_program_, "u_fog")};
+    glGenBuffers(1, &instance_vbo_);
+    glGenVertexArrays(1, &empty_vao_);
+    primitives_.resize(static_cast<std::size_t>(primitive::count));
+    for (std::size_t i = 0; i < primitives_.size(); ++i) upload(primitives_[i], build_primitive_mesh(static_cast<primitive>(i)));
+    return true;
+}
+
+void scene_pass::upload(gpu_mesh& g, const mesh_data& m) {
+    std::vector<vertex> vertices(m.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const vec3 &p = m.positions[i], &n = m.normals[i];
+        vec2 uv = i < m.uvs.size() ? m.uvs[i] : vec2{};
+        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}};
+    }
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(vertex)), vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, uv)));
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    for (GLuint a = 0; a < 5; ++a) {
+        glEnableVertexAttribArray(first_instance_attribute + a);
+        glVertexAttribDivisor(first_instance_attribute + a, 1);
+    }
+    glBindVertexArray(0);
+    g.index_count = static_cast<GLsizei>(m.indices.size());
+    g.radius = bounding_radius(m);
+    g.version = m.version;
+}
+
+const scene_pass::gpu_mesh* scene_pass::mesh_for(const mesh_renderer& r, const render_assets* assets) {
+    if (r.mesh_name.empty()) return &primitives_[std::min(static_cast<std::size_t>(r.shape), primitives_.size() - 1)];
+    const mesh_data* m = assets ? assets->mesh(r.mesh_name) : nullptr;
+    if (!m) return nullptr;
+    gpu_mesh& g = named_[r.mesh_name.value];
+    if (!g.vao || g.version != m->version) upload(g, *m);
+    return &g;
+}
+
+void scene_pass::draw_sky(const camera& cam, const material& sky, const scene_lighting& light) {
+    sky_colors s = sky_preset_colors(sky.sky_kind());
+    mat4 rotation_only = cam.view_matrix();
+    rotation_only.m[3][0] = rotation_only.m[3][1] = rotation_only.m[3][2] = 0;
+    glUseProgram(sky_program_);
+    gl::set(sky_u_.inv_view_proj, inverse(cam.projection_matrix() * rotation_only));
+    gl::set_rgb(sky_u_.zenith, s.zenith);
+    gl::set_rgb(sky_u_.horizon, s.horizon);
+    gl::set_rgb(sky_u_.ground, s.ground);
+    gl::set_rgb(sky_u_.sun, s.sun);
+    gl::set(sky_u_.sun_toward, s.sun_toward);
+    gl::set(sky_u_.sun_size, s.sun_size);
+    gl::set(sky_u_.stars, s.stars);
+    glUniform4f(sky_u_.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const render_assets* assets,
+                         gpu_textures& textures, render_stats& stats) {
+    opaque_.clear();
+    transparent_.clear();
+    const mat4 view = cam.view_matrix();
+    const float tan_y = std::tan(cam.field_of_view * deg_to_rad * 0.5f), tan_x = tan_y * cam.aspect();
+    for (mesh_renderer* r : renderers) {
+        const object& o = r->owner();
+        if (!(cam.culling_mask & (1u << (static_cast<unsigned>(o.layer()) & 31u)))) continue;
+        const gpu_mesh* g = mesh_for(*r, assets);
+        if (!g || g->index_count == 0) continue;
+        mat4 model = o.local_to_world();
+        vec3 centre = view.transform_point({model.m[3][0], model.m[3][1], model.m[3][2]});
+        if (!in_frustum(centre, g->radius * max_axis_scale(model), tan_x, tan_y, cam.near_clip, cam.far_clip)) {
+            ++stats.culled;
+            continue;
+        }
+        const material& m = r->material();
+        GLuint tex = m.main_texture().empty() ? 0 : textures.get(assets, m.main_texture());
+        item it{g, tex, centre.z, model, m.final_color()};
+        (m.transparent() ? transparent_ : opaque_).push_back(it);
+    }
+    std::sort(opaque_.begin(), opaque_.end(), [](const item& a, const item& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.texture < b.texture;
+    });
+    std::sort(transparent_.begin(), transparent_.end(), [](const item& a, const item& b) { return a.depth > b.depth; });
+    return !opaque_.empty() || !transparent_.empty();
+}
+
+void scene_pass::bind_instances(std::size_t first_instance) {
+    const auto stride = static_cast<GLsizei>(floats_per_instance * sizeof(float));
+    for (GLuint a = 0; a < 5; ++a) {
+        std::size_t offset = (first_instance * floats_per_instance + a * 4) * sizeof(float);
+        glVertexAttribPointer(first_instance_attribute + a, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    }
+}
+
+// Items [first, first + count) of the combined list, merged into runs of one mesh and texture.
+void scene_pass::draw_runs(std::size_t first, std::size_t count, render_stats& stats) {
+    auto at = [&](std::size_t i) -> const item& { return i < opaque_.size() ? opaque_[i] : transparent_[i - opaque_.size()]; };
+    GLuint bound_texture = 0;
+    bool texture_state = false, first_run = true;
+    for (std::size_t i = first; i < first + count;) {
+        const item& head = at(i);
+        std::size_t end = i + 1;
+        while (end < first + count && at(end).mesh == head.mesh && at(end).texture == head.texture) ++end;
+        glBindVertexArray(head.mesh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+        bind_instances(i);
+        bool textured = head.texture != 0;
+        if (first_run || textured != texture_state) gl::set(mesh_u_.use_texture, textured ? 1.0f : 0.0f);
+        if (textured && head.texture != bound_texture) glBindTexture(GL_TEXTURE_2D, bound_texture = head.texture);
+        texture_state = textured;
+        first_run = false;
+        glDrawElementsInstanced(GL_TRIANGLES, head.mesh->index_count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
+        ++stats.draw_calls;
+        stats.instances += static_cast<int>(end - i);
+        i = end;
+    }
+}
+
+void scene_pass::draw_meshes(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
+                             const render_assets* assets, gpu_textures& textures, render_stats& stats) {
+    if (!collect(cam, renderers, assets, textures, stats)) return;
+    instance_data_.clear();
+    for (const auto* list : {&opaque_, &transparent_})
+        for (const item& it : *list) {
+            instance_data_.insert(instance_data_.end(), &it.model.m[0][0], &it.model.m[0][0] + 16);
+            instance_data_.insert(instance_data_.end(), {it.tint.r, it.tint.g, it.tint.b, it.tint.a});
+        }
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_data_.size() * sizeof(float)), instance_data_.data(), GL_STREAM_DRAW);
+
+    glUseProgram(mesh_program_);
+    gl::set(mesh_u_.view_proj, cam.projection_matrix() * cam.view_matrix());
+    gl::set(mesh_u_.camera_pos, cam.owner().position());
+    gl::set(mesh_u_.light_dir, normalize(light.light_dir));
+    gl::set_rgb(mesh_u_.light_color, light.light);
+    gl::set_rgb(mesh_u_.ambient, light.ambient);
+    glUniform4f(mesh_u_.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
+    glUniform1i(mesh_u_.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // left-handed world drawn without a mirror: outward faces wind clockwise
+    glDisable(GL_BLEND);
+    draw_runs(0, opaque_.size(), stats);
+    if (!transparent_.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        draw_runs(opaque_.size(), transparent_.size(), stats);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

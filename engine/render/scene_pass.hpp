@@ -1,0 +1,78 @@
+#pragma once
+// Private to the renderer: what one camera sees — the procedural sky, then the meshes, batched
+// by mesh and texture and drawn instanced (one upload of per-instance data per camera).
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/gl_program.hpp"
+
+namespace engine {
+
+class camera;
+class material;
+class mesh_renderer;
+class render_assets;
+class gpu_textures;
+struct render_stats;
+struct mesh_data;
+
+struct scene_lighting {
+    color ambient;
+    color light;
+    vec3 light_dir;  // the way the light travels
+    bool fog = false;
+    color fog_color;
+    float fog_density = 0;
+};
+
+class scene_pass {
+public:
+    scene_pass() = default;
+    scene_pass(const scene_pass&) = delete;
+    scene_pass& operator=(const scene_pass&) = delete;
+    ~scene_pass();
+
+    bool init();
+    void draw_sky(const camera& cam, const material& sky, const scene_lighting& light);
+    void draw_meshes(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
+                     const render_assets* assets, gpu_textures& textures, render_stats& stats);
+
+private:
+    struct gpu_mesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei index_count = 0;
+        float radius = 0;
+        unsigned version = 0;
+    };
+    struct item {
+        const gpu_mesh* mesh;
+        GLuint texture;
+        float depth;
+        mat4 model;
+        color tint;
+    };
+
+    void upload(gpu_mesh& g, const mesh_data& m);
+    const gpu_mesh* mesh_for(const mesh_renderer& r, const render_assets* assets);
+    bool collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const render_assets* assets,
+                 gpu_textures& textures, render_stats& stats);
+    void draw_runs(std::size_t first, std::size_t count, render_stats& stats);
+    void bind_instances(std::size_t first_instance);
+
+    GLuint mesh_program_ = 0, sky_program_ = 0;
+    GLuint instance_vbo_ = 0, empty_vao_ = 0;
+    std::vector<gpu_mesh> primitives_;
+    std::unordered_map<std::uint32_t, gpu_mesh> named_;
+    std::vector<item> opaque_, transparent_;
+    std::vector<float> instance_data_;
+    struct {
+        GLint view_proj, camera_pos, light_dir, light_color, ambient, fog, use_texture, texture;
+    } mesh_u_{};
+    struct {
+        GLint inv_view_proj, zenith, horizon, ground, sun, sun_toward, sun_size, stars, fog;
+    } sky_u_{};
+};
+
+}  // namespace engine

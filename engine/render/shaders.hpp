@@ -1,0 +1,148 @@
+#pragma once
+// Private to the renderer: GLSL ES 3.00 sources.
+
+namespace engine::shaders {
+
+inline constexpr const char* mesh_vertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 i_model0;
+layout(location = 4) in vec4 i_model1;
+layout(location = 5) in vec4 i_model2;
+layout(location = 6) in vec4 i_model3;
+layout(location = 7) in vec4 i_color;
+uniform mat4 u_view_proj;
+uniform vec3 u_camera_pos;
+out vec3 v_normal;
+out vec4 v_color;
+out vec2 v_uv;
+out float v_distance;
+void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec4 world = model * vec4(a_position, 1.0);
+    v_normal = mat3(model) * a_normal;
+    v_color = i_color;
+    v_uv = a_uv;
+    v_distance = distance(world.xyz, u_camera_pos);
+    gl_Position = u_view_proj * world;
+}
+)";
+
+inline constexpr const char* mesh_fragment = R"(#version 300 es
+precision mediump float;
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+in float v_distance;
+uniform vec3 u_light_dir;
+uniform vec3 u_light_color;
+uniform vec3 u_ambient;
+uniform vec4 u_fog;  // rgb colour, a density (0: off)
+uniform float u_use_texture;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    vec4 base = v_color;
+    if (u_use_texture > 0.5) base *= texture(u_texture, v_uv);
+    float diffuse = max(dot(normalize(v_normal), -u_light_dir), 0.0);
+    vec3 lit = base.rgb * (u_ambient + u_light_color * diffuse);
+    float f = min(u_fog.a * v_distance, 10.0);
+    o_color = vec4(mix(u_fog.rgb, lit, clamp(exp(-f * f), 0.0, 1.0)), base.a);
+}
+)";
+
+// A full-screen triangle; v_ndc is the clip-space position.
+inline constexpr const char* fullscreen_vertex = R"(#version 300 es
+out vec2 v_ndc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    v_ndc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// The sky is hazed as if it were a few hundred units away, thicker toward the horizon, so
+// thin fog leaves it visible and dense fog hides it.
+inline constexpr const char* sky_fragment = R"(#version 300 es
+precision highp float;
+in vec2 v_ndc;
+uniform mat4 u_inv_view_proj;
+uniform vec3 u_zenith;
+uniform vec3 u_horizon;
+uniform vec3 u_ground;
+uniform vec3 u_sun;
+uniform vec3 u_sun_toward;
+uniform float u_sun_size;
+uniform float u_stars;
+uniform vec4 u_fog;
+out vec4 o_color;
+float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
+void main() {
+    vec4 p = u_inv_view_proj * vec4(v_ndc, 1.0, 1.0);
+    vec3 dir = normalize(p.xyz / p.w);
+    float e = dir.y;
+    vec3 c = e >= 0.0 ? mix(u_horizon, u_zenith, pow(e, 0.6)) : mix(u_horizon, u_ground, min(-e * 6.0, 1.0));
+    float s = max(dot(dir, u_sun_toward), 0.0);
+    if (u_sun_size > 0.0) c += u_sun * (pow(s, u_sun_size * 8.0) + 0.25 * pow(s, u_sun_size * 0.5)) * step(0.0, e + 0.02);
+    if (u_stars > 0.0 && e > 0.05) c += vec3(step(0.9985, hash(floor(dir * 220.0)))) * u_stars * e;
+    float d = min(u_fog.a * 300.0 * (1.0 - 0.7 * clamp(e, 0.0, 1.0)), 10.0);
+    o_color = vec4(mix(u_fog.rgb, c, clamp(exp(-d * d), 0.0, 1.0)), 1.0);
+}
+)";
+
+inline constexpr const char* canvas_vertex = R"(#version 300 es
+layout(location = 0) in vec2 a_position;  // pixels, top-left origin
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_mode;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_mode;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_mode = a_mode;
+    gl_Position = vec4(a_position.x / u_screen.x * 2.0 - 1.0, 1.0 - a_position.y / u_screen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Modes: 0 textured image, 1 distance-field text, 2 flat colour.
+inline constexpr const char* canvas_fragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+in float v_mode;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    if (v_mode > 1.5) {
+        o_color = v_color;
+    } else if (v_mode > 0.5) {
+        float d = texture(u_texture, v_uv).r;
+        float w = max(fwidth(d), 0.02);
+        o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - w, 0.5 + w, d));
+    } else {
+        o_color = v_color * texture(u_texture, v_uv);
+    }
+}
+)";
+
+inline constexpr const char* overlay_fragment = R"(#version 300 es
+precision highp float;
+in vec2 v_ndc;
+uniform vec2 u_center;   // pixels, bottom-left origin
+uniform float u_radius;  // pixels
+uniform float u_soft;    // pixels
+uniform vec4 u_surround;
+out vec4 o_color;
+void main() {
+    float d = distance(gl_FragCoord.xy, u_center);
+    float outside = smoothstep(u_radius - u_soft, u_radius, d);
+    float vignette = 0.45 * smoothstep(u_radius * 0.55, u_radius, d);
+    o_color = vec4(u_surround.rgb, u_surround.a * max(outside, vignette));
+}
+)";
+
+}  // namespace engine::shaders

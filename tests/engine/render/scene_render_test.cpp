@@ -1,0 +1,201 @@
+// What the 3D passes put on screen: meshes where the camera looks, fog over distance and the
+// empty view, cameras drawn in depth order, the overlay, and screenshots.
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+#include "engine/render/directional_light.hpp"
+#include "engine/render/render_assets.hpp"
+#include "tests/engine/render/render_fixture.hpp"
+
+namespace engine::testing {
+namespace {
+
+constexpr color red{1, 0, 0, 1};
+constexpr color green{0, 1, 0, 1};
+
+class scene_render : public render_fixture {
+protected:
+    void SetUp() override {
+        render_fixture::SetUp();
+        // Flat, predictable shading: the material colour is the pixel colour.
+        auto& s = render_settings::of(*w);
+        s.ambient_light = color::white();
+        s.sun_color = color::black();
+    }
+};
+
+struct view_case {
+    const char* name;
+    vec3 camera_euler;
+    vec3 box_position;
+};
+
+// The box is in front of the camera whichever way it faces: the view matrix, the projection
+// and the face winding (back faces culled) must all agree.
+TEST_F(scene_render, box_in_front_of_the_camera_shows_at_the_centre) {
+    const view_case cases[] = {
+        {"forward", {0, 0, 0}, {0, 0, 5}},
+        {"yawed right", {0, 90, 0}, {5, 0, 0}},
+        {"turned around", {0, 180, 0}, {0, 0, -5}},
+        {"looking down", {90, 0, 0}, {0, -5, 0}},
+        {"rolled", {0, 0, 45}, {0, 0, 5}},
+    };
+    object& box = add_box({}, red);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cam_object->set_euler_angles(c.camera_euler);
+        box.set_position(c.box_position);
+        draw();
+        EXPECT_TRUE(colors_near(centre(), red));
+        EXPECT_TRUE(colors_near(gpu().read_pixel(2, 2), color::black())) << "the box fills only the middle";
+    }
+}
+
+TEST_F(scene_render, lambert_light_brightens_faces_toward_it) {
+    auto& s = render_settings::of(*w);
+    s.ambient_light = {0.2f, 0.2f, 0.2f, 1};
+    add_box({0, 0, 5}, color::white());
+    object& sun = w->create("sun");
+    auto& light = sun.add<directional_light>();
+    light.light_color = color::white();
+    sun.set_rotation(look_rotation({0, 0, 1}));   // shining from behind the camera: the face is lit fully
+    draw();
+    float lit = centre().r;
+    sun.set_rotation(look_rotation({0, 0, -1}));  // from behind the box: ambient only
+    draw();
+    EXPECT_NEAR(lit, 1.0f, 0.05f);
+    EXPECT_NEAR(centre().r, 0.2f, 0.05f);
+}
+
+TEST_F(scene_render, dense_fog_gives_the_fog_colour_to_far_meshes_and_the_empty_sky) {
+    auto& s = render_settings::of(*w);
+    s.set_skybox(material::sky(sky_preset::clear_noon));
+    s.fog = true;
+    s.fog_color = {0.8f, 0.3f, 0.6f, 1};
+    s.fog_density = 0.5f;
+    draw();
+    EXPECT_TRUE(colors_near(centre(), s.fog_color)) << "empty view";
+    object& far_box = add_box({0, 0, 60}, green, 10);
+    draw();
+    EXPECT_TRUE(colors_near(centre(), s.fog_color)) << "distant box";
+    s.fog = false;
+    draw();
+    EXPECT_TRUE(colors_near(centre(), green)) << "no fog";
+    far_box.set_active(false);
+    draw();
+    EXPECT_FALSE(colors_near(centre(), s.fog_color, 0.15f)) << "the sky without fog";
+}
+
+TEST_F(scene_render, every_sky_preset_draws_a_gradient) {
+    cam->far_clip = 1000;
+    for (int i = 0; i < static_cast<int>(sky_preset::count); ++i) {
+        auto p = static_cast<sky_preset>(i);
+        SCOPED_TRACE(std::string(sky_preset_name(p)));
+        render_settings::of(*w).set_skybox(material::sky(p));
+        cam_object->set_euler_angles({-60, 0, 0});  // up toward the zenith
+        draw();
+        color up = centre();
+        cam_object->set_euler_angles({0, 0, 0});    // at the horizon
+        draw();
+        color horizon = centre();
+        EXPECT_FALSE(colors_near(up, horizon, 0.03f));
+        EXPECT_FALSE(colors_near(horizon, color::black(), 0.03f));
+    }
+}
+
+TEST_F(scene_render, higher_depth_camera_draws_over_the_lower_one) {
+    // The overlay camera is made first: the order of drawing is by depth, not creation.
+    object& over = w->create("gun camera");
+    auto& gun_cam = over.add<camera>();
+    gun_cam.depth = 1;
+    gun_cam.clear = camera_clear::depth_only;
+    gun_cam.culling_mask = 1u << 9;
+    cam->culling_mask = camera::all_layers & ~(1u << 9);
+    add_box({0, 0, 4}, red);
+    add_box({0, 0, 8}, green, 1, 9);  // behind the red box, but its camera draws later
+    draw();
+    EXPECT_TRUE(colors_near(centre(), green));
+    gun_cam.set_enabled(false);
+    draw();
+    EXPECT_TRUE(colors_near(centre(), red));
+    gun_cam.depth = -1;  // now drawn first, and the main camera clears over it
+    gun_cam.set_enabled(true);
+    draw();
+    EXPECT_TRUE(colors_near(centre(), red));
+}
+
+TEST_F(scene_render, culling_mask_and_inactive_objects_hide_meshes) {
+    object& box = add_box({0, 0, 5}, red, 1, 3);
+    cam->culling_mask = ~(1u << 3);
+    draw();
+    EXPECT_TRUE(colors_near(centre(), color::black()));
+    cam->culling_mask = camera::all_layers;
+    box.set_active(false);
+    draw();
+    EXPECT_TRUE(colors_near(centre(), color::black()));
+    box.set_active(true);
+    draw();
+    EXPECT_TRUE(colors_near(centre(), red));
+}
+
+TEST_F(scene_render, tint_colour_and_transparency_blend_over_what_is_behind) {
+    add_box({0, 0, 8}, green, 2);
+    object& glass = add_box({0, 0, 4}, color::white());
+    auto& m = glass.get<mesh_renderer>()->material();
+    m.set_color("_TintColor", {1, 0, 0, 0.5f});
+    draw();
+    EXPECT_TRUE(colors_near(centre(), {0.5f, 0.5f, 0, 1}, 0.08f));
+    m.set_color("_TintColor", {1, 0, 0, 1});
+    draw();
+    EXPECT_TRUE(colors_near(centre(), red));
+}
+
+TEST_F(scene_render, named_mesh_and_texture_from_the_assets) {
+    auto& assets = render_assets::of(*w);
+    ASSERT_TRUE(assets.add_texture("checker", 1, 1, {0, 0, 255, 255}));
+    mesh_data tri;
+    tri.positions = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}};
+    tri.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
+    tri.uvs = {{0, 0}, {0.5f, 1}, {1, 0}};
+    tri.indices = {0, 1, 2};
+    ASSERT_TRUE(assets.add_mesh("triangle", tri));
+    object& o = add_box({0, 0, 4}, color::white());
+    auto* r = o.get<mesh_renderer>();
+    r->set_mesh("triangle");
+    r->material().set_main_texture("checker");
+    draw();
+    EXPECT_TRUE(colors_near(centre(), {0, 0, 1, 1}));
+    EXPECT_FALSE(assets.add_mesh("broken", {{{0, 0, 0}}, {}, {}, {0, 1, 2}, 0}));
+    EXPECT_TRUE(log_control::contains("mesh \"broken\" rejected"));
+}
+
+TEST_F(scene_render, overlay_darkens_outside_its_circle_only) {
+    add_box({0, 0, 3}, red, 4);
+    auto& o = render_settings::of(*w).overlay;
+    o.enabled = true;
+    o.radius = 0.4f;
+    draw();
+    EXPECT_TRUE(colors_near(centre(), red));
+    EXPECT_TRUE(colors_near(gpu().read_pixel(5, height / 2), color::black()));
+    EXPECT_TRUE(colors_near(gpu().read_pixel(width / 2 - static_cast<int>(0.3f * height), height / 2), red, 0.5f))
+        << "inside the circle the view shows through";
+}
+
+TEST_F(scene_render, screenshot_writes_a_png_of_the_frame) {
+    add_box({0, 0, 5}, red);
+    draw();
+    const std::string path = ::testing::TempDir() + "render_test_shot.png";
+    std::remove(path.c_str());
+    ASSERT_TRUE(gpu().save_screenshot(path));
+    std::ifstream f(path, std::ios::binary);
+    char sig[8] = {};
+    f.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    EXPECT_FALSE(gpu().save_screenshot("/nonexistent-dir/x.png"));
+    EXPECT_TRUE(log_control::contains("screenshot not written"));
+}
+
+}  // namespace
+}  // namespace engine::testing
