@@ -1,9 +1,7 @@
 #include "engine/anim/animation.hpp"
 
-#include "engine/anim/animation_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
-#include "engine/core/world.hpp"
 
 namespace engine {
 
@@ -23,7 +21,7 @@ animation::animation(const animation& o)
     }
 }
 
-animation::~animation() { leave_system(); }
+animation::~animation() { link_.leave(*this); }
 
 void animation::add_clip(anim_clip_ptr clip) {
     if (!clip) {
@@ -119,19 +117,12 @@ animation_state* animation::state(std::string_view name) { return find_logged(na
 const animation_state* animation::state(std::string_view name) const { return find_logged(name, "state"); }
 
 void animation::on_enable() {
-    system_ = w().service<animation_system>();
-    if (!system_) log("animation on \"" + owner().name() + "\" has no animation system to run in");
-    else system_->add(*this);
+    link_.join(*this);
     if (play_automatically && !default_clip.empty() && !is_playing()) play();
 }
 
-void animation::leave_system() {
-    if (system_) system_->remove(*this);
-    system_ = nullptr;
-}
-
-void animation::on_disable() { leave_system(); }
-void animation::on_destroy() { leave_system(); }
+void animation::on_disable() { link_.leave(*this); }
+void animation::on_destroy() { link_.leave(*this); }
 
 void animation::advance(float dt) {
     pose_.clear();

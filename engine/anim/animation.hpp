@@ -12,11 +12,10 @@
 #include "engine/anim/anim_clip.hpp"
 #include "engine/anim/animation_state.hpp"
 #include "engine/anim/pose_blend.hpp"
+#include "engine/anim/system_link.hpp"
 #include "engine/core/behaviour.hpp"
 
 namespace engine {
-
-class animation_system;
 
 class animation : public behaviour_of<animation> {
 public:
@@ -61,17 +60,16 @@ public:
 
     // The animation system's step: clips advance by `dt` seconds of game time and pose the object.
     void advance(float dt);
-    void detach_from_system() { system_ = nullptr; }
+    void detach_from_system() { link_.detach(); }
 
 private:
     animation_state* find(std::string_view name) const;
     animation_state* find_logged(std::string_view name, const char* what) const;
-    void leave_system();
 
     std::vector<std::unique_ptr<animation_state>> states_;
     curve_bindings bindings_;
     pose_blend pose_;
-    animation_system* system_ = nullptr;  // set while enabled on a live object
+    system_link link_;
 };
 
 }  // namespace engine

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/anim/animation_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
-#include "engine/core/world.hpp"
 
 namespace engine {
 namespace {
@@ -33,7 +31,7 @@ animator::animator(const animator& o)
       layer_poses_(o.layer_poses_.size()),
       has_curves_(o.has_curves_) {}
 
-animator::~animator() { leave_system(); }
+animator::~animator() { link_.leave(*this); }
 
 void animator::set_graph(state_graph_ptr graph) {
     graph_ = std::move(graph);
@@ -155,18 +153,8 @@ void animator::play(std::string_view state_name, std::size_t layer, float normal
 
 // ---- registration -------------------------------------------------------------------------
 
-void animator::on_enable() {
-    system_ = w().service<animation_system>();
-    if (!system_) log(where() + " has no animation system to run in");
-    else system_->add(*this);
-}
-
-void animator::leave_system() {
-    if (system_) system_->remove(*this);
-    system_ = nullptr;
-}
-
-void animator::on_disable() { leave_system(); }
-void animator::on_destroy() { leave_system(); }
+void animator::on_enable() { link_.join(*this); }
+void animator::on_disable() { link_.leave(*this); }
+void animator::on_destroy() { link_.leave(*this); }
 
 }  // namespace engine

@@ -16,11 +16,10 @@
 
 #include "engine/anim/pose_blend.hpp"
 #include "engine/anim/state_graph.hpp"
+#include "engine/anim/system_link.hpp"
 #include "engine/core/behaviour.hpp"
 
 namespace engine {
-
-class animation_system;
 
 class animator : public behaviour_of<animator> {
 public:
@@ -66,7 +65,7 @@ public:
 
     // The animation system's step: `dt` seconds of game time.
     void advance(float dt);
-    void detach_from_system() { system_ = nullptr; }
+    void detach_from_system() { link_.detach(); }
 
 private:
     struct layer_run {
@@ -88,7 +87,6 @@ private:
     void take(const graph_transition& t, layer_run& r);
     void pose_layer(std::size_t index, pose_blend& out);
     void apply_pose();
-    void leave_system();
     std::string where() const;
 
     state_graph_ptr graph_;
@@ -97,7 +95,7 @@ private:
     curve_bindings bindings_;
     std::vector<pose_blend> layer_poses_;  // scratch, per layer
     bool has_curves_ = false;
-    animation_system* system_ = nullptr;  // set while enabled on a live object
+    system_link link_;
 };
 
 }  // namespace engine
