@@ -16,7 +16,7 @@ public:
     static constexpr const char* type_name = "nav_agent";
 
     nav_agent() = default;
-    nav_agent(const nav_agent& o);  // settings only: the copy joins its own world's crowd
+    nav_agent(const nav_agent&) = default;  // settings only: the copy joins its own world's crowd
     ~nav_agent() override;
 
     // Settings.
@@ -48,7 +48,7 @@ public:
     vec3 next_position() const;
     // Moves the agent to the mesh point nearest `p` and clears its path.
     bool warp(const vec3& p);
-    bool is_on_nav_mesh() const { return slot_ >= 0; }
+    bool is_on_nav_mesh() const { return link_.slot >= 0; }
 
     void on_enable() override;
     void on_disable() override;
@@ -56,10 +56,17 @@ public:
 
 private:
     friend class navigation;
-    navigation* nav_ = nullptr;  // set while enabled
-    int slot_ = -1;              // index in the active crowd
-    vec3 destination_{};
-    bool has_destination_ = false;
+    // The tie to the crowd while enabled; a copy starts without one.
+    struct crowd_link {
+        navigation* nav = nullptr;
+        int slot = -1;  // index in the active crowd
+        vec3 destination{};
+        bool has_destination = false;
+        crowd_link() = default;
+        crowd_link(const crowd_link&) {}
+        crowd_link& operator=(const crowd_link&) = delete;
+    };
+    crowd_link link_;
 };
 
 }  // namespace engine

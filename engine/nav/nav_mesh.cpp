@@ -8,13 +8,14 @@ namespace {
 
 constexpr int query_nodes = 2048;
 
-// Avoidance sampling of moderate quality: good steering around each other for little time.
+// Avoidance sampling of medium quality: agents steer around each other well enough, and a
+// crowd update stays cheap on a phone.
 void set_avoidance(dtCrowd& crowd) {
     dtObstacleAvoidanceParams p = *crowd.getObstacleAvoidanceParams(0);
     p.velBias = 0.5f;
-    p.adaptiveDivs = 7;
+    p.adaptiveDivs = 5;
     p.adaptiveRings = 2;
-    p.adaptiveDepth = 3;
+    p.adaptiveDepth = 2;
     crowd.setObstacleAvoidanceParams(0, &p);
 }
 

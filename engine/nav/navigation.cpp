@@ -15,8 +15,8 @@ navigation::navigation(world& w, int max_agents) : w_(w), s_(std::make_unique<st
 
 navigation::~navigation() {
     for (nav_agent* a : s_->agents) {
-        a->nav_ = nullptr;
-        a->slot_ = -1;
+        a->link_.nav = nullptr;
+        a->link_.slot = -1;
     }
 }
 
@@ -91,10 +91,10 @@ void navigation::advance() {
     float dt = w_.time().delta_time();
     if (!crowd || dt <= 0) return;
     for (nav_agent* a : s_->agents)
-        if (a->slot_ >= 0) steer(*a);
+        if (a->link_.slot >= 0) steer(*a);
     crowd->update(dt, nullptr);
     for (nav_agent* a : s_->agents)
-        if (a->slot_ >= 0) follow(*a, dt);
+        if (a->link_.slot >= 0) follow(*a, dt);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // and moving the agents' objects after each crowd update.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/log.hpp"
@@ -24,7 +25,10 @@ constexpr float infinite = std::numeric_limits<float>::infinity();
 
 std::string describe(const nav_agent& a) { return "nav_agent on \"" + a.owner().name() + "\""; }
 std::string describe(const vec3& p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z));
+    return text;
 }
 
 vec3 ground_point(const nav_agent& a) { return a.owner().position() - vec3{0, a.base_offset, 0}; }
@@ -82,15 +86,17 @@ dtCrowdAgent* crowd_agent(dtCrowd* crowd, int slot) {
 }  // namespace
 
 void navigation::attach(nav_agent& a) {
-    a.nav_ = this;
+    a.link_.nav = this;
     s_->agents.push_back(&a);
     place(a, ground_point(a));
 }
 
+// Leaving the crowd drops the path: an agent enabled again waits for a new destination.
 void navigation::detach(nav_agent& a) {
     unplace(a);
+    a.link_.has_destination = false;
     std::erase(s_->agents, &a);
-    a.nav_ = nullptr;
+    a.link_.nav = nullptr;
 }
 
 bool navigation::place(nav_agent& a, const vec3& near) {
@@ -111,26 +117,26 @@ bool navigation::place(nav_agent& a, const vec3& near) {
         log(describe(a) + ": the crowd is full");
         return false;
     }
-    a.slot_ = slot;
+    a.link_.slot = slot;
     if (a.update_position) a.owner().set_position(spot->position + vec3{0, a.base_offset, 0});
     return true;
 }
 
 void navigation::unplace(nav_agent& a) {
-    if (a.slot_ < 0) return;
-    if (dtCrowd* crowd = s_->crowd()) crowd->removeAgent(a.slot_);
-    a.slot_ = -1;
+    if (a.link_.slot < 0) return;
+    if (dtCrowd* crowd = s_->crowd()) crowd->removeAgent(a.link_.slot);
+    a.link_.slot = -1;
 }
 
 void navigation::rehome_agents() {
     for (nav_agent* a : s_->agents)
-        if (place(*a, ground_point(*a)) && a->has_destination_ && !set_destination(*a, a->destination_))
-            a->has_destination_ = false;
+        if (place(*a, ground_point(*a)) && a->link_.has_destination && !set_destination(*a, a->link_.destination))
+            a->link_.has_destination = false;
 }
 
 bool navigation::set_destination(nav_agent& a, const vec3& p) {
     dtCrowd* crowd = s_->crowd();
-    if (!crowd || a.slot_ < 0) {
+    if (!crowd || a.link_.slot < 0) {
         log(describe(a) + ": not on a navigation mesh, destination refused");
         return false;
     }
@@ -139,29 +145,29 @@ bool navigation::set_destination(nav_agent& a, const vec3& p) {
         log(describe(a) + ": destination " + describe(p) + " is not near the navigation mesh");
         return false;
     }
-    crowd->requestMoveTarget(a.slot_, spot->ref, raw(spot->position));
-    a.destination_ = spot->position;
-    a.has_destination_ = true;
+    crowd->requestMoveTarget(a.link_.slot, spot->ref, raw(spot->position));
+    a.link_.destination = spot->position;
+    a.link_.has_destination = true;
     return true;
 }
 
 void navigation::reset_path(nav_agent& a) {
-    a.has_destination_ = false;
-    if (dtCrowd* crowd = s_->crowd(); crowd && a.slot_ >= 0) crowd->resetMoveTarget(a.slot_);
+    a.link_.has_destination = false;
+    if (dtCrowd* crowd = s_->crowd(); crowd && a.link_.slot >= 0) crowd->resetMoveTarget(a.link_.slot);
 }
 
 bool navigation::has_path(const nav_agent& a) const {
-    const dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.slot_);
+    const dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.link_.slot);
     return ag && following_path(*ag);
 }
 
 bool navigation::path_pending(const nav_agent& a) const {
-    const dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.slot_);
+    const dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.link_.slot);
     return ag && pending(*ag) && !ag->targetReplan;
 }
 
 float navigation::remaining_distance(const nav_agent& a) const {
-    const dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.slot_);
+    const dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.link_.slot);
     if (!ag) return 0;
     if (pending(*ag) && !ag->targetReplan) return infinite;
     if (!following_path(*ag)) return 0;
@@ -172,12 +178,12 @@ float navigation::remaining_distance(const nav_agent& a) const {
 }
 
 vec3 navigation::velocity(const nav_agent& a) const {
-    const dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.slot_);
+    const dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.link_.slot);
     return ag ? to_vec3(ag->vel) : vec3{};
 }
 
 void navigation::set_velocity(nav_agent& a, const vec3& v) {
-    dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.slot_);
+    dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.link_.slot);
     if (!ag) return;
     for (float* f : {ag->vel, ag->nvel, ag->dvel}) {
         f[0] = v.x;
@@ -187,28 +193,28 @@ void navigation::set_velocity(nav_agent& a, const vec3& v) {
 }
 
 std::optional<vec3> navigation::next_position(const nav_agent& a) const {
-    const dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.slot_);
+    const dtCrowdAgent* ag = crowd_agent(s_->crowd(), a.link_.slot);
     if (!ag) return std::nullopt;
     return to_vec3(ag->npos);
 }
 
 bool navigation::warp(nav_agent& a, const vec3& p) {
     unplace(a);
-    a.has_destination_ = false;
+    a.link_.has_destination = false;
     if (!place(a, p)) return false;
-    a.owner().set_position(to_vec3(s_->crowd()->getAgent(a.slot_)->npos) + vec3{0, a.base_offset, 0});
+    a.owner().set_position(to_vec3(s_->crowd()->getAgent(a.link_.slot)->npos) + vec3{0, a.base_offset, 0});
     return true;
 }
 
 void navigation::steer(nav_agent& a) {
     dtCrowd* crowd = s_->crowd();
-    const dtCrowdAgent* ag = crowd->getAgent(a.slot_);
+    const dtCrowdAgent* ag = crowd->getAgent(a.link_.slot);
     dtCrowdAgentParams p = make_params(a, allowed_speed(a, *ag));
-    if (!same_params(p, ag->params)) crowd->updateAgentParameters(a.slot_, &p);
+    if (!same_params(p, ag->params)) crowd->updateAgentParameters(a.link_.slot, &p);
 }
 
 void navigation::follow(nav_agent& a, float dt) {
-    const dtCrowdAgent* ag = s_->crowd()->getAgent(a.slot_);
+    const dtCrowdAgent* ag = s_->crowd()->getAgent(a.link_.slot);
     object& o = a.owner();
     if (a.update_position) o.set_position(to_vec3(ag->npos) + vec3{0, a.base_offset, 0});
     vec3 flat{ag->vel[0], 0, ag->vel[2]};

@@ -99,7 +99,7 @@ TEST_F(nav_yard, a_destination_off_the_mesh_goes_to_the_nearest_point_on_it) {
 TEST_F(nav_yard, a_destination_far_from_the_mesh_is_refused_with_a_log_line) {
     auto& agent = spawn({-10, 0, 0});
     EXPECT_FALSE(agent.set_destination({100, 0, 100}));
-    EXPECT_TRUE(engine::log_control::contains("destination (100.000000, 0.000000, 100.000000) is not near the navigation mesh"));
+    EXPECT_TRUE(engine::log_control::contains("destination (100.00, 0.00, 100.00) is not near the navigation mesh"));
     EXPECT_FALSE(agent.has_path());
     run(1);
     EXPECT_LT(engine::distance(agent.owner().position(), {-10, 0, 0}), 0.01f);
@@ -166,6 +166,7 @@ TEST_F(nav_yard, joining_and_leaving_the_crowd_follows_enable_disable_and_remova
 
     agent.set_enabled(true);
     EXPECT_TRUE(agent.is_on_nav_mesh());
+    EXPECT_FALSE(agent.has_path());  // the old walk ended with the disable
     EXPECT_TRUE(agent.set_destination({10, 0, 5}));
     run(0.2f);
     w.destroy(agent.owner());
