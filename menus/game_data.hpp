@@ -1,0 +1,28 @@
+#pragma once
+// The chosen rifle, carried from the weapon selection of the menus into the mission, where the
+// rifle reads it. One instance for the whole run of the game, reached through Instance(); it is
+// kept across scene loads.
+
+#include "engine/core/behaviour.hpp"
+
+namespace game {
+
+class game_data : public engine::behaviour_of<game_data> {
+public:
+    static constexpr const char* type_name = "game_data";
+
+    static constexpr const char* weapon_key = "weapon_sel_1";
+    static constexpr int first_weapon = 1;
+
+    int ist_clip_size = 1;  // rounds per clip of the chosen rifle
+    int ist_damage = 1;
+    int zoom = 1;  // zoom level of the chosen rifle
+
+    // The chosen rifle number, kept in the progress store; reading it seeds 1 when absent.
+    int ist_weapon_no() const;
+    void set_ist_weapon_no(int weapon_no) const;
+
+    static game_data& Instance();
+};
+
+}  // namespace game

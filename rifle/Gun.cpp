@@ -1,0 +1,240 @@
+#include "rifle/Gun.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "mission/GameManager.hpp"
+#include "mission/mission_util.hpp"
+#include "menus/game_data.hpp"
+#include "rifle/bullet_manager.hpp"
+#include "rifle/rifle_physics.hpp"
+#include "rifle/rifle_util.hpp"
+
+namespace game {
+
+using namespace engine::literals;
+using engine::object;
+using engine::vec3;
+
+float Gun::hit_damage(int level, bool head) {
+    if (level >= 1 && level <= last_early_level) return early_level_damage;
+    return head ? head_damage : body_damage;
+}
+
+float Gun::miss_penalty_for(int level) { return level >= first_late_level ? late_miss_penalty : miss_penalty; }
+
+void Gun::awake() {
+    rotationTemp = owner().local_rotation();
+    positionTemp = owner().local_position();
+}
+
+void Gun::start() {
+    anim = owner().get<engine::animation>();
+    if (engine::animation* a = anim.get()) {
+        animList = a->clip_names();
+        a->animate_when_off_screen = true;
+    }
+    IndexZoom = 0;
+    Zooming = false;
+    mission_util::set_active(zoom_panel, false);
+    FPSmotor = owner().root().get_in_children<FPSController>();
+    if (auto* own = owner().get<engine::audio_source>()) audiosource = own;
+    if (engine::camera* cam = NormalCamera.get()) fovTemp = cam->field_of_view;
+
+    game_data& data = game_data::Instance();
+    clip_size_bullets = data.ist_clip_size;
+    AmmoIn = clip_size_bullets;
+    engine::input* in = w().service<engine::input>();
+    int width = in ? in->screen_width() : engine::input::default_screen_width;
+    int height = in ? in->screen_height() : engine::input::default_screen_height;
+    screen_width_mid = static_cast<float>(width / 2);
+    screen_height_mid = static_cast<float>(height / 2);
+    zoom_threshold = 5.0f * static_cast<float>(data.zoom) + 15.0f;
+}
+
+// ---- firing -------------------------------------------------------------------------------
+
+void Gun::Shoot() {
+    if (!Active) return;
+    float now = w().time().time();
+    if (!(now > timefire + FireRate) || gunState != state_ready || AmmoIn < 1) return;
+
+    if (FPSController* motor = FPSmotor.get()) motor->stunY = KickPower;
+    play_sound(SoundGunFire);
+
+    rifle_physics::shot_hit hit;
+    bool got = false;
+    if (engine::camera* cam = engine::camera::main())
+        got = rifle_physics::cast_shot(w(), cam->screen_point_to_ray({screen_width_mid, screen_height_mid}), shot_range,
+                                       ignored_layer, hit);
+    else
+        engine::log("Gun: no main camera to aim with");
+    object* hit_object = got ? hit.object.get() : nullptr;
+    if (hit_object) {
+        resolve_hit(*hit_object, hit.point);
+    } else {
+        spawn_tracer();
+        ++bullet_missed;
+    }
+
+    boltout = false;
+    play_shot_animation();
+    timefire = now;
+    cooldowntime = now;
+    use_up_round();
+    bullet_fired();
+}
+
+void Gun::resolve_hit(object& hit, const vec3& point) {
+    bool head = hit.compare_tag("head");
+    object* target = &hit;
+    if (head) {
+        if (object* blip = head_shot_obj.get()) {
+            blip->set_active(true);
+            mission_util::send_to_tagged(w(), "interactive_sound", "play_head_shot"_n);
+        } else {
+            engine::log("head shot blip is missing");
+        }
+        target = &hit.root();
+        cons_bullet_miss = 0;
+    }
+    switch (classify(*target)) {
+        case hit_kind::blocker: hit_blocker(); break;
+        case hit_kind::golden: hand_over_to_kill_cam(*target, point); break;
+        case hit_kind::enemy: hit_enemy(*target, head); break;
+        case hit_kind::barrel: target->send("explode_barrel"_n); break;
+        case hit_kind::scenery: hit_scenery(); break;
+    }
+    apply_miss_penalty();
+}
+
+Gun::hit_kind Gun::classify(const object& target) const {
+    if (target.compare_tag("blocker")) return hit_kind::blocker;
+    if (target.compare_tag("Enemy") || target.compare_tag("enemy_soldier"))
+        return bullet_manager::Instance().should_golden_bullet() ? hit_kind::golden : hit_kind::enemy;
+    if (target.compare_tag("explosion_barrel")) return hit_kind::barrel;
+    return hit_kind::scenery;
+}
+
+void Gun::hit_blocker() {
+    spawn_tracer();
+    ++cons_bullet_miss;
+    ++bullet_missed;
+    ask_for_wasted_bullet_line();
+}
+
+void Gun::hand_over_to_kill_cam(object& target, const vec3& point) {
+    rifle_util::send_to_all_tagged(w(), "enemy_soldier", "golden_shot_stop_navmesh_agent"_n);
+    if (object* bullet_template = golden_bullet_obj.get()) {
+        object* start = golden_bullet_pos.get();
+        vec3 at = start ? start->position() : owner().position();
+        object& bullet = w().instantiate(*bullet_template, at, engine::quat::identity());
+        bullet.send("set_final_target"_n, point);
+        bullet.send("set_final_gb"_n, target.self());
+    } else {
+        engine::log("Gun: the golden bullet template is missing");
+    }
+    cons_bullet_miss = 0;
+}
+
+void Gun::hit_enemy(object& target, bool head) {
+    target.send("damage_is"_n, hit_damage(GameManager::current_level(), head));
+    if (!flag_alarmed) {
+        flag_alarmed = true;
+        alarm_enemies();
+    }
+    cons_bullet_miss = 0;
+}
+
+void Gun::hit_scenery() {
+    ++cons_bullet_miss;
+    ++bullet_missed;
+    if (!w().find_with_tag("interactive_sound")) return;
+    // The first miss of the mission always comments, later ones half the time.
+    if (bullet_missed == 1 || w().rng().range(0, 2) == 0) ask_for_wasted_bullet_line();
+}
+
+void Gun::ask_for_wasted_bullet_line() const {
+    mission_util::send_to_tagged(w(), "interactive_sound", "play_dont_waste_bulet"_n);
+}
+
+void Gun::apply_miss_penalty() {
+    if (cons_bullet_miss != 2 || !flag_alarmed) return;
+    cons_bullet_miss = 0;
+    owner().root().send("make_damage"_n, miss_penalty_for(GameManager::current_level()));
+}
+
+void Gun::alarm_enemies() {
+    rifle_util::send_to_all_tagged(w(), "enemy_soldier", "start_shooting"_n);
+    if (object* music = ingame_music.get()) music->send("change_music"_n, 2);
+}
+
+void Gun::bullet_fired() {
+    if (object* panel = clip_size_panel.get()) panel->send_optional("set_bullet_active"_n, AmmoIn);
+}
+
+void Gun::use_up_round() {
+    if (!SemiAuto) {
+        gunState = state_cooling;
+        --AmmoIn;
+        return;
+    }
+    eject_shell();
+    if (Clip <= 0) {
+        gunState = state_reload_wanted;
+    } else {
+        AmmoIn = clip_size_bullets;
+        bullet_fired();
+        --Clip;
+    }
+}
+
+void Gun::spawn_tracer() {
+    object* tracer_template = Bullets.get();
+    engine::camera* cam = NormalCamera.get();
+    if (!tracer_template || !cam) return;
+    // From the screen's lower-left corner at the near plane, along the view.
+    vec3 at = cam->screen_to_world_point({0, 0, cam->near_clip});
+    object& tracer = w().instantiate(*tracer_template, at, cam->owner().rotation());
+    w().destroy(tracer, LifeTimeBullet);
+}
+
+void Gun::eject_shell() {
+    object* shell_template = Shell.get();
+    object* spawn = ShellSpawn.get();
+    if (!shell_template || !spawn) return;
+    object& shell = w().instantiate(*shell_template, spawn->position(), spawn->rotation());
+    vec3 spin = engine::euler_angles(rifle_util::random_rotation(w().rng())) * 10.0f;
+    rifle_physics::push(shell, spawn->right() * 2.0f, spin);
+    w().destroy(shell, 5.0f);
+}
+
+void Gun::play_sound(const engine::clip_ptr& clip) {
+    engine::audio_source* source = audiosource.get();
+    if (clip && source) source->play_one_shot(clip);
+}
+
+void Gun::play_shot_animation() {
+    engine::animation* a = anim.get();
+    if (!a) return;
+    a->stop();
+    a->play(GetAnimName(ShootPose));
+}
+
+const engine::message_table& Gun::message_table_of() {
+    static const engine::message_table t{
+        engine::receive<&Gun::Shoot>("Shoot"),
+        engine::receive<&Gun::alarm_enemies>("alarm_enemies"),
+        engine::receive<&Gun::bullet_fired>("bullet_fired"),
+        engine::receive<&Gun::SetActive>("SetActive"),
+        engine::receive<&Gun::Zoom>("Zoom"),
+        engine::receive<&Gun::ZoomDelta>("ZoomDelta"),
+        engine::receive<&Gun::Reload>("Reload"),
+    };
+    return t;
+}
+
+}  // namespace game

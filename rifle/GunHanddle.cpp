@@ -1,0 +1,82 @@
+#include "rifle/GunHanddle.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "menus/game_data.hpp"
+
+namespace game {
+
+void GunHanddle::start() {
+    if (Guns.empty())
+        for (Gun* g : owner().get_all_in_children<Gun>(true)) Guns.emplace_back(g);
+    engine::camera* cam = FPScamera.get();
+    for (const engine::ref<Gun>& g : Guns) {
+        Gun* gun = g.get();
+        if (!gun || !cam) continue;
+        gun->NormalCamera = cam;
+        gun->fovTemp = cam->field_of_view;
+    }
+    // The selected rifle's number is used directly as the index into Guns.
+    SwitchGun(game_data::Instance().ist_weapon_no());
+}
+
+void GunHanddle::SwitchGun(int index) {
+    engine::camera* cam = FPScamera.get();
+    if (!cam) {
+        engine::log("GunHanddle: FPScamera is missing");
+        return;
+    }
+    if (!cam->enabled()) return;
+    for (const engine::ref<Gun>& g : Guns)
+        if (Gun* gun = g.get()) gun->SetActive(false);
+    if (index < 0 || index >= static_cast<int>(Guns.size())) return;
+    GunIndex = index;
+    CurrentGun = Guns[static_cast<std::size_t>(index)];
+    if (Gun* gun = CurrentGun.get()) gun->SetActive(true);
+}
+
+void GunHanddle::SwitchGun() {
+    int next = GunIndex + 1;
+    SwitchGun(next >= static_cast<int>(Guns.size()) ? 0 : next);
+}
+
+void GunHanddle::Shoot() {
+    if (Gun* gun = CurrentGun.get()) gun->Shoot();
+}
+
+void GunHanddle::Zoom() {
+    if (Gun* gun = CurrentGun.get()) gun->Zoom();
+}
+
+void GunHanddle::Reload() {
+    if (Gun* gun = CurrentGun.get()) gun->Reload();
+}
+
+void GunHanddle::ZoomAdjust(int delta) {
+    if (Gun* gun = CurrentGun.get()) gun->ZoomDelta(delta);
+}
+
+void GunHanddle::HoldBreath(float noiseMult) {
+    if (Gun* gun = CurrentGun.get())
+        if (FPSController* motor = gun->FPSmotor.get()) motor->breathHolderValtarget = noiseMult;
+}
+
+void GunHanddle::hide_gun() {
+    Gun::Zooming = false;
+    if (Gun* gun = CurrentGun.get()) gun->owner().set_active(false);
+}
+
+const engine::message_table& GunHanddle::message_table_of() {
+    static const engine::message_table t{
+        engine::receive<static_cast<void (GunHanddle::*)(int)>(&GunHanddle::SwitchGun)>("SwitchGun"),
+        engine::receive<&GunHanddle::Shoot>("Shoot"),
+        engine::receive<&GunHanddle::Zoom>("Zoom"),
+        engine::receive<&GunHanddle::Reload>("Reload"),
+        engine::receive<&GunHanddle::ZoomAdjust>("ZoomAdjust"),
+        engine::receive<&GunHanddle::HoldBreath>("HoldBreath"),
+        engine::receive<&GunHanddle::hide_gun>("hide_gun"),
+    };
+    return t;
+}
+
+}  // namespace game

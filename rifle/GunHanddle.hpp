@@ -1,0 +1,36 @@
+#pragma once
+// The rifle holder on the player: owns the rifle models, keeps exactly the selected one active
+// and is the entry point of the fire, zoom and reload controls.
+
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/render/camera.hpp"
+#include "rifle/Gun.hpp"
+
+namespace game {
+
+class GunHanddle : public engine::behaviour_of<GunHanddle> {
+public:
+    static constexpr const char* type_name = "GunHanddle";
+
+    engine::ref<engine::camera> FPScamera;
+    std::vector<engine::ref<Gun>> Guns;  // filled on the first frame when empty
+    int GunIndex = 0;
+    engine::ref<Gun> CurrentGun;
+
+    void start() override;
+
+    void SwitchGun(int index);
+    void SwitchGun();  // the next rifle, wrapping to the first
+    void Shoot();
+    void Zoom();
+    void Reload();
+    void ZoomAdjust(int delta);
+    void HoldBreath(float noiseMult);
+    void hide_gun();
+
+    static const engine::message_table& message_table_of();
+};
+
+}  // namespace game
