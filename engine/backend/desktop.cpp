@@ -34,7 +34,10 @@ struct desktop_driver::impl {
     ~impl() { close(); }
 
     void close() {
-        if (drawing) drawing->set_canvas(nullptr);
+        if (drawing) {
+            drawing->set_canvas(nullptr);
+            drawing->release_gpu();  // while its context is still current
+        }
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         if (video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -69,8 +72,12 @@ struct desktop_driver::impl {
         int dw = options.width, dh = options.height;
         SDL_GL_GetDrawableSize(window, &dw, &dh);
         drawing = w.service<engine::renderer>();
-        if (drawing) drawing->set_viewport_size(dw, dh);
-        else drawing = &w.add_service<engine::renderer>(w, dw, dh);
+        if (drawing) {
+            drawing->set_viewport_size(dw, dh);
+            drawing->restore_gpu();
+        } else {
+            drawing = &w.add_service<engine::renderer>(w, dw, dh);
+        }
         if (!drawing->ready()) return fail("renderer not ready");
         if (options.canvas) drawing->set_canvas(options.canvas);
         resized(dw, dh);

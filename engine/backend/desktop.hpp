@@ -26,6 +26,7 @@ struct desktop_options {
     const draw_list* canvas = nullptr;  // the interface's draw list, drawn over the 3D view
 };
 
+// A driver must not outlive its world.
 class desktop_driver {
 public:
     desktop_driver(world& w, desktop_options options = {});

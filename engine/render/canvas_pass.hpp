@@ -18,14 +18,12 @@ class gpu_textures;
 
 class canvas_pass {
 public:
-    canvas_pass() = default;
+    explicit canvas_pass(font_atlas& fonts) : fonts_(fonts) {}
     canvas_pass(const canvas_pass&) = delete;
     canvas_pass& operator=(const canvas_pass&) = delete;
     ~canvas_pass();
 
     bool init();
-    font_atlas& fonts() { return fonts_; }
-
     void draw_overlay(const screen_overlay& o, int width, int height);
     void draw(const draw_list& list, int width, int height, const render_assets* assets, gpu_textures& textures,
               render_stats& stats);
@@ -45,7 +43,7 @@ private:
     GLuint vao_ = 0, vbo_ = 0, atlas_texture_ = 0, empty_vao_ = 0;
     GLint screen_u_ = -1, texture_u_ = -1;
     GLint center_u_ = -1, radius_u_ = -1, soft_u_ = -1, surround_u_ = -1;
-    font_atlas fonts_;
+    font_atlas& fonts_;
     std::vector<vertex> vertices_;
     std::vector<batch> batches_;
 };

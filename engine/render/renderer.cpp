@@ -44,10 +44,14 @@ struct renderer::impl {
     world& w;
     int width, height;
     const draw_list* canvas = nullptr;
-    bool ready = false;
-    scene_pass scene;
-    canvas_pass canvas_drawing;
-    gpu_textures textures;
+    font_atlas fonts;  // outlives the GL objects: layout can measure text without a context
+    struct gpu_objects {
+        scene_pass scene;
+        canvas_pass canvas_drawing;
+        gpu_textures textures;
+        explicit gpu_objects(font_atlas& f) : canvas_drawing(f) {}
+    };
+    std::unique_ptr<gpu_objects> gpu;
     std::vector<camera*> cameras;
     std::vector<mesh_renderer*> meshes;
     std::vector<camera*> ordered;  // scratch, by depth
@@ -64,7 +68,7 @@ struct renderer::impl {
                 glClearColor(bg.r, bg.g, bg.b, 1);
                 glDepthMask(GL_TRUE);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                if (cam.clear == camera_clear::sky && s.skybox) scene.draw_sky(cam, *s.skybox, light);
+                if (cam.clear == camera_clear::sky && s.skybox) gpu->scene.draw_sky(cam, *s.skybox, light);
                 break;
             case camera_clear::depth_only:
                 glDepthMask(GL_TRUE);
@@ -90,21 +94,27 @@ struct renderer::impl {
         for (camera* cam : ordered) {
             ++stats.cameras;
             clear_for(*cam, s, light);
-            scene.draw_meshes(*cam, meshes, light, assets, textures, stats);
+            gpu->scene.draw_meshes(*cam, meshes, light, assets, gpu->textures, stats);
         }
-        canvas_drawing.draw_overlay(s.overlay, width, height);
-        if (canvas) canvas_drawing.draw(*canvas, width, height, assets, textures, stats);
+        gpu->canvas_drawing.draw_overlay(s.overlay, width, height);
+        if (canvas) gpu->canvas_drawing.draw(*canvas, width, height, assets, gpu->textures, stats);
+    }
+
+    bool make_gpu_objects() {
+        gpu = std::make_unique<gpu_objects>(fonts);
+        if (gpu->scene.init() && gpu->canvas_drawing.init()) return true;
+        log("renderer: shaders failed, nothing will be drawn");
+        gpu.reset();
+        return false;
     }
 };
 
 renderer::renderer(world& w, int width, int height) : impl_(std::make_unique<impl>(w, width, height)) {
-    bool shaders_ok = impl_->scene.init() && impl_->canvas_drawing.init();
-    if (!shaders_ok) log("renderer: shaders failed, nothing will be drawn");
-    impl_->ready = shaders_ok;
-    if (impl_->canvas_drawing.fonts().load(latin_font, fallback_font)) {
-        g_measuring_atlas = &impl_->canvas_drawing.fonts();
+    if (impl_->fonts.load(latin_font, fallback_font)) {
+        g_measuring_atlas = &impl_->fonts;
         set_text_measurer(&measure_with_atlas);
     }
+    impl_->make_gpu_objects();
     // Adopt what was enabled before the renderer existed.
     for (camera* c : w.find_all_of_type<camera>())
         if (c->enabled()) add(*c);
@@ -113,13 +123,15 @@ renderer::renderer(world& w, int width, int height) : impl_(std::make_unique<imp
 }
 
 renderer::~renderer() {
-    if (g_measuring_atlas == &impl_->canvas_drawing.fonts()) {
+    if (g_measuring_atlas == &impl_->fonts) {
         g_measuring_atlas = nullptr;
         set_text_measurer(nullptr);
     }
 }
 
-bool renderer::ready() const { return impl_->ready; }
+bool renderer::ready() const { return impl_->gpu != nullptr; }
+void renderer::release_gpu() { impl_->gpu.reset(); }
+bool renderer::restore_gpu() { return impl_->gpu || impl_->make_gpu_objects(); }
 void renderer::set_viewport_size(int width, int height) {
     impl_->width = std::max(width, 1);
     impl_->height = std::max(height, 1);
@@ -131,7 +143,7 @@ const render_stats& renderer::stats() const { return impl_->stats; }
 
 void renderer::render() { draw_frame(); }
 void renderer::draw_frame() {
-    if (impl_->ready) impl_->draw();
+    if (impl_->gpu) impl_->draw();
 }
 
 void renderer::add(camera& c) {

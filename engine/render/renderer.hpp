@@ -41,6 +41,11 @@ public:
     // Shaders compiled and the font loaded far enough to draw; false: every draw is skipped.
     bool ready() const;
 
+    // Before its context goes away the backend releases the GL objects (drawing stops; text
+    // measuring goes on); with a new context current, restore makes them again.
+    void release_gpu();
+    bool restore_gpu();
+
     void set_viewport_size(int width, int height);
     int width() const;
     int height() const;

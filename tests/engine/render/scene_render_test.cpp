@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/directional_light.hpp"
+#include "engine/render/primitives.hpp"
 #include "engine/render/render_assets.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
@@ -50,6 +51,18 @@ TEST_F(scene_render, box_in_front_of_the_camera_shows_at_the_centre) {
         draw();
         EXPECT_TRUE(colors_near(centre(), red));
         EXPECT_TRUE(colors_near(gpu().read_pixel(2, 2), color::black())) << "the box fills only the middle";
+    }
+}
+
+// From inside, a box shows only back faces, which are culled: a wrong winding would show them.
+TEST_F(scene_render, back_faces_are_not_drawn) {
+    for (primitive p : {primitive::box, primitive::sphere, primitive::cylinder, primitive::capsule}) {
+        SCOPED_TRACE(std::string(primitive_name(p)));
+        object& shell = add_box({}, red, 20);
+        shell.get<mesh_renderer>()->shape = p;
+        draw();
+        EXPECT_TRUE(colors_near(centre(), color::black()));
+        w->destroy(shell);
     }
 }
 

@@ -1,0 +1,89 @@
+// The offscreen helper behind `--screenshot`: runs frames in its own context and writes the
+// last one; the renderer outlives a context and draws again in the next.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/backend/desktop.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/primitives.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/ui/draw_list.hpp"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+namespace {
+
+class offscreen : public ::testing::Test {
+protected:
+    offscreen() {
+        w.add_service<input>(w);
+        auto& s = render_settings::of(w);
+        s.ambient_light = color::white();
+        s.sun_color = color::black();
+        object& cam = w.create("cam");
+        cam.add<camera>().background = {0, 0, 1, 1};
+        add_primitive(cam, primitive::box, {0, 0, 5}, vec3::one(), {1, 0, 0, 1});
+    }
+    world w{5};
+};
+
+TEST_F(offscreen, render_offscreen_writes_the_last_frame_upright) {
+    const std::string path = ::testing::TempDir() + "offscreen_shot.png";
+    std::remove(path.c_str());
+    offscreen_options o;
+    o.width = 200;
+    o.height = 100;
+    o.frames = 3;
+    ASSERT_TRUE(render_offscreen(w, path, o));
+    EXPECT_EQ(w.time().frame_count(), 3u);
+    int width = 0, height = 0, n = 0;
+    stbi_uc* px = stbi_load(path.c_str(), &width, &height, &n, 4);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(width, 200);
+    EXPECT_EQ(height, 100);
+    auto at = [&](int x, int y) { return px + (y * width + x) * 4; };
+    EXPECT_GT(at(100, 50)[0], 200);  // the box in the middle
+    EXPECT_LT(at(100, 50)[2], 50);
+    EXPECT_GT(at(2, 2)[2], 200);     // the background around it
+    stbi_image_free(px);
+}
+
+TEST_F(offscreen, renderer_draws_again_in_a_new_context) {
+    desktop_options o;
+    o.width = 64;
+    o.height = 64;
+    o.offscreen = true;
+    o.vsync = false;
+    {
+        desktop_driver first(w, o);
+        ASSERT_TRUE(first.open());
+    }
+    renderer* r = w.service<renderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->ready());
+    EXPECT_GT(measure_text("still measured", 20), 0);
+    desktop_driver second(w, o);
+    ASSERT_TRUE(second.open());
+    EXPECT_EQ(second.renderer(), r);
+    ASSERT_TRUE(second.frame(1.0f / 60, false));
+    color c = r->read_pixel(32, 32);
+    EXPECT_GT(c.r, 0.8f);
+}
+
+}  // namespace
+}  // namespace engine
