@@ -1,5 +1,6 @@
 #include "engine/backend/standard_services.hpp"
 
+#include "engine/anim/animation_system.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -19,7 +20,8 @@ void add_standard_services(world& w, service_options o) {
     w.add_service<host_bridge>(w, std::move(o.host));
     w.add_service<web_client>();
     w.add_service<application>(w, !o.headless);
-    // 6. audio, then the interface pass
+    // 6. animation, navigation, audio, then the interface pass
+    w.add_service<animation_system>(w);
     w.add_service<audio_mixer>(w, o.headless ? audio_output::silent : audio_output::system);
     w.add_service<ui_system>(w);
 }
