@@ -2,13 +2,13 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/mesh_renderer.hpp"
 
 namespace game {
 
 void Spawner::start() {
     // The marker is only seen in the editor: hide its renderer in play.
-    for (const auto& b : owner().behaviours())
-        if (b->type_name() == "mesh_renderer") b->set_enabled(false);
+    if (auto* renderer = owner().get<engine::mesh_renderer>()) renderer->set_enabled(false);
 }
 
 void Spawner::update() {

@@ -27,8 +27,7 @@ int point_count(const engine::ref<class_of_trans>& points) {
 }
 
 engine::ref<class_of_trans> point_list_on(engine::world& w, std::string_view tag) {
-    engine::object* o = w.find_with_tag(tag);
-    class_of_trans* list = o ? o->get<class_of_trans>() : nullptr;
+    auto* list = mission_util::find_tagged<class_of_trans>(w, tag);
     if (!list) engine::log("enemy_spawner: no point list on \"" + std::string(tag) + "\"");
     return list;
 }
@@ -62,8 +61,7 @@ void enemy_spawner::awake() {
     }
     auto& store = engine::store_of(w());
     if (!store.has("saved_missiles")) store.set_int("saved_missiles", 0);
-    engine::object* hud = w().find_with_tag("ingamegui");
-    gui_script = hud ? hud->get<InGameGUI>() : nullptr;
+    gui_script = mission_util::find_tagged<InGameGUI>(w(), "ingamegui");
     if (InGameGUI* gui = gui_script.get()) gui->total_level_rockets = max_rockets;
     else engine::log("enemy spawner::: issue in finding ingamegui script");
     max_rockets += store.get_int("saved_missiles", 0);
@@ -73,8 +71,7 @@ void enemy_spawner::start() {
     can_gen_enemies = false;
     waves_completed = false;
 
-    engine::object* env = w().find_with_tag("env");
-    start_positions_script = env ? env->get<array_start_pos>() : nullptr;
+    start_positions_script = mission_util::find_tagged<array_start_pos>(w(), "env");
     if (const array_start_pos* points = start_positions_script.get())
         max_start_pos = static_cast<int>(points->array_enemy_pos.size());
     else

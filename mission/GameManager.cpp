@@ -23,8 +23,7 @@ const engine::message_table& GameManager::message_table_of() {
 }
 
 void GameManager::awake() {
-    engine::object* spawner_obj = w().find_with_tag("enemy_spawner");
-    enemy_spawner* spawner = spawner_obj ? spawner_obj->get<enemy_spawner>() : nullptr;
+    auto* spawner = mission_util::find_tagged<enemy_spawner>(w(), "enemy_spawner");
     if (!spawner) {
         engine::log("GameManager: no enemy_spawner in the scene, the level's vehicles are not counted");
         return;

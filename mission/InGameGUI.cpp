@@ -143,8 +143,8 @@ void InGameGUI::calculate_scores() {
         mission_hooks::call(mission_hooks::show_interstitial_ad);
         return;
     }
+    mission_util::add_stored_coins(w(), total_coins);
     auto& store = engine::store_of(w());
-    store.set_int("total_coins", store.get_int("total_coins") + total_coins);
     int unlocked = store.get_int("levels_unlocked");
     if (level_no >= unlocked) {
         if (unlocked == 9) store.set_int("air_strike_count", store.get_int("air_strike_count") + 3);
@@ -188,8 +188,7 @@ void InGameGUI::check_is_heyzap_avail() {
 }
 
 void InGameGUI::reward_video_add_coins() {
-    auto& store = engine::store_of(w());
-    store.set_int("total_coins", store.get_int("total_coins") + total_coins);
+    mission_util::add_stored_coins(w(), total_coins);
     set_active(doubled_panel, true);
     total_coins *= 2;
     set_label(double_coins_text, total_coins);
@@ -197,8 +196,7 @@ void InGameGUI::reward_video_add_coins() {
 }
 
 void InGameGUI::share_add_coins() {
-    auto& store = engine::store_of(w());
-    store.set_int("total_coins", store.get_int("total_coins") + 100);
+    mission_util::add_stored_coins(w(), 100);
     total_coins += 100;
     set_label(game_end_total_coins, total_coins);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/render_settings.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/array_start_pos.hpp"
+#include "mission/mission_util.hpp"
 
 namespace game {
 
@@ -49,34 +50,28 @@ void env_start_meta::start() {
 }
 
 void env_start_meta::apply(int i) {
-    auto* settings = w().service<engine::render_settings>();
-    if (!settings) {
-        engine::log("env_start_meta: no render settings in this world, sky and fog unchanged");
-        return;
-    }
+    auto& settings = engine::render_settings::of(w());
     const engine::color* ambient = entry(ambient_color, i);
     if (!ambient) {
         engine::log("env_start_meta: sky index " + std::to_string(i) + " has no ambient colour");
         return;
     }
-    if (const auto* sky = entry(skyboxes, i); sky && *sky) settings->skybox = **sky;
-    settings->ambient_light = *ambient;
+    if (const auto* sky = entry(skyboxes, i); sky && *sky) settings.set_skybox(**sky);
+    settings.ambient_light = *ambient;
     if (start_effects_type == start_effects::random_after)
         if (engine::directional_light* light = dir_light.get()) light->light_color = *ambient;
     if (fog_value != fog_checker::use_fog) return;
-    settings->fog = true;
-    settings->fog_color = *ambient;
-    settings->fog_density = w().rng().range(fog_intial_value, fog_final_value);
+    settings.fog = true;
+    settings.fog_color = *ambient;
+    settings.fog_density = w().rng().range(fog_intial_value, fog_final_value);
     if (start_effects_type == start_effects::public_seq) return;
-    engine::object* env = w().find_with_tag("env");
-    const array_start_pos* data = env ? env->get<array_start_pos>() : nullptr;
-    if (data && data->should_not_fog) settings->fog_density = fog_intial_value;
+    const auto* data = mission_util::find_tagged<array_start_pos>(w(), "env");
+    if (data && data->should_not_fog) settings.fog_density = fog_intial_value;
 }
 
 void env_start_meta::fog_settings() {
     if (fog_value != fog_checker::use_fog) return;
-    if (auto* settings = w().service<engine::render_settings>())
-        settings->fog_density = w().rng().range(fog_intial_value, fog_final_value);
+    engine::render_settings::of(w()).fog_density = w().rng().range(fog_intial_value, fog_final_value);
 }
 
 }  // namespace game

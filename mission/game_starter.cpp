@@ -89,8 +89,7 @@ void game_starter::set_mode(int mode) {
 }
 
 void game_starter::on_enable() {
-    engine::object* hud = w().find_with_tag("ingamegui");
-    gui_script = hud ? hud->get<InGameGUI>() : nullptr;
+    gui_script = mission_util::find_tagged<InGameGUI>(w(), "ingamegui");
     if (!gui_script) engine::log("game_starter: no InGameGUI on \"ingamegui\"");
     set_mode(InGameGUI::mode_not_started);
     if (is_game_started) return;

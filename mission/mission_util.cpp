@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/object.hpp"
+#include "engine/store/store_service.hpp"
 
 namespace game::mission_util {
 
@@ -30,6 +31,11 @@ void set_label(const engine::ref<engine::text>& label, int value) { set_label(la
 engine::handle tagged(engine::world& w, std::string_view tag) {
     engine::object* o = w.find_with_tag(tag);
     return o ? o->self() : engine::handle{};
+}
+
+void add_stored_coins(engine::world& w, int amount) {
+    auto& store = engine::store_of(w);
+    store.set_int("total_coins", store.get_int("total_coins") + amount);
 }
 
 }  // namespace game::mission_util

@@ -6,6 +6,7 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/core/names.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 
@@ -21,5 +22,12 @@ void set_label(const engine::ref<engine::text>& label, std::string_view value);
 void set_label(const engine::ref<engine::text>& label, int value);
 // The handle of the tagged object, empty when there is none.
 engine::handle tagged(engine::world& w, std::string_view tag);
+// The behaviour T on the object with `tag`, or nullptr.
+template <class T> T* find_tagged(engine::world& w, std::string_view tag) {
+    engine::object* o = w.find_with_tag(tag);
+    return o ? o->get<T>() : nullptr;
+}
+// Adds `amount` to the player's stored coins.
+void add_stored_coins(engine::world& w, int amount);
 
 }  // namespace game::mission_util

@@ -5,6 +5,7 @@
 
 #include "enemies/Spawner.hpp"
 #include "enemies/class_of_trans.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "mission/array_start_pos.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
 
@@ -189,6 +190,7 @@ TEST_F(spawner, the_timed_spawner_drops_scaled_enemies_every_interval_up_to_its_
     w.begin_batch();
     engine::object& o = w.create("drop");
     o.set_position({0, 0, 0});
+    auto& marker = o.add<engine::mesh_renderer>();
     auto& s = o.add<game::Spawner>();
     engine::object& t = w.create_template("rock");
     t.set_tag("Enemy");
@@ -197,6 +199,7 @@ TEST_F(spawner, the_timed_spawner_drops_scaled_enemies_every_interval_up_to_its_
     s.Radiun = 3;
     w.end_batch();
     run_for(19.9f);
+    EXPECT_FALSE(marker.enabled());  // the marker is hidden in play
     EXPECT_EQ(count("Enemy"), 0);
     run_for(0.2f);
     ASSERT_EQ(count("Enemy"), 1);

@@ -20,7 +20,7 @@ struct sky_row { start_effects mode; int level; int sky; };
 class sky_modes : public mission_scene, public ::testing::WithParamInterface<sky_row> {
 protected:
     env_start_meta& build(const sky_row& r, bool env_without_fog = false) {
-        settings = &w.add_service<engine::render_settings>();
+        settings = &engine::render_settings::of(w);
         game::GameManager::level_no = r.level;
         w.begin_batch();
         if (env_without_fog) {
@@ -32,7 +32,7 @@ protected:
         auto& m = o.add<env_start_meta>();
         for (int i = 0; i < 4; ++i) {
             float f = 0.1f * static_cast<float>(i + 1);
-            m.skyboxes.push_back(engine::material(engine::color{f, 0, 0, 1}));
+            m.skyboxes.push_back(engine::material::sky(static_cast<engine::sky_preset>(i)));
             m.ambient_color.push_back({0, f, 0, 1});
         }
         m.public_seq_array = {-1, 2, -1, 3, 1, 2, 0, 3};
@@ -65,7 +65,7 @@ TEST_P(sky_modes, pick_the_sky_and_its_ambient_colour) {
     auto idx = static_cast<std::size_t>(i);
     EXPECT_EQ(settings->ambient_light, m.ambient_color[idx]);
     ASSERT_TRUE(settings->skybox.has_value());
-    EXPECT_EQ(settings->skybox->main_color(), m.skyboxes[idx]->main_color());
+    EXPECT_EQ(settings->skybox->sky_kind(), m.skyboxes[idx]->sky_kind());
     EXPECT_EQ(settings->fog_color, m.ambient_color[idx]);
     EXPECT_GE(settings->fog_density, m.fog_intial_value);
     EXPECT_LE(settings->fog_density, m.fog_final_value);
