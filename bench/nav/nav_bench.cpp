@@ -56,7 +56,7 @@ void BM_nav_build_cached(benchmark::State& state) {
     nav.build("range", g);
     for (auto _ : state) benchmark::DoNotOptimize(nav.build("range", g));
 }
-BENCHMARK(BM_nav_build_cached);
+BENCHMARK(BM_nav_build_cached)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // 40 soldiers in two ranks on a 60 m field with 12 crates, sent to the far side and back.
 void BM_nav_crowd_update_40_agents(benchmark::State& state) {
