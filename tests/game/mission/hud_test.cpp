@@ -1,6 +1,7 @@
 // The in-game HUD: health and armour, consumables, pause and resume, the buttons that leave the
 // mission, the store shortcuts and the end-of-mission offers.
 
+#include "mission/show_values.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
 
 namespace mission_test {
@@ -175,6 +176,40 @@ TEST_F(hud, buttons_without_their_partners_only_log) {
     gui->refresh_values();
     EXPECT_TRUE(engine::log_control::contains("loading panel"));
     EXPECT_TRUE(engine::log_control::contains("store_item_controller not found"));
+}
+
+TEST_F(hud, stored_count_labels_show_their_value_each_time_they_are_shown) {
+    store().set_int("total_coins", 250);
+    store().set_int("medic_pack_count", 2);
+    store().set_int("air_strike_count", 4);
+    struct row { game::value_type type; const char* shown; };
+    for (const row& r : {row{game::value_type::coins, "250"}, row{game::value_type::medic, "2"},
+                         row{game::value_type::airstrike, "4"}, row{game::value_type::stars, "0"}}) {
+        engine::object& o = w.create("count");
+        o.set_active(false);
+        auto& label = o.add<engine::text>("?");
+        auto& v = o.add<game::show_values>();
+        v.type = r.type;
+        v.text = &label;
+        o.set_active(true);
+        EXPECT_EQ(label.get(), r.shown);
+    }
+    store().set_int("total_coins", 300);
+    auto* coins = w.find_all_of_type<game::show_values>()[0];
+    coins->owner().set_active(false);
+    coins->owner().set_active(true);
+    EXPECT_EQ(coins->text->get(), "300");
+}
+
+TEST_F(hud, star_total_adds_the_digits_after_the_first_character) {
+    store().set_text("stars_value1", "9123");
+    store().set_text("stars_value2", "x4a5");
+    EXPECT_EQ(game::show_values::star_total(store()), 15);
+    engine::object& o = w.create("stars");
+    auto& v = o.add<game::show_values>();
+    v.type = static_cast<game::value_type>(7);
+    v.show();
+    EXPECT_TRUE(engine::log_control::contains("select your type"));
 }
 
 }  // namespace
