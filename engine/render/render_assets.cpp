@@ -3,20 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "engine/render/png_file.hpp"
 
 namespace engine {
 
@@ -36,14 +23,12 @@ bool render_assets::add_texture(std::string_view name, int width, int height, st
 }
 
 bool render_assets::load_texture(std::string_view name, const std::string& png_path) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(png_path.c_str(), &w, &h, &channels, 4);
-    if (!pixels) {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!png::read(png_path, w, h, rgba)) {
         log("texture \"" + std::string(name) + "\": cannot read " + png_path);
         return false;
     }
-    std::vector<std::uint8_t> rgba(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    stbi_image_free(pixels);
     return add_texture(name, w, h, std::move(rgba));
 }
 

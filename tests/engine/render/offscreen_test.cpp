@@ -14,16 +14,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/ui/draw_list.hpp"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "engine/render/png_file.hpp"
 
 namespace engine {
 namespace {
@@ -51,16 +42,16 @@ TEST_F(offscreen, render_offscreen_writes_the_last_frame_upright) {
     o.frames = 3;
     ASSERT_TRUE(render_offscreen(w, path, o));
     EXPECT_EQ(w.time().frame_count(), 3u);
-    int width = 0, height = 0, n = 0;
-    stbi_uc* px = stbi_load(path.c_str(), &width, &height, &n, 4);
-    ASSERT_NE(px, nullptr);
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    ASSERT_TRUE(png::read(path, width, height, pixels));
+    const std::uint8_t* px = pixels.data();
     EXPECT_EQ(width, 200);
     EXPECT_EQ(height, 100);
     auto at = [&](int x, int y) { return px + (y * width + x) * 4; };
     EXPECT_GT(at(100, 50)[0], 200);  // the box in the middle
     EXPECT_LT(at(100, 50)[2], 50);
     EXPECT_GT(at(2, 2)[2], 200);     // the background around it
-    stbi_image_free(px);
 }
 
 TEST_F(offscreen, renderer_draws_again_in_a_new_context) {
