@@ -5,6 +5,8 @@
 
 #include "app/options.hpp"
 #include "app/runtime.hpp"
+#include "content/content_check.hpp"
+#include "content/content_dir.hpp"
 #include "engine/core/log.hpp"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,13 @@ int main(int argc, char** argv) {
     if (opts->help) {
         std::fputs(app::usage(), stdout);
         return 0;
+    }
+    if (opts->check_content) {
+        auto dir = opts->content_dir.empty() ? content::default_content_dir() : std::filesystem::path(opts->content_dir);
+        auto faults = content::content_check(dir);
+        for (const auto& f : faults) std::fprintf(stderr, "%s\n", f.c_str());
+        std::printf("content check: %zu fault%s in %s\n", faults.size(), faults.size() == 1 ? "" : "s", dir.c_str());
+        return faults.empty() ? 0 : 1;
     }
     engine::log_control::set_echo(true);  // diagnostics on standard error; results on standard output
     app::runtime game(*opts);

@@ -14,7 +14,8 @@ template <class T> bool parse_number(const std::string& text, T& out) {
 
 const char* usage() {
     return "usage: sniper [--headless] [--seed N] [--data-dir DIR] [--frames N] [--level N]\n"
-           "              [--exec FILE] [--autoplay] [--screenshot FILE] [--check-content]\n";
+           "              [--exec FILE] [--autoplay] [--screenshot FILE] [--check-content]\n"
+           "              [--content-dir DIR]\n";
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -47,10 +48,10 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             int level = 0;
             if (!number(level, "a whole number")) return std::nullopt;
             o.level = level;
-        } else if (a == "--data-dir" || a == "--exec" || a == "--screenshot") {
+        } else if (a == "--data-dir" || a == "--exec" || a == "--screenshot" || a == "--content-dir") {
             const std::string* v = value("a path");
             if (!v) return std::nullopt;
-            (a == "--data-dir" ? o.data_dir : a == "--exec" ? o.exec_file : o.screenshot) = *v;
+            (a == "--data-dir" ? o.data_dir : a == "--exec" ? o.exec_file : a == "--content-dir" ? o.content_dir : o.screenshot) = *v;
         } else {
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;

@@ -18,6 +18,7 @@ struct options {
     bool autoplay = false;
     std::string screenshot;     // PNG written after the last frame
     bool check_content = false;
+    std::string content_dir;    // empty: the data folder the build knows
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/nav/navigation.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/host_bridge.hpp"
 #include "engine/platform/web_client.hpp"
@@ -22,6 +23,7 @@ void add_standard_services(world& w, service_options o) {
     w.add_service<application>(w, !o.headless);
     // 6. animation, navigation, audio, then the interface pass
     w.add_service<animation_system>(w);
+    w.add_service<navigation>(w);
     w.add_service<audio_mixer>(w, o.headless ? audio_output::silent : audio_output::system);
     w.add_service<ui_system>(w);
 }
