@@ -135,13 +135,16 @@ struct reference_view {
     }
 };
 
+// Arguments: HUD on, sky on (off: a plain clear), so each pass's share can be read.
 void mission_view_frame(benchmark::State& state) {
     reference_view view;
     renderer* r = view.driver.renderer();
-    if (!r) {
+    if (!r || !r->ready()) {
         state.SkipWithError("no GLES context");
         return;
     }
+    if (!state.range(0)) r->set_canvas(nullptr);
+    if (!state.range(1)) render_settings::of(view.w).clear_skybox();
     for (auto _ : state) {
         r->draw_frame();
         benchmark::DoNotOptimize(r->read_pixel(0, 0));
@@ -150,6 +153,6 @@ void mission_view_frame(benchmark::State& state) {
     state.counters["draw_calls"] = r->stats().draw_calls;
     state.counters["meshes"] = r->stats().instances;
 }
-BENCHMARK(mission_view_frame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(mission_view_frame)->ArgNames({"hud", "sky"})->Args({1, 1})->Args({0, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -60,7 +60,8 @@ struct renderer::impl {
 
     impl(world& world_ref, int w_px, int h_px) : w(world_ref), width(w_px), height(h_px) {}
 
-    void clear_for(const camera& cam, const render_settings& s, const scene_lighting& light) {
+    // The sky this camera draws, if any.
+    static const material* clear_for(const camera& cam, const render_settings& s) {
         const color& bg = cam.background;
         switch (cam.clear) {
             case camera_clear::sky:
@@ -68,8 +69,7 @@ struct renderer::impl {
                 glClearColor(bg.r, bg.g, bg.b, 1);
                 glDepthMask(GL_TRUE);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                if (cam.clear == camera_clear::sky && s.skybox) gpu->scene.draw_sky(cam, *s.skybox, light);
-                break;
+                return cam.clear == camera_clear::sky && s.skybox ? &*s.skybox : nullptr;
             case camera_clear::depth_only:
                 glDepthMask(GL_TRUE);
                 glClear(GL_DEPTH_BUFFER_BIT);
@@ -77,6 +77,7 @@ struct renderer::impl {
             case camera_clear::nothing:
                 break;
         }
+        return nullptr;
     }
 
     void draw() {
@@ -93,8 +94,8 @@ struct renderer::impl {
         }
         for (camera* cam : ordered) {
             ++stats.cameras;
-            clear_for(*cam, s, light);
-            gpu->scene.draw_meshes(*cam, meshes, light, assets, gpu->textures, stats);
+            const material* sky = clear_for(*cam, s);
+            gpu->scene.draw(*cam, meshes, sky, light, assets, gpu->textures, stats);
         }
         gpu->canvas_drawing.draw_overlay(s.overlay, width, height);
         if (canvas) gpu->canvas_drawing.draw(*canvas, width, height, assets, gpu->textures, stats);

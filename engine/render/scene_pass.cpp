@@ -56,7 +56,7 @@ scene_pass::~scene_pass() {
 
 bool scene_pass::init() {
     mesh_program_ = gl::make_program("mesh", shaders::mesh_vertex, shaders::mesh_fragment);
-    sky_program_ = gl::make_program("sky", shaders::fullscreen_vertex, shaders::sky_fragment);
+    sky_program_ = gl::make_program("sky", shaders::sky_vertex, shaders::sky_fragment);
     if (!mesh_program_ || !sky_program_) return false;
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     mesh_u_ = {u(mesh_program_, "u_view_proj"), u(mesh_program_, "u_camera_pos"), u(mesh_program_, "u_light_dir"),
@@ -130,8 +130,11 @@ void scene_pass::draw_sky(const camera& cam, const material& sky, const scene_li
     gl::set(sky_u_.sun_size, s.sun_size);
     gl::set(sky_u_.stars, s.stars);
     glUniform4f(sky_u_.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
-    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);  // at the far plane: only where no mesh was drawn
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
     glBindVertexArray(empty_vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
@@ -198,9 +201,12 @@ void scene_pass::draw_runs(std::size_t first, std::size_t count, render_stats& s
     }
 }
 
-void scene_pass::draw_meshes(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
-                             const render_assets* assets, gpu_textures& textures, render_stats& stats) {
-    if (!collect(cam, renderers, assets, textures, stats)) return;
+void scene_pass::draw(const camera& cam, const std::vector<mesh_renderer*>& renderers, const material* sky,
+                      const scene_lighting& light, const render_assets* assets, gpu_textures& textures, render_stats& stats) {
+    if (!collect(cam, renderers, assets, textures, stats)) {
+        if (sky) draw_sky(cam, *sky, light);
+        return;
+    }
     instance_data_.clear();
     for (const auto* list : {&opaque_, &transparent_})
         for (const item& it : *list) {
@@ -227,6 +233,11 @@ void scene_pass::draw_meshes(const camera& cam, const std::vector<mesh_renderer*
     glFrontFace(GL_CW);  // left-handed world drawn without a mirror: outward faces wind clockwise
     glDisable(GL_BLEND);
     draw_runs(0, opaque_.size(), stats);
+    if (sky) {
+        draw_sky(cam, *sky, light);
+        glUseProgram(mesh_program_);
+        glEnable(GL_CULL_FACE);
+    }
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

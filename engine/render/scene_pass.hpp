@@ -35,9 +35,10 @@ public:
     ~scene_pass();
 
     bool init();
-    void draw_sky(const camera& cam, const material& sky, const scene_lighting& light);
-    void draw_meshes(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
-                     const render_assets* assets, gpu_textures& textures, render_stats& stats);
+    // Opaque meshes, then the sky (when given) where they left the far plane, then the
+    // transparent meshes back to front.
+    void draw(const camera& cam, const std::vector<mesh_renderer*>& renderers, const material* sky,
+              const scene_lighting& light, const render_assets* assets, gpu_textures& textures, render_stats& stats);
 
 private:
     struct gpu_mesh {
@@ -54,6 +55,7 @@ private:
         color tint;
     };
 
+    void draw_sky(const camera& cam, const material& sky, const scene_lighting& light);
     void upload(gpu_mesh& g, const mesh_data& m);
     const gpu_mesh* mesh_for(const mesh_renderer& r, const render_assets* assets);
     bool collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const render_assets* assets,

@@ -62,12 +62,24 @@ void main() {
 }
 )";
 
-// The sky is hazed as if it were a few hundred units away, thicker toward the horizon, so
-// thin fog leaves it visible and dense fog hides it.
+// The sky is drawn after the opaque meshes at the far plane, so only uncovered pixels pay for
+// it. The view ray is linear across the screen, so the vertex shader computes it. The sky is
+// hazed as if it were a few hundred units away, thicker toward the horizon, so thin fog
+// leaves it visible and dense fog hides it.
+inline constexpr const char* sky_vertex = R"(#version 300 es
+uniform mat4 u_inv_view_proj;
+out vec3 v_ray;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far_point = u_inv_view_proj * vec4(p, 1.0, 1.0);
+    v_ray = far_point.xyz / far_point.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
 inline constexpr const char* sky_fragment = R"(#version 300 es
 precision highp float;
-in vec2 v_ndc;
-uniform mat4 u_inv_view_proj;
+in vec3 v_ray;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
@@ -79,12 +91,14 @@ uniform vec4 u_fog;
 out vec4 o_color;
 float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 void main() {
-    vec4 p = u_inv_view_proj * vec4(v_ndc, 1.0, 1.0);
-    vec3 dir = normalize(p.xyz / p.w);
+    vec3 dir = normalize(v_ray);
     float e = dir.y;
-    vec3 c = e >= 0.0 ? mix(u_horizon, u_zenith, pow(e, 0.6)) : mix(u_horizon, u_ground, min(-e * 6.0, 1.0));
+    vec3 c = e >= 0.0 ? mix(u_horizon, u_zenith, sqrt(e)) : mix(u_horizon, u_ground, min(-e * 6.0, 1.0));
     float s = max(dot(dir, u_sun_toward), 0.0);
-    if (u_sun_size > 0.0) c += u_sun * (pow(s, u_sun_size * 8.0) + 0.25 * pow(s, u_sun_size * 0.5)) * step(0.0, e + 0.02);
+    if (u_sun_size > 0.0 && s > 0.5) {
+        float glow = pow(s, u_sun_size * 0.5);
+        c += u_sun * (glow * glow * glow * glow + 0.25 * glow) * step(0.0, e + 0.02);
+    }
     if (u_stars > 0.0 && e > 0.05) c += vec3(step(0.9985, hash(floor(dir * 220.0)))) * u_stars * e;
     float d = min(u_fog.a * 300.0 * (1.0 - 0.7 * clamp(e, 0.0, 1.0)), 10.0);
     o_color = vec4(mix(u_fog.rgb, c, clamp(exp(-d * d), 0.0, 1.0)), 1.0);

@@ -101,8 +101,10 @@ TEST_F(scene_render, dense_fog_gives_the_fog_colour_to_far_meshes_and_the_empty_
     EXPECT_FALSE(colors_near(centre(), s.fog_color, 0.15f)) << "the sky without fog";
 }
 
+// A mesh in view (off the centre) makes the sky come after the opaque meshes.
 TEST_F(scene_render, every_sky_preset_draws_a_gradient) {
     cam->far_clip = 1000;
+    add_box({3, 0, 5}, red);
     for (int i = 0; i < static_cast<int>(sky_preset::count); ++i) {
         auto p = static_cast<sky_preset>(i);
         SCOPED_TRACE(std::string(sky_preset_name(p)));
