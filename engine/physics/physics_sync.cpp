@@ -1,0 +1,121 @@
+// Moving Bullet objects to their scene objects, the simulation step, and dynamic bodies moving
+// their scene objects back.
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/physics_state.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigid_body.hpp"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+bool shape_changed(const collider_slot& s) {
+    return s.col->shape() != s.shape || s.col->owner().lossy_scale() != s.scale || s.col->is_trigger != s.trigger;
+}
+
+// A body's colliders on child objects move with those objects (animated limbs, turrets).
+void follow_children(body_entry& e) {
+    bool changed = false;
+    for (std::size_t i = 0; i < e.children.size(); ++i) {
+        collider_slot& c = *e.children[i];
+        const object& o = c.col->owner();
+        quat inv = inverse(e.rot);
+        btTransform pose = to_bt(inv * (o.position() - e.pos), normalize(inv * o.rotation())) * c.built.offset;
+        if (pose == c.child_pose) continue;
+        c.child_pose = pose;
+        e.compound->updateChildTransform(static_cast<int>(i), pose, false);
+        changed = true;
+    }
+    if (changed) e.compound->recalculateLocalAabb();
+}
+
+// Moves the entry to its object; true when it moved.
+bool follow_object(state& st, body_entry& e) {
+    vec3 p = e.follows->position();
+    quat r = e.follows->rotation();
+    if (p == e.pos && r == e.rot) return false;
+    e.pos = p;
+    e.rot = r;
+    e.ever_moved = true;
+    btTransform t = e.single ? shape_pose(*e.single, p, r) : to_bt(p, r);
+    e.bt->setWorldTransform(t);
+    if (e.dynamic()) {
+        // Moved by the game: the body is placed there, not swept there.
+        e.bt->setInterpolationWorldTransform(t);
+        e.bt->activate(true);
+    }
+    st.dynamics.updateSingleAabb(e.bt.get());
+    return true;
+}
+
+}  // namespace
+
+// Moves everything; `step_dt` > 0 also measures the velocities of what follows its object.
+static void full_sync(state& st, float step_dt, std::vector<collider*>& changed) {
+    st.mobile.clear();
+    for (auto& ep : st.entries) {
+        body_entry& e = *ep;
+        st.for_each_slot(e, [&](collider_slot& c) {
+            if (shape_changed(c)) changed.push_back(c.col);
+        });
+        st.refresh_layers(e);
+        bool moved = follow_object(st, e);
+        if (e.is_body() && !e.children.empty()) {
+            follow_children(e);
+            if (!moved) st.dynamics.updateSingleAabb(e.bt.get());
+        }
+        if (step_dt > 0) {
+            e.velocity = e.dynamic() ? from_bt(e.bt->getLinearVelocity()) : (e.pos - e.step_pos) / step_dt;
+            e.step_pos = e.pos;
+        }
+        if (e.kind != entry_kind::fixed || e.ever_moved) st.mobile.push_back(&e);
+    }
+}
+
+void physics_world::sync_transforms() {
+    std::vector<collider*> changed;
+    full_sync(*s_, 0, changed);
+    for (collider* c : changed) {
+        remove(*c, false);
+        add(*c);
+    }
+}
+
+void physics_world::sync_for_query() {
+    std::uint64_t frame = w_.time().frame_count();
+    if (s_->query_synced_frame != frame) {
+        sync_transforms();
+        s_->query_synced_frame = frame;
+        return;
+    }
+    for (body_entry* e : s_->mobile) follow_object(*s_, *e);
+}
+
+void physics_world::physics_step(float dt) {
+    if (dt <= 0) return;
+    std::vector<collider*> changed;
+    full_sync(*s_, dt, changed);
+    for (collider* c : changed) {
+        remove(*c, false);
+        add(*c);
+    }
+    // One step of exactly dt (Bullet's variable-step mode, so no time is carried over).
+    s_->dynamics.stepSimulation(dt, 0, dt);
+    for (auto& ep : s_->entries) {
+        body_entry& e = *ep;
+        if (!e.dynamic() || !e.bt->isActive()) continue;
+        const btTransform& t = e.bt->getWorldTransform();
+        e.follows->set_position(from_bt(t.getOrigin()));
+        e.follows->set_rotation(normalize(from_bt(t.getRotation())));
+        // Read back what the object holds, so the next sync does not take it for a move.
+        e.pos = e.follows->position();
+        e.rot = e.follows->rotation();
+    }
+    s_->query_synced_frame = ~0ull;
+    deliver_contacts();
+}
+
+}  // namespace engine
