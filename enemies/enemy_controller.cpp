@@ -40,7 +40,13 @@ const engine::message_table& enemy_controller::message_table_of() {
     return table;
 }
 
-void enemy_controller::start() { gameobject_rigid = owner().get<engine::rigid_body>(); }
+void enemy_controller::start() { body(); }
+
+// A soldier may be blasted before its first frame (the frame it was created in).
+engine::rigid_body* enemy_controller::body() {
+    if (!gameobject_rigid) gameobject_rigid = owner().get<engine::rigid_body>();
+    return gameobject_rigid.get();
+}
 
 void enemy_controller::update() {
     // The live soldier's standing, descent and firing run elsewhere; once dead only the fall of
@@ -50,8 +56,8 @@ void enemy_controller::update() {
 
 void enemy_controller::fall() {
     if (engine::object* chute = parachute_obj.get(); chute && chute->active_self()) chute->set_active(false);
-    engine::rigid_body* body = gameobject_rigid.get();
-    if (body && !body->use_gravity()) drop(body);
+    engine::rigid_body* b = body();
+    if (b && !b->use_gravity()) drop(b);
 }
 
 // ---- damage messages ------------------------------------------------------------------------
@@ -68,7 +74,7 @@ void enemy_controller::damage() {
 void enemy_controller::explode(const engine::vec3& blast_point) {
     if (is_soldier_dead) return;
     if (engine::distance(owner().position(), blast_point) > blast_radius) return;
-    drop(gameobject_rigid.get());
+    drop(body());
     take(blast_damage, blast_death_clip, blast_clip_speed);
 }
 

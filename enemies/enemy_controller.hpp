@@ -68,6 +68,7 @@ public:
     static constexpr float removal_delay = 4.0f;
 
 private:
+    engine::rigid_body* body();
     // A damage message on a live soldier: loses `loss`, then as after_hit.
     bool take(int loss, int clip, std::optional<float> clip_speed = {});
     // Shows the new health, bleeds, and at zero or below dies with clip `clip` (played at

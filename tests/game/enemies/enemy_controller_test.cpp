@@ -84,8 +84,8 @@ TEST_F(clip_soldier_test, damage_writes_its_debug_line_and_air_strike_effect_nee
 }
 
 TEST_F(clip_soldier_test, blast_throws_the_body_under_physics) {
+    // Also in the frame the soldier was created in, before its first frame.
     auto& s = clip_soldier("soldier", {0, 0, 10});
-    steps(1);
     s.owner().send("explode"_n, engine::vec3{0, 0, 20});
     EXPECT_FALSE(s.gameobject_rigid->is_kinematic());
     EXPECT_TRUE(s.gameobject_rigid->use_gravity());

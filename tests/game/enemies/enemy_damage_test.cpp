@@ -86,6 +86,8 @@ TEST_F(graph_soldier_test, special_deaths_kill_and_leave_their_effect_even_on_th
         s.owner().send(engine::intern(c.op));
         EXPECT_TRUE(s.is_dead);
         EXPECT_EQ(s.health_value, -900);
+        EXPECT_FALSE(s.navmesh->enabled());  // killed before its first frame
+        EXPECT_TRUE(s.animator->get_bool("died"));
         ASSERT_EQ(count_of(c.effect), 1);
         EXPECT_EQ(notes().back().where, (engine::vec3{4, 0, 9}));
         s.owner().send(engine::intern(c.op));
