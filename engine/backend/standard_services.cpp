@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/nav/navigation.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/host_bridge.hpp"
 #include "engine/platform/web_client.hpp"
@@ -21,6 +22,8 @@ void add_standard_services(world& w, service_options o) {
     w.add_service<host_bridge>(w, std::move(o.host));
     w.add_service<web_client>();
     w.add_service<application>(w, !o.headless);
+    // 3. physics steps
+    w.add_service<physics_world>(w);
     // 6. animation, navigation, audio, then the interface pass
     w.add_service<animation_system>(w);
     w.add_service<navigation>(w);
