@@ -2,7 +2,10 @@
 // field of view and the rifle holder.
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/ui/slider.hpp"
+#include "rifle/ShellDrop.hpp"
 #include "menus/game_data.hpp"
 #include "rifle/GunHanddle.hpp"
 #include "rifle/clip_size_manager.hpp"
@@ -76,6 +79,34 @@ TEST(rifle_cycle, five_rounds_then_the_bolt_refills_the_magazine) {
     EXPECT_EQ(s.gun.AmmoIn, 5);
     EXPECT_EQ(s.gun.Clip, 29);
     EXPECT_EQ(panel.shown(), 5);
+}
+
+TEST(rifle_cycle, the_bolt_ejects_a_case_that_lands_with_its_effect) {
+    rifle_scene s(7, 1);
+    engine::object& spawn = s.w.create("shell spawn");
+    spawn.set_position({0, 0, 1});
+    engine::object& effect = s.w.create_template("shell dust");
+    engine::object& shell = s.w.create_template("shell");
+    shell.add<engine::rigid_body>(0.05f);
+    shell.add<engine::box_collider>(engine::vec3{0.1f, 0.1f, 0.1f});
+    shell.add<game::ShellDrop>().ParticleHit = effect.self();
+    s.add_box("ground", "", {0, -3, 1});
+    s.gun.Shell = shell.self();
+    s.gun.ShellSpawn = spawn.self();
+
+    s.shoot_when_ready();
+    while (s.gun.gunState != Gun::state_bolt) s.frames(1);
+    EXPECT_EQ(s.w.find("shell"), nullptr);
+    while (!s.gun.boltout) s.frames(1);
+    engine::object* ejected = s.w.find("shell");
+    ASSERT_NE(ejected, nullptr);
+    EXPECT_EQ(s.w.find("shell dust"), nullptr);
+    s.frames(2);
+    EXPECT_GT(ejected->get<engine::rigid_body>()->velocity().x, 0.0f);  // pushed along the spawn point's right
+    s.seconds(1.5f);
+    EXPECT_NE(s.w.find("shell dust"), nullptr);  // it landed
+    s.seconds(4);
+    EXPECT_EQ(s.w.find("shell"), nullptr);  // gone 5 s after the ejection
 }
 
 TEST(rifle_cycle, cool_down_lasts_0_8_seconds) {
