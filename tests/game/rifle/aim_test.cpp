@@ -239,14 +239,15 @@ TEST(aim, fire_and_zoom_buttons_reach_the_rifle_through_the_holder) {
     s.player.add<game::FPSInputController>();
     engine::object& canvas = s.w.create("canvas");
     canvas.add<engine::canvas>();
-    engine::object& fire = s.w.create("fire_btn", &canvas);
-    fire.add<engine::image>();
-    auto& fire_button = fire.add<engine::button>();
-    fire_button.bind(s.player.self(), "shoot_pressed");
-    engine::object& zoom = s.w.create("zoom_btn", &canvas);
-    zoom.add<engine::image>();
-    auto& zoom_button = zoom.add<engine::button>();
-    zoom_button.bind(s.player.self(), "zoom_pressed");
+    auto bound_button = [&](const char* name, const char* op) -> engine::button& {
+        engine::object& o = s.w.create(name, &canvas);
+        o.add<engine::image>();
+        auto& b = o.add<engine::button>();
+        b.bind(s.player.self(), op);
+        return b;
+    };
+    engine::button& fire_button = bound_button("fire_btn", "shoot_pressed");
+    engine::button& zoom_button = bound_button("zoom_btn", "zoom_pressed");
     s.seconds(0.3f);  // past the fire rate
     ASSERT_EQ(holder.CurrentGun.get(), &s.gun);
     int rounds = s.gun.AmmoIn;
