@@ -1,0 +1,225 @@
+#include "content/scenes/environment_builder.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "content/scenes/scene_kit.hpp"
+#include "content/scenes/template_copy.hpp"
+#include "engine/core/log.hpp"
+#include "engine/nav/navigation.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "enemies/class_of_trans.hpp"
+#include "mission/array_start_pos.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::object;
+using engine::vec3;
+
+// Names the barrel template may have been registered under.
+constexpr std::string_view barrel_templates[] = {"explosion_barrel", "barrel"};
+const engine::color barrel_red{0.7f, 0.12f, 0.08f, 1};
+constexpr float cylinder_sides = 8;
+
+// A primitive of `size` with a box collider over it (cylinders: over their bounding box).
+object& solid(engine::world& w, object& parent, const std::string& name, engine::primitive shape,
+              const vec3& size, const vec3& position, const engine::quat& rotation, const engine::color& c) {
+    object& o = w.create(name, &parent);
+    o.set_local_position(position);
+    o.set_local_rotation(rotation);
+    bool round = shape == engine::primitive::cylinder;
+    // The built-in cylinder is 2 high and 1 across; the box is 1 each way.
+    o.set_local_scale(round ? vec3{size.x, size.y * 0.5f, size.z} : size);
+    o.add<engine::mesh_renderer>(shape, engine::material(c));
+    o.add<engine::box_collider>(round ? vec3{1, 2, 1} : vec3{1, 1, 1});
+    return o;
+}
+
+void add_scenery(engine::world& w, object& root, const environment_data& env) {
+    object& group = kit::point(w, root, std::string(env_parts::geometry));
+    for (const static_shape& s : env.geometry) {
+        auto shape = s.kind == shape_kind::cylinder ? engine::primitive::cylinder : engine::primitive::box;
+        object& o = solid(w, group, s.name, shape, s.size, s.position, engine::euler(s.rotation), s.colour);
+        if (s.tag != "Untagged") o.set_tag(s.tag);
+        o.set_layer(s.layer);
+    }
+    object& ground = kit::point(w, root, std::string(env_parts::ground));
+    for (const ground_slab& g : env.ground)
+        solid(w, ground, g.name, engine::primitive::box, g.size, g.position, engine::euler({0, g.yaw, 0}), g.colour);
+}
+
+object& point_list(engine::world& w, object& root, std::string_view name, const std::vector<vec3>& points,
+                   bool tagged, bool listed) {
+    object& group = kit::point(w, root, std::string(name));
+    if (tagged) group.set_tag(name);
+    auto* list = listed ? &group.add<game::class_of_trans>() : nullptr;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        object& p = kit::point(w, group, std::string(name) + "_" + std::to_string(i), points[i]);
+        if (list) list->trasn.push_back(p.self());
+    }
+    return group;
+}
+
+void add_firing_positions(engine::world& w, object& root, const environment_data& env) {
+    object& group = kit::point(w, root, std::string(env_parts::firing));
+    group.set_tag(env_parts::firing);
+    for (std::size_t i = 0; i < env.firing_positions.size(); ++i) {
+        const firing_position& f = env.firing_positions[i];
+        std::string cover = f.is_pillar() ? "pillar" : "blocker";
+        object& p = kit::point(w, group, "firing_position_" + std::to_string(i) + "_" + cover, f.position);
+        if (f.is_pillar()) kit::point(w, p, std::string(env_parts::step_out), f.pillar_new_destination - f.position);
+    }
+}
+
+void add_birds(engine::world& w, object& root, const environment_data& env) {
+    object& group = kit::point(w, root, std::string(env_parts::birds), env.birds.position);
+    group.set_tag(env_parts::birds);
+    for (std::size_t i = 0; i < env.birds.way_points.size(); ++i)
+        kit::point(w, group, "way_point_" + std::to_string(i), env.birds.way_points[i] - env.birds.position);
+}
+
+void add_barrels(engine::world& w, object& root, const environment_data& env) {
+    object& group = kit::point(w, root, std::string(env_parts::barrels));
+    const object* original = nullptr;
+    for (std::string_view name : barrel_templates)
+        if ((original = w.find_template(name))) break;
+    for (std::size_t i = 0; i < env.barrels.size(); ++i) {
+        std::string name = "explosion_barrel_" + std::to_string(i);
+        if (original) {
+            object& b = copy_into_template(w, *original, group);
+            b.set_name(name);
+            b.set_local_position(env.barrels[i]);
+            continue;
+        }
+        // A plain barrel when no barrel template was registered: it still stops and takes shots.
+        vec3 size{0.9f, 1.2f, 0.9f};
+        object& b = solid(w, group, name, engine::primitive::cylinder, size, env.barrels[i] + vec3{0, size.y * 0.5f, 0},
+                          engine::quat::identity(), barrel_red);
+        b.set_tag("explosion_barrel");
+    }
+}
+
+std::vector<engine::handle> children_of(const object& group) {
+    std::vector<engine::handle> out;
+    for (const object* c : group.children()) out.push_back(c->self());
+    return out;
+}
+
+object* child(const object& root, std::string_view name) { return root.find_child(name); }
+
+}  // namespace
+
+std::string environment_template_name(std::string_view environment) { return "env_" + std::string(environment); }
+
+engine::quat placement_rotation(const placement& where) { return engine::euler(where.rotation); }
+
+engine::object& environment_template(engine::world& w, const environment_data& env) {
+    std::string name = environment_template_name(env.name);
+    if (object* existing = w.find_template(name)) return *existing;
+    object& root = w.create_template(name);
+    root.set_tag("env");
+    add_scenery(w, root, env);
+
+    std::vector<vec3> starts;
+    for (const vantage_point& v : env.player_starts) starts.push_back(v.position);
+    object& vantage = point_list(w, root, env_parts::player_starts, starts, false, false);
+    for (std::size_t i = 0; i < env.player_starts.size(); ++i)
+        vantage.children()[i]->set_local_euler_angles({0, env.player_starts[i].yaw, 0});
+
+    object& spawns = point_list(w, root, env_parts::spawn_points, env.array_enemy_pos, false, false);
+    point_list(w, root, env_parts::wandering, env.wandering_positions, true, false);
+    add_firing_positions(w, root, env);
+    point_list(w, root, env_parts::humvee_spawns, env.humvee_spawn_pos, true, true);
+    point_list(w, root, env_parts::humvee_ends, env.humvee_end_pos, true, true);
+    point_list(w, root, env_parts::heli_spawns, env.heli_spawn_pos, true, true);
+    point_list(w, root, env_parts::heli_hover, env.heli_dest_pos, true, true);
+    add_birds(w, root, env);
+    add_barrels(w, root, env);
+
+    auto& data = root.add<game::array_start_pos>();
+    data.array_enemy_pos = children_of(spawns);
+    if (!vantage.children().empty()) data.player_start_pos = vantage.children().front()->self();
+    return root;
+}
+
+void set_level_values(engine::object& env_template, const level_entry& level) {
+    auto* data = env_template.get<game::array_start_pos>();
+    if (!data) {
+        engine::log("environment " + env_template.name() + " has no array_start_pos");
+        return;
+    }
+    data->level_elements = level.level_elements;
+    data->rot_x_limits = level.rot_x_limits;
+    data->should_not_fog = level.should_not_fog;
+    data->speed_of_bird = level.speed_of_bird;
+    data->speed_of_chasing = level.speed_of_chasing;
+    const object* starts = child(env_template, env_parts::player_starts);
+    auto index = static_cast<std::size_t>(level.player_start);
+    if (starts && index < starts->children().size()) data->player_start_pos = starts->children()[index]->self();
+    else engine::log("level " + std::to_string(level.level) + ": no player start " + std::to_string(level.player_start));
+}
+
+// ---- navigation ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int water_layer = 4;
+
+engine::nav_volume cylinder_volume(const static_shape& s, const engine::quat& turn, const vec3& centre) {
+    engine::nav_volume v;
+    float r = s.size.x * 0.5f;
+    for (int i = 0; i < cylinder_sides; ++i) {
+        float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / cylinder_sides;
+        vec3 corner = centre + turn * vec3{r * std::cos(a), 0, r * std::sin(a)};
+        v.footprint.push_back({corner.x, corner.z});
+    }
+    v.min_y = centre.y - s.size.y * 0.5f;
+    v.max_y = centre.y + s.size.y * 0.5f;
+    return v;
+}
+
+}  // namespace
+
+engine::nav_geometry navigation_geometry(const environment_data& env, const placement& where) {
+    engine::nav_geometry g;
+    engine::quat turn = placement_rotation(where);
+    auto place = [&](const vec3& p) { return where.position + turn * p; };
+    for (const ground_slab& s : env.ground)
+        g.add_box(place(s.position), s.size * 0.5f, turn * engine::euler({0, s.yaw, 0}), engine::nav_surface::walkable);
+    for (const static_shape& s : env.geometry) {
+        if (s.layer == water_layer) continue;
+        if (s.kind == shape_kind::cylinder) g.add_volume(cylinder_volume(s, turn, place(s.position)));
+        else g.add_box(place(s.position), s.size * 0.5f, turn * engine::euler(s.rotation), engine::nav_surface::obstacle);
+    }
+    return g;
+}
+
+engine::nav_build_settings navigation_settings() {
+    engine::nav_build_settings s;
+    // Soldiers stand on wide slabs; half-metre cells keep the biggest environment quick to build
+    // and still leave room beside every pillar and low cover.
+    s.cell_size = 0.5f;
+    s.cell_height = 0.25f;
+    s.agent_radius = 0.3f;
+    return s;
+}
+
+bool build_navigation(engine::world& w, const environment_data& env, const placement& where) {
+    auto* nav = w.service<engine::navigation>();
+    if (!nav) {
+        engine::log("no navigation service: environment " + env.name + " has no navigation mesh");
+        return false;
+    }
+    bool moved = where.position != vec3{} || where.rotation != vec3{};
+    std::string key = env.name;
+    if (moved)
+        key += "@" + std::to_string(where.position.x) + "," + std::to_string(where.position.y) + "," +
+               std::to_string(where.position.z) + "/" + std::to_string(where.rotation.y);
+    if (nav->has_mesh(key)) return nav->use(key);
+    return nav->build(key, navigation_geometry(env, where), navigation_settings());
+}
+
+}  // namespace content

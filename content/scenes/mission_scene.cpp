@@ -1,0 +1,142 @@
+#include "content/scenes/mission_scene.hpp"
+
+#include <string>
+
+#include "content/scenes/environment_builder.hpp"
+#include "content/scenes/mission_hud.hpp"
+#include "content/scenes/scene_content.hpp"
+#include "content/scenes/scene_kit.hpp"
+#include "content/scenes/scene_templates.hpp"
+#include "content/scenes/sky_materials.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/directional_light.hpp"
+#include "enemies/enemy_spawner.hpp"
+#include "mission/env_start_meta.hpp"
+#include "mission/game_starter.hpp"
+#include "rifle/Gun.hpp"
+#include "rifle/MouseLook.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::object;
+
+// Objects other behaviours find by tag whose own behaviours come with later parts of the game.
+constexpr std::string_view waiting_tags[] = {"store_item_controller", "interactive_sound", "ingame_music",
+                                             "enemy_effect_controller", "weapon_controller"};
+
+void fill_environments(engine::world& w, const content_set& c, int level, game::game_starter& starter) {
+    object& places = w.create("env_array_pos");
+    starter.env_array.assign(level_count + 1, {});
+    starter.env_array_pos.assign(level_count + 1, {});
+    for (const level_entry& l : c.levels.levels) {
+        const environment_data* env = c.environment(l.environment);
+        if (!env || l.level < 1 || l.level > level_count) continue;
+        auto index = static_cast<std::size_t>(l.level);
+        starter.env_array[index] = environment_template(w, *env).self();
+        object& place = kit::point(w, places, "level_" + std::to_string(l.level), l.env_placement.position);
+        place.set_local_rotation(placement_rotation(l.env_placement));
+        starter.env_array_pos[index] = place.self();
+    }
+    const level_entry* played = c.levels.find(level);
+    const environment_data* env = played ? c.environment(played->environment) : nullptr;
+    if (!env) return;
+    set_level_values(environment_template(w, *env), *played);
+    build_navigation(w, *env, played->env_placement);
+}
+
+void fill_enemy_templates(engine::world& w, const content_set& c, game::game_starter& starter) {
+    for (const enemy_template_info& info : c.enemy_templates) starter.enemy_templates.push_back(enemy_template(w, info).self());
+}
+
+void add_spawner(engine::world& w, const content_set& c, int level, game::game_starter& starter) {
+    object& o = w.create("enemy_spawner");
+    o.set_tag("enemy_spawner");
+    auto& s = o.add<game::enemy_spawner>();
+    s.number_of_waves = c.levels.column(&level_entry::number_of_waves);
+    s.max_number_of_waves = c.levels.column(&level_entry::max_number_of_waves);
+    s.number_of_humvees = c.levels.column(&level_entry::number_of_humvees);
+    s.number_of_helis = c.levels.column(&level_entry::number_of_helis);
+    if (const level_entry* l = c.levels.find(level)) {
+        s.min_enemies = l->min_enemies;
+        auto t = static_cast<std::size_t>(l->wave_template);
+        if (t < starter.enemy_templates.size()) s.soldier_template = starter.enemy_templates[t];
+    }
+    if (object* t = optional_template(w, humvee_template_name)) s.humvee_template = t->self();
+    if (object* t = optional_template(w, heli_template_name)) s.heli_template = t->self();
+    // The waves wait for the start button with the rest of the mission.
+    starter.start_objs.push_back(o.self());
+}
+
+engine::directional_light& add_light(engine::world& w, const content_set& c, int level) {
+    object& o = w.create("Directional Light");
+    auto& light = o.add<engine::directional_light>();
+    const level_entry* l = c.levels.find(level);
+    if (const environment_data* env = l ? c.environment(l->environment) : nullptr) {
+        light.light_color = env->air.light_color;
+        o.set_rotation(engine::look_rotation(engine::normalize(env->air.light_direction)));
+    }
+    return light;
+}
+
+void add_sky(engine::world& w, const content_set& c, engine::directional_light& light) {
+    object& o = w.create("env_start_meta");
+    auto& meta = o.add<game::env_start_meta>();
+    for (const sky_material& s : c.skies.skyboxes) meta.skyboxes.emplace_back(sky_from_data(s));
+    meta.ambient_color = c.skies.ambient_color;
+    meta.public_seq_array = c.levels.public_seq_array();
+    meta.random_after_no = c.skies.random_after_no;
+    meta.start_effects_type = static_cast<game::start_effects>(c.skies.start_effects_type);
+    meta.fog_value = static_cast<game::fog_checker>(c.skies.fog_value);
+    meta.fog_intial_value = c.skies.fog_intial_value;
+    meta.fog_final_value = c.skies.fog_final_value;
+    meta.dir_light = &light;
+}
+
+// The rifles of the player rig look at the HUD's scope, slider, clip and head-shot objects.
+void wire_player(object& player, const mission_hud& hud, engine::handle music) {
+    for (game::Gun* gun : player.get_all_in_children<game::Gun>(true)) {
+        gun->zoom_panel = hud.zoom_panel->self();
+        gun->non_zoom_panel = hud.non_zoom_panel->self();
+        gun->zoom_slider = hud.zoom_slider;
+        gun->clip_size_panel = hud.clip_panel->self();
+        gun->head_shot_obj = hud.head_shot->self();
+        gun->ingame_music = music;
+    }
+    if (auto* look = player.get<game::MouseLook>()) {
+        look->slider_obj = hud.zoom_slider_area->self();
+        look->slider_tex = hud.zoom_slider_area->self();
+    }
+}
+
+}  // namespace
+
+void build_mission_scene(engine::world& w) {
+    ensure_templates(w);
+    const content_set& c = scene_content();
+    int level = mission_level(c);
+
+    object& player = w.instantiate(player_template(w), {}, engine::quat::identity());
+    object& starter_obj = w.create("game_starter");
+    mission_hud hud = build_mission_hud(w, starter_obj.self(), player.self());
+
+    engine::handle music;
+    for (std::string_view tag : waiting_tags) {
+        object& o = w.create(std::string(tag));
+        o.set_tag(tag);
+        if (tag == "ingame_music") music = o.self();
+    }
+    wire_player(player, hud, music);
+
+    auto& starter = starter_obj.add<game::game_starter>();
+    fill_enemy_templates(w, c, starter);
+    fill_environments(w, c, level, starter);
+    starter.level_show_text = hud.level_show_text;
+    starter.start_panel = hud.start_panel->self();
+    starter.start_objs.push_back(hud.ingame_panel->self());
+    add_spawner(w, c, level, starter);
+    add_sky(w, c, add_light(w, c, level));
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+// The content the scenes are built from, read and checked once per data folder and kept for
+// the run: a scene load or a level placement never reads the files again.
+
+#include <filesystem>
+
+#include "content/content_check.hpp"
+
+namespace content {
+
+// The folder the scenes read (the source tree's data unless set, e.g. from --content-dir).
+void set_scene_content_dir(const std::filesystem::path& dir);
+const std::filesystem::path& scene_content_dir();
+
+// The loaded content of the scene folder; faults are logged once, at the first load.
+const content_set& scene_content();
+
+// The level the mission scene plays: GameManager's level, 0 read as 1, past the table as 1.
+int mission_level(const content_set& c);
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#include "content/scenes/scenes.hpp"
+
+#include <string>
+
+#include "content/scenes/environment_builder.hpp"
+#include "content/scenes/menu_scene.hpp"
+#include "content/scenes/mission_scene.hpp"
+#include "content/scenes/scene_content.hpp"
+#include "content/scenes/scene_templates.hpp"
+#include "engine/core/log.hpp"
+
+namespace content {
+
+void register_scenes(engine::world& w) {
+    ensure_templates(w);
+    const content_set& c = scene_content();
+    for (const environment_data& env : c.environments) environment_template(w, env);
+    w.scenes().register_scene(menu_scene_name, menu_scene_index, build_menu_scene);
+    w.scenes().register_scene(mission_scene_name, mission_scene_index, build_mission_scene);
+}
+
+engine::object* place_level(engine::world& w, int level) {
+    const content_set& c = scene_content();
+    const level_entry* l = c.levels.find(level);
+    const environment_data* env = l ? c.environment(l->environment) : nullptr;
+    if (!env) {
+        engine::log("no level " + std::to_string(level) + " to place");
+        return nullptr;
+    }
+    engine::object& original = environment_template(w, *env);
+    set_level_values(original, *l);
+    build_navigation(w, *env, l->env_placement);
+    return &w.instantiate(original, l->env_placement.position, placement_rotation(l->env_placement));
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+#pragma once
+// A headless world with the standard services and the game's scenes registered.
+
+#include <memory>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/scenes.hpp"
+#include "engine/backend/standard_services.hpp"
+#include "engine/core/world.hpp"
+#include "mission/GameManager.hpp"
+
+class scene_world : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w = std::make_unique<engine::world>(7);
+        engine::add_standard_services(*w, {});
+        content::register_scenes(*w);
+    }
+    void load(std::string_view scene, int level = 1) {
+        game::GameManager::level_no = level;
+        ASSERT_TRUE(w->scenes().load(scene));
+        frames(2);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) w->step(1.0f / 60);
+    }
+    std::unique_ptr<engine::world> w;
+};

@@ -1,0 +1,112 @@
+#include <string>
+
+#include "tests/content/scenes/scene_fixture.hpp"
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "mission/InGameGUI.hpp"
+#include "mission/array_start_pos.hpp"
+
+namespace {
+
+engine::button& button_at(engine::world& w, std::string_view path) {
+    engine::object* o = w.find(path);
+    EXPECT_NE(o, nullptr) << path;
+    auto* b = o ? o->get<engine::button>() : nullptr;
+    EXPECT_NE(b, nullptr) << path;
+    return *b;
+}
+
+std::string label_at(engine::world& w, std::string_view path) {
+    engine::object* o = w.find(path);
+    auto* t = o ? o->get<engine::text>() : nullptr;
+    return t ? t->get() : "<missing " + std::string(path) + ">";
+}
+
+}  // namespace
+
+using mission_scene = scene_world;
+using menu_scene = scene_world;
+
+TEST_F(mission_scene, waits_frozen_behind_the_start_panel_until_start_then_plays_level_one) {
+    load("1", 1);
+    auto* gui = w->find_with_tag("ingamegui")->get<game::InGameGUI>();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->Mode, game::InGameGUI::mode_not_started);
+    EXPECT_EQ(w->time().time_scale(), 0.0f);
+    EXPECT_EQ(w->find("ingame_penel"), nullptr);  // kept inactive until start
+    EXPECT_EQ(label_at(*w, "start_panel/level_show_text"), "1");
+
+    button_at(*w, "start_panel/start_btn").click();
+    frames(3);
+
+    EXPECT_EQ(gui->Mode, game::InGameGUI::mode_playing);
+    EXPECT_EQ(w->time().time_scale(), 1.0f);
+    EXPECT_EQ(w->find("start_panel"), nullptr);
+    EXPECT_EQ(label_at(*w, "ingame_penel/health_value_count"), "100");
+    EXPECT_EQ(label_at(*w, "ingame_penel/enemies_killed_count"), "0");
+
+    // Level 1 places three riflemen, each on one of the environment's spawn points.
+    auto* env = w->find_with_tag("env")->get<game::array_start_pos>();
+    ASSERT_NE(env, nullptr);
+    auto soldiers = w->find_all_with_tag("enemy_soldier");
+    ASSERT_EQ(soldiers.size(), 3u);
+    for (const auto& s : soldiers) {
+        bool on_spawn = false;
+        for (const auto& p : env->array_enemy_pos)
+            on_spawn |= engine::length(p->position() - s->position()) < 0.01f;
+        EXPECT_TRUE(on_spawn) << s->name();
+    }
+    // The player stands at the level's start point.
+    EXPECT_LT(engine::length(w->find_with_tag("Player")->position() - env->player_start_pos->position()), 0.01f);
+}
+
+TEST_F(mission_scene, carries_every_tagged_object_the_mission_looks_for) {
+    load("1", 45);
+    EXPECT_EQ(label_at(*w, "start_panel/level_show_text"), "45");
+    button_at(*w, "start_panel/start_btn").click();
+    frames(1);
+    for (std::string_view tag : {"ingamegui", "enemy_spawner", "MainCamera", "env", "Player", "store_item_controller",
+                                 "ingame_music", "interactive_sound", "dest_pos", "dest_wand", "humvee_spawn_pos",
+                                 "humvee_end_pos", "heli_spawn_pos", "heli_dest_pos", "bird_moving_container"})
+        EXPECT_NE(w->find_with_tag(tag), nullptr) << tag;
+    EXPECT_EQ(game::GameManager::level_no, 45);
+}
+
+TEST_F(mission_scene, an_unknown_level_number_plays_level_one) {
+    load("1", 500);
+    EXPECT_EQ(game::GameManager::level_no, 1);
+}
+
+TEST_F(menu_scene, has_the_named_panels_dialogs_and_thirty_level_buttons) {
+    load("main_menu");
+    for (std::string_view path : {"CustomCanvas/Panel", "main_menu_panel/play_btn", "header_panel", "adv_panel"})
+        EXPECT_NE(w->find(path), nullptr) << path;
+    for (std::string_view tag : {"MainCamera", "CustomCanvas", "loadingPanel1", "loadingPanel2"})
+        EXPECT_NE(w->find_with_tag(tag), nullptr) << tag;
+    for (std::string_view tag : {"loadingPanel1", "loadingPanel2"})
+        EXPECT_NE(w->find_with_tag(tag)->find_child("loadingPanel"), nullptr) << tag;
+    // Hidden panels: present in the scene, switched on by the menu.
+    engine::object* dialogs = w->find_with_tag("CustomCanvas");
+    for (std::string_view path : {"Panel/LoopDialog/Button_Yes", "Panel/LoopDialog/Button_No", "Panel/LoopDialog/Text_Dialog",
+                                  "Panel/RewardDialog/Button_Yes", "Panel/RewardDialog/Text_Dialog"})
+        EXPECT_NE(dialogs->find_child(path), nullptr) << path;
+    engine::object* canvas = w->find("Canvas");
+    for (std::string_view name : {"languages_panel", "mission_selection_panel", "level_selection_panel",
+                                  "Weapon_Selection", "store_panel", "setting_menu_panel", "nec_panel", "loading_panel"})
+        EXPECT_NE(canvas->find_child(name), nullptr) << name;
+    engine::object* levels = canvas->find_child("level_selection_panel");
+    for (int n = 1; n <= 30; ++n)
+        EXPECT_NE(levels->find_child("level_" + std::to_string(n) + "/unlocked"), nullptr) << n;
+}
+
+TEST_F(menu_scene, a_level_button_sets_the_level_and_loads_the_mission) {
+    load("main_menu");
+    engine::object* levels = w->find("Canvas")->find_child("level_selection_panel");
+    levels->set_active(true);
+    button_at(*w, "level_selection_panel/level_7").click();
+    frames(2);
+    EXPECT_EQ(game::GameManager::level_no, 7);
+    EXPECT_EQ(w->scenes().active_name(), "1");
+    EXPECT_EQ(label_at(*w, "start_panel/level_show_text"), "7");
+}
