@@ -17,12 +17,7 @@ collider::~collider() {
 
 void collider::on_enable() {
     if (physics_ || owner().is_template()) return;
-    auto* pw = w().service<physics_world>();
-    if (!pw) {
-        log(std::string(type_name()) + " on \"" + owner().name() + "\": no physics service");
-        return;
-    }
-    pw->add(*this);
+    if (auto* pw = physics_world::of(*this)) pw->add(*this);
 }
 
 void collider::on_disable() {

@@ -83,12 +83,27 @@ struct overlap_callback : btCollisionWorld::ContactResultCallback {
     }
 };
 
-raycast_hit make_hit(const ray_callback::found& f, const vec3& origin, const vec3& dir, float length) {
+// A ray ready for Bullet: false for a zero direction or length.
+struct ray_shot {
+    vec3 from, dir, to;
+    float length = 0;
+};
+
+bool aim(const vec3& origin, const vec3& direction, float max_distance, ray_shot& out) {
+    out.dir = normalize(direction);
+    if (out.dir == vec3{} || !(max_distance > 0)) return false;
+    out.from = origin;
+    out.length = std::min(max_distance, longest_ray);
+    out.to = origin + out.dir * out.length;
+    return true;
+}
+
+raycast_hit make_hit(const ray_callback::found& f, const ray_shot& shot) {
     raycast_hit h;
     h.collider = f.slot->col;
     h.object = f.slot->col->owner().self();
-    h.distance = f.fraction * length;
-    h.point = origin + dir * h.distance;
+    h.distance = f.fraction * shot.length;
+    h.point = shot.from + shot.dir * h.distance;
     h.normal = normalize(from_bt(f.normal));
     return h;
 }
@@ -97,30 +112,28 @@ raycast_hit make_hit(const ray_callback::found& f, const vec3& origin, const vec
 
 bool physics_world::raycast(const vec3& origin, const vec3& direction, float max_distance, std::uint32_t mask,
                             raycast_hit& out, bool hit_triggers) {
-    vec3 dir = normalize(direction);
-    if (dir == vec3{} || !(max_distance > 0)) return false;
+    ray_shot shot;
+    if (!aim(origin, direction, max_distance, shot)) return false;
     sync_for_query();
-    float length = std::min(max_distance, longest_ray);
     ray_callback cb({mask, hit_triggers}, false);
-    s_->dynamics.rayTest(to_bt(origin), to_bt(origin + dir * length), cb);
+    s_->dynamics.rayTest(to_bt(shot.from), to_bt(shot.to), cb);
     if (cb.hits.empty()) return false;
-    out = make_hit(cb.hits.front(), origin, dir, length);
+    out = make_hit(cb.hits.front(), shot);
     return true;
 }
 
 std::vector<raycast_hit> physics_world::raycast_all(const vec3& origin, const vec3& direction, float max_distance,
                                                     std::uint32_t mask, bool hit_triggers) {
     std::vector<raycast_hit> out;
-    vec3 dir = normalize(direction);
-    if (dir == vec3{} || !(max_distance > 0)) return out;
+    ray_shot shot;
+    if (!aim(origin, direction, max_distance, shot)) return out;
     sync_for_query();
-    float length = std::min(max_distance, longest_ray);
     ray_callback cb({mask, hit_triggers}, true);
-    s_->dynamics.rayTest(to_bt(origin), to_bt(origin + dir * length), cb);
+    s_->dynamics.rayTest(to_bt(shot.from), to_bt(shot.to), cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     std::unordered_set<std::uint32_t> seen;
     for (const auto& f : cb.hits)
-        if (seen.insert(f.slot->id).second) out.push_back(make_hit(f, origin, dir, length));
+        if (seen.insert(f.slot->id).second) out.push_back(make_hit(f, shot));
     return out;
 }
 

@@ -91,6 +91,12 @@ using namespace physics_detail;
 
 physics_world::physics_world(world& w) : w_(w), s_(std::make_unique<state>()) {}
 
+physics_world* physics_world::of(const behaviour& component) {
+    auto* pw = component.w().service<physics_world>();
+    if (!pw) log(std::string(component.type_name()) + " on \"" + component.owner().name() + "\": no physics service");
+    return pw;
+}
+
 physics_world::~physics_world() {
     // Colliders that outlive the service (they should not) must not reach back into it.
     for (auto& [id, slot] : s_->slots) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/service.hpp"
 #include "engine/physics/collider.hpp"
@@ -30,6 +31,8 @@ namespace physics_detail { struct state; }
 class physics_world : public service {
 public:
     explicit physics_world(world& w);
+    // The service of the component's world; a log line naming the component when there is none.
+    static physics_world* of(const behaviour& component);
     physics_world(const physics_world&) = delete;
     physics_world& operator=(const physics_world&) = delete;
     ~physics_world() override;

@@ -29,12 +29,7 @@ rigid_body::~rigid_body() {
 
 void rigid_body::on_enable() {
     if (physics_ || owner().is_template()) return;
-    auto* pw = w().service<physics_world>();
-    if (!pw) {
-        log("rigid_body on \"" + owner().name() + "\": no physics service");
-        return;
-    }
-    pw->add(*this);
+    if (auto* pw = physics_world::of(*this)) pw->add(*this);
 }
 
 void rigid_body::on_disable() {
