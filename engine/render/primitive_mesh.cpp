@@ -11,6 +11,7 @@ constexpr int round_segments = 18;
 
 struct builder {
     mesh_data m;
+    int segments = round_segments;
     std::uint32_t vertex(vec3 p, vec3 n, vec2 uv) {
         m.positions.push_back(p);
         m.normals.push_back(normalize(n));
@@ -40,15 +41,16 @@ struct builder {
     template <class RingFn>
     void revolve(int rings, RingFn ring) {
         std::uint32_t first = static_cast<std::uint32_t>(m.positions.size());
+        const float n_seg = static_cast<float>(segments);
         for (int i = 0; i < rings; ++i)
-            for (int s = 0; s <= round_segments; ++s) {
-                float a = 2 * pi * static_cast<float>(s) / round_segments;
+            for (int s = 0; s <= segments; ++s) {
+                float a = 2 * pi * static_cast<float>(s) / n_seg;
                 auto [p, n] = ring(i, a);
-                vertex(p, n, {static_cast<float>(s) / round_segments, static_cast<float>(i) / static_cast<float>(rings - 1)});
+                vertex(p, n, {static_cast<float>(s) / n_seg, static_cast<float>(i) / static_cast<float>(rings - 1)});
             }
-        const std::uint32_t row = round_segments + 1;
+        const auto row = static_cast<std::uint32_t>(segments + 1);
         for (int i = 0; i + 1 < rings; ++i)
-            for (std::uint32_t s = 0; s < round_segments; ++s) {
+            for (std::uint32_t s = 0; s + 1 < row; ++s) {
                 std::uint32_t a = first + static_cast<std::uint32_t>(i) * row + s;
                 quad(a, a + 1, a + row + 1, a + row);
             }
@@ -78,9 +80,9 @@ mesh_data box() {
 }
 
 // A sphere of `radius` whose upper half is raised by `stretch` and lower half lowered by it.
-mesh_data rounded(float radius, float stretch) {
+mesh_data rounded(float radius, float stretch, int half_rings = 7, int segments = round_segments) {
     builder b;
-    const int half_rings = 7;
+    b.segments = segments;
     b.revolve(2 * half_rings + 2, [&](int i, float a) {
         int k = i <= half_rings ? i : i - 1;  // the two middle rings share a latitude
         float lat = pi * 0.5f - pi * static_cast<float>(k) / (2 * half_rings);
@@ -127,6 +129,8 @@ mesh_data build_primitive_mesh(primitive p) {
         default: return box();
     }
 }
+
+mesh_data build_sky_dome() { return rounded(1.0f, 0.0f, 24, 48); }
 
 float bounding_radius(const mesh_data& m) {
     float r = 0;

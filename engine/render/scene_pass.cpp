@@ -48,8 +48,8 @@ scene_pass::~scene_pass() {
     };
     for (auto& g : primitives_) release(g);
     for (auto& [k, g] : named_) release(g);
+    release(dome_);
     glDeleteBuffers(1, &instance_vbo_);
-    glDeleteVertexArrays(1, &empty_vao_);
     glDeleteProgram(mesh_program_);
     glDeleteProgram(sky_program_);
 }
@@ -62,11 +62,11 @@ bool scene_pass::init() {
     mesh_u_ = {u(mesh_program_, "u_view_proj"), u(mesh_program_, "u_camera_pos"), u(mesh_program_, "u_light_dir"),
                u(mesh_program_, "u_light_color"), u(mesh_program_, "u_ambient"), u(mesh_program_, "u_fog"),
                u(mesh_program_, "u_use_texture"), u(mesh_program_, "u_texture")};
-    sky_u_ = {u(sky_program_, "u_inv_view_proj"), u(sky_program_, "u_zenith"), u(sky_program_, "u_horizon"),
+    sky_u_ = {u(sky_program_, "u_view_proj"), u(sky_program_, "u_fog_density"), u(sky_program_, "u_zenith"), u(sky_program_, "u_horizon"),
               u(sky_program_, "u_ground"), u(sky_program_, "u_sun"), u(sky_program_, "u_sun_toward"),
               u(sky_program_, "u_sun_size"), u(sky_program_, "u_stars"), u(sky_program_, "u_fog")};
     glGenBuffers(1, &instance_vbo_);
-    glGenVertexArrays(1, &empty_vao_);
+    upload_dome(build_sky_dome());
     primitives_.resize(static_cast<std::size_t>(primitive::count));
     for (std::size_t i = 0; i < primitives_.size(); ++i) upload(primitives_[i], build_primitive_mesh(static_cast<primitive>(i)));
     return true;
@@ -121,7 +121,8 @@ void scene_pass::draw_sky(const camera& cam, const material& sky, const scene_li
     mat4 rotation_only = cam.view_matrix();
     rotation_only.m[3][0] = rotation_only.m[3][1] = rotation_only.m[3][2] = 0;
     glUseProgram(sky_program_);
-    gl::set(sky_u_.inv_view_proj, inverse(cam.projection_matrix() * rotation_only));
+    gl::set(sky_u_.view_proj, cam.projection_matrix() * rotation_only);
+    gl::set(sky_u_.fog_density, light.fog ? light.fog_density : 0.0f);
     gl::set_rgb(sky_u_.zenith, s.zenith);
     gl::set_rgb(sky_u_.horizon, s.horizon);
     gl::set_rgb(sky_u_.ground, s.ground);
@@ -135,9 +136,24 @@ void scene_pass::draw_sky(const camera& cam, const material& sky, const scene_li
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
-    glBindVertexArray(empty_vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(dome_.vao);
+    glDrawElements(GL_TRIANGLES, dome_.index_count, GL_UNSIGNED_INT, nullptr);
     glDepthMask(GL_TRUE);
+}
+
+void scene_pass::upload_dome(const mesh_data& m) {
+    glGenVertexArrays(1, &dome_.vao);
+    glGenBuffers(1, &dome_.vbo);
+    glGenBuffers(1, &dome_.ibo);
+    glBindVertexArray(dome_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, dome_.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.positions.size() * sizeof(vec3)), m.positions.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dome_.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(vec3), nullptr);
+    glBindVertexArray(0);
+    dome_.index_count = static_cast<GLsizei>(m.indices.size());
 }
 
 bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const render_assets* assets,

@@ -57,6 +57,7 @@ private:
 
     void draw_sky(const camera& cam, const material& sky, const scene_lighting& light);
     void upload(gpu_mesh& g, const mesh_data& m);
+    void upload_dome(const mesh_data& m);
     const gpu_mesh* mesh_for(const mesh_renderer& r, const render_assets* assets);
     bool collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const render_assets* assets,
                  gpu_textures& textures, render_stats& stats);
@@ -64,7 +65,8 @@ private:
     void bind_instances(std::size_t first_instance);
 
     GLuint mesh_program_ = 0, sky_program_ = 0;
-    GLuint instance_vbo_ = 0, empty_vao_ = 0;
+    GLuint instance_vbo_ = 0;
+    gpu_mesh dome_;
     std::vector<gpu_mesh> primitives_;
     std::unordered_map<std::uint32_t, gpu_mesh> named_;
     std::vector<item> opaque_, transparent_;
@@ -73,7 +75,7 @@ private:
         GLint view_proj, camera_pos, light_dir, light_color, ambient, fog, use_texture, texture;
     } mesh_u_{};
     struct {
-        GLint inv_view_proj, zenith, horizon, ground, sun, sun_toward, sun_size, stars, fog;
+        GLint view_proj, fog_density, zenith, horizon, ground, sun, sun_toward, sun_size, stars, fog;
     } sky_u_{};
 };
 

@@ -62,46 +62,52 @@ void main() {
 }
 )";
 
-// The sky is drawn after the opaque meshes at the far plane, so only uncovered pixels pay for
-// it. The view ray is linear across the screen, so the vertex shader computes it. The sky is
-// hazed as if it were a few hundred units away, thicker toward the horizon, so thin fog
-// leaves it visible and dense fog hides it.
+// The sky: a dome around the viewer at the far plane, drawn after the opaque meshes so only
+// uncovered pixels pay for it. Its colours are worked out per vertex (a gradient from the
+// ground through the horizon to the zenith, and the sun's glow), and hazed as if it were a few
+// hundred units away, thicker toward the horizon: thin fog leaves it visible, dense fog hides
+// it. Only the stars are per pixel.
 inline constexpr const char* sky_vertex = R"(#version 300 es
-uniform mat4 u_inv_view_proj;
-out vec3 v_ray;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vec4 far_point = u_inv_view_proj * vec4(p, 1.0, 1.0);
-    v_ray = far_point.xyz / far_point.w;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-inline constexpr const char* sky_fragment = R"(#version 300 es
-precision highp float;
-in vec3 v_ray;
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_view_proj;  // the camera's rotation only
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 uniform vec3 u_sun;
 uniform vec3 u_sun_toward;
 uniform float u_sun_size;
-uniform float u_stars;
 uniform vec4 u_fog;
-out vec4 o_color;
-float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
+out vec3 v_color;
+out vec3 v_dir;
 void main() {
-    vec3 dir = normalize(v_ray);
+    vec3 dir = normalize(a_position);
     float e = dir.y;
     vec3 c = e >= 0.0 ? mix(u_horizon, u_zenith, sqrt(e)) : mix(u_horizon, u_ground, min(-e * 6.0, 1.0));
     float s = max(dot(dir, u_sun_toward), 0.0);
-    if (u_sun_size > 0.0 && s > 0.5) {
-        float glow = pow(s, u_sun_size * 0.5);
-        c += u_sun * (glow * glow * glow * glow + 0.25 * glow) * step(0.0, e + 0.02);
-    }
-    if (u_stars > 0.0 && e > 0.05) c += vec3(step(0.9985, hash(floor(dir * 220.0)))) * u_stars * e;
+    if (u_sun_size > 0.0) c += u_sun * (pow(s, u_sun_size * 2.0) + 0.25 * pow(s, u_sun_size * 0.5)) * step(0.0, e + 0.02);
     float d = min(u_fog.a * 300.0 * (1.0 - 0.7 * clamp(e, 0.0, 1.0)), 10.0);
-    o_color = vec4(mix(u_fog.rgb, c, clamp(exp(-d * d), 0.0, 1.0)), 1.0);
+    v_color = mix(u_fog.rgb, c, clamp(exp(-d * d), 0.0, 1.0));
+    v_dir = dir;
+    gl_Position = (u_view_proj * vec4(dir, 1.0)).xyww;
+}
+)";
+
+inline constexpr const char* sky_fragment = R"(#version 300 es
+precision highp float;
+in vec3 v_color;
+in vec3 v_dir;
+uniform float u_stars;
+uniform float u_fog_density;
+out vec4 o_color;
+float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
+void main() {
+    vec3 c = v_color;
+    if (u_stars > 0.0) {
+        vec3 dir = normalize(v_dir);
+        float haze = exp(-u_fog_density * u_fog_density * 90000.0);
+        if (dir.y > 0.05) c += vec3(step(0.9985, hash(floor(dir * 220.0)))) * u_stars * dir.y * haze;
+    }
+    o_color = vec4(c, 1.0);
 }
 )";
 
