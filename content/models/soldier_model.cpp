@@ -1,0 +1,100 @@
+#include "content/models/soldier_model.hpp"
+
+#include <cmath>
+
+#include "content/models/model_kit.hpp"
+#include "engine/core/object.hpp"
+
+namespace content {
+
+using engine::primitive;
+using engine::vec3;
+
+namespace {
+
+void build_leg(engine::object& hips, const char* name, float side, const soldier_look& look) {
+    engine::object& leg = pivot(hips, name, {side * 0.1f, -0.05f, 0});
+    part(leg, "Thigh", primitive::box, {0, -0.22f, 0}, {0.15f, 0.45f, 0.17f}, look.trousers);
+    part(leg, "Shin", primitive::box, {0, -0.64f, 0}, {0.14f, 0.42f, 0.16f}, look.trousers);
+    part(leg, "Boot", primitive::box, {0, -0.85f, 0.04f}, {0.16f, 0.1f, 0.26f}, palette::boots);
+}
+
+void build_arm(engine::object& torso, const char* name, float side, const soldier_look& look) {
+    engine::object& arm = pivot(torso, name, {side * 0.28f, 0.46f, 0}, {-30, 0, 0});
+    part(arm, "Upper", primitive::box, {0, -0.15f, 0}, {0.11f, 0.3f, 0.12f}, look.uniform);
+    part(arm, "Fore", primitive::box, {0, -0.43f, 0}, {0.1f, 0.28f, 0.11f}, look.uniform);
+    part(arm, "Hand", primitive::box, {0, -0.6f, 0}, {0.09f, 0.09f, 0.09f}, palette::skin);
+}
+
+void build_head(engine::object& torso, const soldier_look& look) {
+    part(torso, "Neck", primitive::box, {0, 0.54f, 0}, {0.1f, 0.1f, 0.1f}, palette::skin);
+    engine::object& head = pivot(torso, "Head", {0, soldier_size::head_height - soldier_size::hip_height - 0.05f, 0});
+    part(head, "Face", primitive::sphere, {}, {0.24f, 0.26f, 0.24f}, palette::skin);
+    part(head, "Helmet", primitive::sphere, {0, 0.06f, -0.01f}, {0.29f, 0.17f, 0.31f}, look.helmet);
+    part(head, "Brim", primitive::cylinder, {0, 0.03f, 0}, {0.32f, 0.01f, 0.34f}, look.helmet);
+}
+
+void build_carried_rifle(engine::object& torso) {
+    engine::object& rifle = pivot(torso, "Rifle", {0.06f, 0.22f, 0.24f});
+    part(rifle, "Receiver", primitive::box, {0, 0, 0}, {0.06f, 0.09f, 0.5f}, palette::gunmetal);
+    part(rifle, "Stock", primitive::box, {0, -0.03f, -0.33f}, {0.05f, 0.11f, 0.2f}, palette::wood);
+    part(rifle, "Barrel", primitive::box, {0, 0.02f, 0.38f}, {0.025f, 0.025f, 0.3f}, palette::gunmetal);
+    part(rifle, "Magazine", primitive::box, {0, -0.09f, 0.05f}, {0.04f, 0.12f, 0.07f}, palette::gunmetal);
+    pivot(rifle, "Muzzle", {0, 0.02f, 0.54f});
+}
+
+// Rotation that turns the +Y axis onto `dir`.
+engine::quat rotation_from_up(const vec3& dir) {
+    vec3 d = engine::normalize(dir);
+    vec3 axis = engine::cross(vec3::up(), d);
+    float c = engine::dot(vec3::up(), d);
+    if (engine::length(axis) < 1e-6f) return c > 0 ? engine::quat{} : engine::angle_axis(180, vec3::right());
+    return engine::angle_axis(std::acos(c) * engine::rad_to_deg, axis);
+}
+
+}  // namespace
+
+engine::object& build_soldier_model(engine::object& root, const soldier_look& look) {
+    engine::object& body = pivot(root, soldier_paths::body);
+    engine::object& hips = pivot(body, "Hips", {0, soldier_size::hip_height, 0});
+    part(hips, "Pelvis", primitive::box, {0, -0.02f, 0}, {0.36f, 0.2f, 0.22f}, look.trousers);
+    build_leg(hips, "Leg_L", -1, look);
+    build_leg(hips, "Leg_R", 1, look);
+
+    engine::object& torso = pivot(hips, "Torso", {0, 0.05f, 0});
+    part(torso, "Chest", primitive::box, {0, 0.25f, 0}, {0.42f, 0.5f, 0.24f}, look.uniform);
+    part(torso, "Vest", primitive::box, {0, 0.3f, 0}, {0.44f, 0.3f, 0.27f}, look.gear);
+    part(torso, "Pack", primitive::box, {0, 0.28f, -0.18f}, {0.3f, 0.35f, 0.12f}, look.gear);
+    build_head(torso, look);
+    build_arm(torso, "Arm_L", -1, look);
+    build_arm(torso, "Arm_R", 1, look);
+    build_carried_rifle(torso);
+    pivot(torso, "BloodPos", {0, 0.3f, 0.14f});
+    return body;
+}
+
+engine::object& build_health_bar(engine::object& parent, float height) {
+    engine::object& bar = pivot(parent, "HealthBar", {0, height, 0});
+    bar.set_local_scale({0.3f, 0.3f, 0.3f});
+    part(bar, "Back", primitive::box, {0, 0, 0}, {3.1f, 0.38f, 0.12f}, palette::health_back);
+    engine::object& fill = pivot(bar, "Fill");
+    part(fill, "Bar", primitive::box, {}, {3.0f, 0.3f, 0.16f}, palette::health_fill);
+    return bar;
+}
+
+engine::object& build_parachute(engine::object& root, const engine::color& canopy) {
+    engine::object& chute = pivot(root, "Parachute", {0, 1.5f, 0});
+    part(chute, "Canopy", primitive::sphere, {0, 2.6f, 0}, {3.4f, 1.1f, 3.4f}, canopy);
+    part(chute, "Vent", primitive::cylinder, {0, 3.12f, 0}, {0.6f, 0.04f, 0.6f}, palette::steel);
+    const vec3 harness[4] = {{-0.2f, 0, 0.08f}, {0.2f, 0, 0.08f}, {-0.2f, 0, -0.08f}, {0.2f, 0, -0.08f}};
+    const vec3 rim[4] = {{-1.45f, 2.45f, 1.0f}, {1.45f, 2.45f, 1.0f}, {-1.45f, 2.45f, -1.0f}, {1.45f, 2.45f, -1.0f}};
+    for (int i = 0; i < 4; ++i) {
+        vec3 span = rim[i] - harness[i];
+        engine::object& line = part(chute, "Line", primitive::box, (rim[i] + harness[i]) * 0.5f,
+                                    {0.02f, engine::length(span), 0.02f}, palette::steel);
+        line.set_local_rotation(rotation_from_up(span));
+    }
+    return chute;
+}
+
+}  // namespace content

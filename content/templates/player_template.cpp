@@ -1,0 +1,88 @@
+// The player rig: the "Player"-tagged root (look controller, rifle holder, damage), the view
+// object for the view controller, the main camera, the rifle camera drawn over it with the four
+// rifle models, and the point the kill-cam bullet starts from.
+
+#include "content/models/model_kit.hpp"
+#include "content/models/rifle_anim.hpp"
+#include "content/models/rifle_models.hpp"
+#include "content/templates/rig_paths.hpp"
+#include "content/templates/scene_layers.hpp"
+#include "content/templates/templates.hpp"
+#include "engine/anim/animation.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/object.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/character_controller.hpp"
+#include "engine/render/camera.hpp"
+
+namespace content {
+
+namespace {
+
+constexpr float eye_height = 1.6f;
+// Where the rifles sit in front of the rifle camera: lower right, barrel ahead.
+constexpr engine::vec3 rifle_rest{0.2f, -0.2f, 0.45f};
+
+void add_body(engine::object& root) {
+    auto& cc = root.add<engine::character_controller>();
+    cc.radius = 0.4f;
+    cc.height = 1.8f;
+    cc.center = {0, 0.9f, 0};
+    // Enemy projectiles hurt the player by passing through this trigger.
+    auto& body = root.add<engine::capsule_collider>(0.45f, 1.9f, 1, engine::vec3{0, 0.95f, 0});
+    body.is_trigger = true;
+}
+
+engine::object& add_main_camera(engine::object& view) {
+    engine::object& cam_obj = pivot(view, "MainCamera");
+    cam_obj.set_tag(tags::main_camera);
+    auto& cam = cam_obj.add<engine::camera>();
+    cam.field_of_view = 60;
+    cam.near_clip = 0.3f;
+    cam.far_clip = 1600;
+    cam.depth = 0;
+    cam.clear = engine::camera_clear::sky;
+    cam.culling_mask = engine::camera::all_layers & ~layers::bit(layers::rifle_view);
+    cam_obj.add<engine::audio_source>();
+    return cam_obj;
+}
+
+engine::object& add_gun_camera(engine::object& main_camera) {
+    engine::object& cam_obj = pivot(main_camera, "GunCamera");
+    cam_obj.set_layer(layers::rifle_view);
+    auto& cam = cam_obj.add<engine::camera>();
+    cam.field_of_view = 50;
+    cam.near_clip = 0.05f;
+    cam.far_clip = 10;
+    cam.depth = 1;
+    cam.clear = engine::camera_clear::depth_only;
+    cam.culling_mask = layers::bit(layers::rifle_view);
+    return cam_obj;
+}
+
+void add_rifle(engine::object& holder, rifle_kind kind) {
+    engine::object& rifle = pivot(holder, std::string(rifle_object_name(kind)), rifle_rest);
+    build_rifle_model(rifle, kind);
+    set_layer_recursive(rifle, layers::rifle_view);
+    auto& anim = rifle.add<engine::animation>(rifle_clips());
+    anim.default_clip = "Idle";
+    anim.animate_when_off_screen = true;
+    rifle.add<engine::audio_source>();
+}
+
+}  // namespace
+
+engine::object& build_player(engine::object& root) {
+    root.set_tag(tags::player);
+    root.set_layer(layers::see_through);
+    add_body(root);
+    engine::object& view = pivot(root, "FPSView", {0, eye_height, 0});
+    engine::object& main_camera = add_main_camera(view);
+    engine::object& gun_camera = add_gun_camera(main_camera);
+    engine::object& holder = pivot(gun_camera, "Rifles");
+    for (rifle_kind k : rifle_kinds) add_rifle(holder, k);
+    pivot(main_camera, "golden_bullet_pos", {0.15f, -0.12f, 0.9f});
+    return root;
+}
+
+}  // namespace content

@@ -1,0 +1,99 @@
+// The four soldier templates. All stand on their origin, are tagged "enemy_soldier" with a body
+// capsule on the root (so a body hit finds the soldier itself) and carry a separate "head"
+// collider, a health bar above the head, a blood point and a rifle muzzle.
+//   rifleman, patrol_rifleman: a navigation agent and the state graph on Body
+//   gunner, paratrooper:       a kinematic body and the clip list on Body
+
+#include "content/models/model_kit.hpp"
+#include "content/models/soldier_graphs.hpp"
+#include "content/models/soldier_model.hpp"
+#include "content/templates/scene_layers.hpp"
+#include "content/templates/templates.hpp"
+#include "engine/anim/animation.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/core/object.hpp"
+#include "engine/nav/nav_agent.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/physics/sphere_collider.hpp"
+
+namespace content {
+
+namespace {
+
+// Uniforms that stand out from each other and from the environments' scenery.
+constexpr soldier_look rifleman_look{{0.30f, 0.38f, 0.18f, 1}, {0.24f, 0.30f, 0.15f, 1}, {0.22f, 0.27f, 0.14f, 1},
+                                     {0.18f, 0.20f, 0.12f, 1}};
+constexpr soldier_look patrol_look{{0.72f, 0.58f, 0.36f, 1}, {0.55f, 0.44f, 0.28f, 1}, {0.50f, 0.42f, 0.28f, 1},
+                                   {0.35f, 0.28f, 0.18f, 1}};
+constexpr soldier_look gunner_look{{0.20f, 0.26f, 0.42f, 1}, {0.16f, 0.18f, 0.26f, 1}, {0.10f, 0.10f, 0.12f, 1},
+                                   {0.12f, 0.12f, 0.14f, 1}};
+constexpr soldier_look paratrooper_look{{0.52f, 0.14f, 0.12f, 1}, {0.34f, 0.12f, 0.10f, 1}, {0.30f, 0.30f, 0.28f, 1},
+                                        {0.22f, 0.20f, 0.16f, 1}};
+constexpr engine::color canopy_colour{0.92f, 0.92f, 0.88f, 1};
+
+// Everything a soldier of either family has; returns the animated Body.
+engine::object& build_soldier(engine::object& root, const soldier_look& look) {
+    root.set_tag(tags::enemy_soldier);
+    root.set_layer(layers::standard);
+    engine::object& body = build_soldier_model(root, look);
+    // The body capsule stops below the head so a shot at head height meets the head first.
+    root.add<engine::capsule_collider>(0.28f, 1.5f, 1, engine::vec3{0, 0.75f, 0});
+    if (engine::object* head = root.find_child(soldier_paths::head_from_root)) {
+        head->set_tag(tags::head);
+        head->add<engine::sphere_collider>(soldier_size::head_radius);
+    }
+    build_health_bar(root, 2.05f);
+    return body;
+}
+
+void add_agent(engine::object& root) {
+    auto& agent = root.add<engine::nav_agent>();
+    agent.speed = 1.5f;  // strolling; the movement behaviours set running speeds
+    agent.acceleration = 8;
+    agent.angular_speed = 360;
+    agent.stopping_distance = 0.05f;  // arrival is judged by the behaviours, within 0.2
+    agent.radius = 0.35f;
+    agent.height = soldier_size::height;
+}
+
+void add_kinematic_body(engine::object& root) {
+    auto& rb = root.add<engine::rigid_body>(70.0f);
+    rb.set_is_kinematic(true);
+    rb.set_use_gravity(false);
+    rb.set_freeze_rotation(true);
+}
+
+engine::object& build_state_graph_soldier(engine::object& root, const soldier_look& look,
+                                          const engine::state_graph_ptr& graph) {
+    engine::object& body = build_soldier(root, look);
+    body.add<engine::animator>(graph);
+    add_agent(root);
+    return root;
+}
+
+engine::object& build_clip_soldier(engine::object& root, const soldier_look& look, bool paratrooper) {
+    engine::object& body = build_soldier(root, look);
+    auto clips = clip_soldier_clips(paratrooper);
+    auto& anim = body.add<engine::animation>(clips);
+    anim.default_clip = clips[7]->name;
+    add_kinematic_body(root);
+    if (paratrooper) build_parachute(root, canopy_colour);
+    return root;
+}
+
+}  // namespace
+
+engine::object& build_rifleman(engine::object& root) {
+    return build_state_graph_soldier(root, rifleman_look, rifleman_graph());
+}
+
+engine::object& build_patrol_rifleman(engine::object& root) {
+    return build_state_graph_soldier(root, patrol_look, patrol_graph());
+}
+
+engine::object& build_gunner(engine::object& root) { return build_clip_soldier(root, gunner_look, false); }
+
+engine::object& build_paratrooper(engine::object& root) { return build_clip_soldier(root, paratrooper_look, true); }
+
+}  // namespace content

@@ -1,0 +1,52 @@
+#pragma once
+// The game's templates, built by code. `register_templates` builds every one under its name
+// (content/templates/template_names.hpp) and reports what it did. Each builder fills a template
+// root and returns it; the game's behaviours are attached afterwards by the subsystems' own
+// attach steps (find the template by name, add behaviours, set their settings).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class object;
+class world;
+}  // namespace engine
+
+namespace content {
+
+struct template_status {
+    std::vector<std::string> registered;  // names, in table order
+    std::vector<std::string> faults;      // one line each; also logged
+    bool ok() const { return faults.empty(); }
+};
+
+// Builds and registers every template. A name already taken is a fault and is left as it was.
+template_status register_templates(engine::world& w);
+
+// The builders, one per template, each filling `root` (a fresh template root).
+engine::object& build_player(engine::object& root);
+engine::object& build_rifleman(engine::object& root);
+engine::object& build_patrol_rifleman(engine::object& root);
+engine::object& build_gunner(engine::object& root);
+engine::object& build_paratrooper(engine::object& root);
+engine::object& build_attack_bird(engine::object& root);
+engine::object& build_helicopter(engine::object& root);
+engine::object& build_humvee(engine::object& root);
+engine::object& build_humvee_wreck(engine::object& root);
+engine::object& build_explosive_barrel(engine::object& root);
+engine::object& build_jet(engine::object& root);
+engine::object& build_golden_bullet(engine::object& root);
+engine::object& build_tracer(engine::object& root);
+engine::object& build_shell(engine::object& root);
+engine::object& build_enemy_bullet(engine::object& root);
+engine::object& build_enemy_rocket(engine::object& root);
+engine::object& build_player_rocket(engine::object& root);
+engine::object& build_player_bullet(engine::object& root);
+engine::object& build_muzzle_flash(engine::object& root);
+engine::object& build_explosion(engine::object& root);
+engine::object& build_barrel_explosion(engine::object& root);
+engine::object& build_air_strike_explosion(engine::object& root);
+engine::object& build_blood(engine::object& root);
+
+}  // namespace content

@@ -1,0 +1,86 @@
+// Vehicles, the jet, the barrel and the bird. Vehicles are tagged "Enemy" with one box on the
+// root covering the whole model, so every hit and rocket contact finds the vehicle itself.
+
+#include "content/models/effect_anim.hpp"
+#include "content/models/model_kit.hpp"
+#include "content/models/prop_models.hpp"
+#include "content/models/vehicle_models.hpp"
+#include "content/templates/scene_layers.hpp"
+#include "content/templates/templates.hpp"
+#include "engine/anim/animation.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/object.hpp"
+#include "engine/nav/nav_agent.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+
+namespace content {
+
+namespace {
+
+constexpr engine::color heli_paint{0.26f, 0.32f, 0.24f, 1};
+constexpr engine::color humvee_paint{0.62f, 0.54f, 0.38f, 1};
+
+// Vehicles are moved by their controllers; a kinematic body lets rockets collide with them.
+void add_vehicle_body(engine::object& root, const engine::vec3& size, const engine::vec3& center) {
+    root.set_tag(tags::vehicle);
+    root.add<engine::box_collider>(size, center);
+    auto& rb = root.add<engine::rigid_body>(2000.0f);
+    rb.set_is_kinematic(true);
+    rb.set_use_gravity(false);
+}
+
+}  // namespace
+
+engine::object& build_helicopter(engine::object& root) {
+    build_helicopter_model(root, heli_paint);
+    add_vehicle_body(root, {3.0f, 3.0f, 9.5f}, {0, 0, -2.0f});
+    root.add<engine::animation>(std::vector<engine::anim_clip_ptr>{rotor_spin_clip()});
+    auto& engine_sound = root.add<engine::audio_source>();
+    engine_sound.loop = true;
+    return root;
+}
+
+engine::object& build_humvee(engine::object& root) {
+    build_humvee_model(root, humvee_paint);
+    add_vehicle_body(root, {2.4f, 2.6f, 4.8f}, {0, 1.3f, 0});
+    auto& agent = root.add<engine::nav_agent>();
+    agent.speed = 8;
+    agent.acceleration = 6;
+    agent.angular_speed = 90;
+    agent.stopping_distance = 0;
+    agent.radius = 1.3f;
+    agent.height = 2.6f;
+    return root;
+}
+
+engine::object& build_humvee_wreck(engine::object& root) {
+    build_humvee_wreck_model(root);
+    return root;
+}
+
+engine::object& build_explosive_barrel(engine::object& root) {
+    root.set_tag(tags::barrel);
+    build_barrel_model(root);
+    root.add<engine::box_collider>(engine::vec3{0.7f, 1.2f, 0.7f}, engine::vec3{0, 0.6f, 0});
+    return root;
+}
+
+engine::object& build_jet(engine::object& root) {
+    build_jet_model(root);
+    auto& roar = root.add<engine::audio_source>();
+    roar.loop = true;
+    return root;
+}
+
+engine::object& build_attack_bird(engine::object& root) {
+    // No collider: birds have no health, and shots pass them by.
+    root.set_tag(tags::bird);
+    root.set_local_scale({1.6f, 1.6f, 1.6f});  // an eagle-sized bird reads at a distance
+    build_bird_model(root);
+    auto& anim = root.add<engine::animation>(bird_clips());
+    anim.default_clip = bird_clips()[1]->name;
+    return root;
+}
+
+}  // namespace content

@@ -1,0 +1,201 @@
+// Copies that move as the game drives them: clips visibly move their parts, the soldiers'
+// graphs honour what the movement behaviours wait for, and shots find the head.
+
+#include <functional>
+#include <string>
+
+#include "content/models/prop_models.hpp"
+#include "content/models/rifle_models.hpp"
+#include "content/models/soldier_model.hpp"
+#include "content/models/vehicle_models.hpp"
+#include "content/templates/rig_paths.hpp"
+#include "content/templates/template_names.hpp"
+#include "engine/anim/animation.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/physics/collider.hpp"
+#include "template_fixture.hpp"
+
+namespace content_test {
+namespace {
+
+namespace n = content::template_names;
+using engine::object;
+
+float pose_change(const object& a_before_pos_holder, const engine::vec3& pos, const engine::quat& rot) {
+    return engine::distance(a_before_pos_holder.local_position(), pos) +
+           (1 - std::abs(engine::dot(a_before_pos_holder.local_rotation(), rot)));
+}
+
+class motion_test : public template_world {
+protected:
+    // Steps up to `max_frames` until `done` holds; returns whether it did.
+    bool run_until(int max_frames, const std::function<bool()>& done) {
+        for (int i = 0; i < max_frames; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+    engine::animator& graph_of(object& soldier) { return *soldier.get_in_children<engine::animator>(); }
+};
+
+TEST_F(motion_test, clips_move_their_parts_over_frames) {
+    struct part_case {
+        std::string_view template_name;
+        std::string path;
+        std::string clip;  // empty: what plays by itself
+    };
+    const std::string rifle = std::string(content::player_paths::rifle_holder) + "/Rifle_heavy";
+    const part_case cases[] = {
+        {n::rifleman, std::string("Body/") + content::soldier_paths::leg_l, ""},
+        {n::rifleman, std::string("Body/") + content::soldier_paths::arm_l, ""},
+        {n::gunner, std::string("Body/") + content::soldier_paths::arm_r, "fire"},
+        {n::helicopter, content::vehicle_paths::main_rotor, ""},
+        {n::helicopter, content::vehicle_paths::tail_rotor, ""},
+        {n::attack_bird, content::bird_paths::wing_l, ""},
+        {n::player, rifle + "/" + content::rifle_paths::bolt, "Bolt"},
+        {n::player, rifle + "/" + content::rifle_paths::magazine, "Reload"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.template_name) + " " + c.path);
+        object& o = copy(c.template_name);
+        object* part = o.find_child(c.path);
+        ASSERT_NE(part, nullptr);
+        if (!c.clip.empty()) {
+            auto* anim = part->get_in_parent<engine::animation>();
+            ASSERT_NE(anim, nullptr);
+            anim->play(c.clip);
+        }
+        frames(2);
+        engine::vec3 pos = part->local_position();
+        engine::quat rot = part->local_rotation();
+        float most = 0;
+        for (int i = 0; i < 40; ++i) {
+            frames(1);
+            most = std::max(most, pose_change(*part, pos, rot));
+        }
+        EXPECT_GT(most, 1e-3f);
+        w.destroy(o);
+        frames(1);
+    }
+}
+
+TEST_F(motion_test, walking_legs_swing_opposite_ways) {
+    object& s = copy(n::rifleman);
+    object* left = s.find_child(std::string("Body/") + content::soldier_paths::leg_l);
+    object* right = s.find_child(std::string("Body/") + content::soldier_paths::leg_r);
+    ASSERT_TRUE(left && right);
+    ASSERT_EQ(graph_of(s).current_state_name(), "walk");
+    bool seen_apart = false;
+    for (int i = 0; i < 60 && !seen_apart; ++i) {
+        frames(1);
+        engine::vec3 l = left->transform_direction(engine::vec3{0, -1, 0});
+        engine::vec3 r = right->transform_direction(engine::vec3{0, -1, 0});
+        seen_apart = l.z * r.z < -0.05f;  // one foot ahead of the hip, the other behind
+    }
+    EXPECT_TRUE(seen_apart);
+}
+
+TEST_F(motion_test, a_shot_from_the_front_at_head_height_meets_the_head_and_lower_the_body) {
+    auto* physics = w.service<engine::physics_world>();
+    for (auto name : {n::rifleman, n::patrol_rifleman, n::gunner, n::paratrooper}) {
+        SCOPED_TRACE(std::string(name));
+        object& s = copy(name, {3, 0, 80});
+        frames(3);
+        const engine::vec3 from{3, 0, 0};
+        engine::raycast_hit hit;
+        ASSERT_TRUE(physics->raycast(from + engine::vec3{0, content::soldier_size::head_height, 0}, engine::vec3::forward(),
+                                     1500, engine::all_layers, hit));
+        object* hit_obj = hit.object.get();
+        ASSERT_NE(hit_obj, nullptr);
+        EXPECT_EQ(hit_obj->tag(), "head");
+        EXPECT_EQ(&hit_obj->root(), &s);
+        ASSERT_TRUE(physics->raycast(from + engine::vec3{0, 1.1f, 0}, engine::vec3::forward(), 1500,
+                                     engine::all_layers, hit));
+        EXPECT_EQ(hit.object.get(), &s);
+        w.destroy(s);
+        frames(1);
+    }
+}
+
+TEST_F(motion_test, rifleman_graph_plays_look_arounds_fire_cycles_pillar_wait_and_death) {
+    object& s = copy(n::rifleman);
+    engine::animator& g = graph_of(s);
+
+    g.set_bool("look_here_there", true);
+    ASSERT_TRUE(run_until(30, [&] { return g.is_tag("look_here_there_tag"); }));
+    EXPECT_TRUE(run_until(200, [&] { return !g.is_tag("look_here_there_tag"); })) << "the look-around must end";
+    g.set_bool("look_here_there", false);
+
+    g.set_bool("scared_run", true);
+    ASSERT_TRUE(run_until(30, [&] { return g.current_state_name() == "run"; }));
+    g.set_bool("scared_run", false);
+    g.set_bool("crouch", true);
+    g.set_bool("one_frame", true);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        ASSERT_TRUE(run_until(120, [&] { return g.is_tag("firing_stand_tag"); })) << cycle;
+        ASSERT_TRUE(run_until(120, [&] { return !g.is_tag("firing_stand_tag"); })) << "fire cycles are left between shots";
+    }
+
+    g.set_bool("crouch", false);
+    g.set_bool("one_frame", false);
+    g.set_bool("after_fire_simple_run", true);
+    ASSERT_TRUE(run_until(120, [&] { return g.current_state_name() == "run"; })) << "on to the next cover";
+    g.set_bool("after_fire_simple_run", false);
+    g.set_bool("idle_pillar", true);
+    EXPECT_TRUE(run_until(60, [&] { return g.is_tag("idle_for_pillar"); }));
+    g.set_bool("idle_pillar", false);
+    g.set_bool("start_fire_for_pillar", true);
+    g.set_bool("one_frame", true);
+    EXPECT_TRUE(run_until(120, [&] { return g.is_tag("firing_stand_tag"); }));
+
+    g.set_bool("died", true);
+    g.set_bool("scared_run", true);
+    ASSERT_TRUE(run_until(30, [&] { return g.current_state_name() == "death"; }));
+    frames(120);
+    EXPECT_EQ(g.current_state_name(), "death");
+}
+
+TEST_F(motion_test, patrol_graph_enters_and_leaves_each_state_its_behaviours_wait_for) {
+    object& s = copy(n::patrol_rifleman);
+    engine::animator& g = graph_of(s);
+    auto enters_then_leaves = [&](std::string_view state) {
+        return run_until(60, [&] { return g.is_name(state); }) && run_until(400, [&] { return !g.is_name(state); });
+    };
+
+    g.set_float("mover_speed", 0.2f);
+    ASSERT_TRUE(run_until(400, [&] { return g.current_state_name() == "walk"; }));
+    g.set_float("mover_speed", 0.1f);
+    EXPECT_TRUE(enters_then_leaves("idle_state"));
+
+    g.set_bool("being_hit", true);
+    EXPECT_TRUE(run_until(30, [&] { return g.is_name("hit_state_2"); })) << "a hit while idling";
+    g.set_bool("being_hit", false);
+    EXPECT_TRUE(run_until(120, [&] { return !g.is_name("hit_state_2"); }));
+
+    g.set_float("mover_speed", 0.2f);
+    g.set_bool("being_react", true);
+    EXPECT_TRUE(enters_then_leaves("first_reaction_state"));
+    g.set_bool("being_react", false);
+
+    g.set_bool("running", true);
+    ASSERT_TRUE(run_until(30, [&] { return g.current_state_name() == "run"; }));
+    g.set_bool("being_hit", true);
+    EXPECT_TRUE(enters_then_leaves("hit_state")) << "a hit while running";
+    g.set_bool("being_hit", false);
+    ASSERT_TRUE(run_until(30, [&] { return g.current_state_name() == "run"; }));
+
+    g.set_bool("hide", true);
+    g.set_bool("attack", true);
+    g.set_bool("shoot", true);
+    EXPECT_TRUE(enters_then_leaves("shooting_state"));
+    EXPECT_TRUE(enters_then_leaves("shooting_state")) << "each shot enters the state anew";
+    g.set_bool("shoot", false);
+    g.set_bool("hide", false);
+    g.set_bool("attack", false);
+    EXPECT_TRUE(enters_then_leaves("crouch_state"));
+    EXPECT_TRUE(run_until(30, [&] { return g.current_state_name() == "run"; })) << "on to the next position";
+}
+
+}  // namespace
+}  // namespace content_test
