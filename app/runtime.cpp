@@ -1,13 +1,34 @@
 #include "app/runtime.hpp"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
+#include "app/autoplay.hpp"
+#include "app/console.hpp"
+#include "app/mission_actions.hpp"
+#include "app/mission_view.hpp"
+#include "content/scenes/scenes.hpp"
+#include "engine/backend/desktop.hpp"
 #include "engine/backend/headless.hpp"
-#include "engine/core/log.hpp"
-#include "engine/store/progress_store.hpp"
 #include "engine/backend/standard_services.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/store/progress_store.hpp"
+#include "engine/store/store_service.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "mission/GameManager.hpp"
 
 namespace app {
+namespace {
+
+constexpr float headless_frame_time = 1.0f / 60.0f;
+// A mission run stops this long after its end reached the HUD (the end mode comes 1 s later).
+constexpr int frames_after_end = 75;
+// Without --frames, a headless mission gives up after ten minutes of play.
+constexpr std::uint64_t default_mission_frames = 60ull * 60 * 10;
+
+}  // namespace
 
 runtime::runtime(const options& o) : options_(o), world_(o.seed) { add_services(); }
 
@@ -18,19 +39,123 @@ void runtime::add_services() {
     s.headless = options_.headless;
     s.data_dir = options_.data_dir.empty() ? engine::progress_store::default_data_dir() : options_.data_dir;
     engine::add_standard_services(world_, std::move(s));
+    content::register_scenes(world_);
 }
 
-int runtime::run() { return options_.headless ? run_headless() : run_desktop(); }
+bool runtime::is_mission_run() const { return options_.level || options_.autoplay || !options_.exec_file.empty(); }
+
+int runtime::run() {
+    if (options_.level) game::GameManager::level_no = *options_.level;
+    if (!options_.screenshot.empty() && !is_mission_run()) return run_screenshot();
+    world_.scenes().load(is_mission_run() ? "1" : "main_menu");
+    if (options_.headless || !options_.screenshot.empty()) return run_headless();
+    return run_desktop();
+}
+
+void runtime::frame() {
+    if (autoplay_) autoplay_->act();
+    world_.step(headless_frame_time);
+    ++frames_;
+}
+
+bool runtime::frame_limit_reached() const {
+    std::uint64_t cap = options_.frames ? options_.frames : (is_mission_run() ? default_mission_frames : 0);
+    return (cap && frames_ >= cap) || world_.quit_requested();
+}
+
+void runtime::play_to_end() {
+    mission_view view(world_);
+    autoplay player(world_);
+    int after_end = 0;
+    while (!frame_limit_reached() && after_end < frames_after_end) {
+        player.act();
+        world_.step(headless_frame_time);
+        ++frames_;
+        if (view.ended()) ++after_end;
+    }
+}
 
 int runtime::run_headless() {
-    engine::headless_driver driver(world_, {1.0f / 60.0f, options_.frames});
-    driver.run();
+    if (!options_.exec_file.empty()) {
+        int code = run_script();
+        if (code != 0) return code;
+    } else if (options_.autoplay) {
+        play_to_end();
+    } else {
+        while (!frame_limit_reached()) frame();
+    }
+    if (!options_.screenshot.empty()) {
+        std::string problem = screenshot(options_.screenshot);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "sniper: %s\n", problem.c_str());
+            return 1;
+        }
+    }
+    if (is_mission_run()) report();
     return 0;
 }
 
+int runtime::run_script() {
+    std::ifstream in(options_.exec_file);
+    if (!in) {
+        std::fprintf(stderr, "sniper: cannot read %s\n", options_.exec_file.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    parse_error error{0, {}};
+    auto script = parse_script(text.str(), error);
+    if (!script) {
+        std::fprintf(stderr, "%s: line %d: %s\n", options_.exec_file.c_str(), error.line, error.why.c_str());
+        return 2;
+    }
+    mission_actions::hooks hooks;
+    hooks.frame = [this] { frame(); };
+    hooks.play_to_end = [this] { play_to_end(); };
+    hooks.screenshot = [this](const std::string& f) { return screenshot(f); };
+    mission_actions actions(world_, std::move(hooks));
+    console con(world_, engine::store_of(world_), actions);
+    return con.run(*script) == console_result::failed_expectation ? 3 : 0;
+}
+
+// One JSON line with the mission's outcome.
+void runtime::report() {
+    mission_view view(world_);
+    std::printf("{\"level\":%d,\"result\":\"%s\",\"kills\":%d,\"coins\":%d,\"frames\":%llu,\"seed\":%llu}\n",
+                game::GameManager::current_level(), view.result().c_str(), view.kills(), view.coins(),
+                static_cast<unsigned long long>(frames_), static_cast<unsigned long long>(options_.seed));
+    std::fflush(stdout);
+}
+
+// Draws the world as it stands into an offscreen context and writes the picture.
+std::string runtime::screenshot(const std::string& file) {
+    engine::offscreen_options o;
+    o.frames = 1;
+    if (auto* ui = world_.service<engine::ui_system>()) o.canvas = &ui->draw_list();
+    if (!engine::render_offscreen(world_, file, o)) return "could not write the screenshot " + file;
+    return {};
+}
+
+// --screenshot without a mission: the level's environment alone, or the menu.
+int runtime::run_screenshot() {
+    world_.scenes().load("main_menu");
+    std::uint64_t frames = options_.frames ? options_.frames : 1;
+    engine::offscreen_options o;
+    o.frames = frames;
+    if (auto* ui = world_.service<engine::ui_system>()) o.canvas = &ui->draw_list();
+    return engine::render_offscreen(world_, options_.screenshot, o) ? 0 : 1;
+}
+
 int runtime::run_desktop() {
-    std::fprintf(stderr, "this build has no desktop window yet; running headless\n");
-    return run_headless();
+    engine::desktop_options o;
+    if (auto* ui = world_.service<engine::ui_system>()) o.canvas = &ui->draw_list();
+    engine::desktop_driver driver(world_, o);
+    if (!driver.open()) {
+        std::fprintf(stderr, "sniper: no window could be opened; try --headless\n");
+        return 1;
+    }
+    driver.run([this] { return options_.frames && world_.time().frame_count() >= options_.frames; });
+    return 0;
 }
 
 }  // namespace app

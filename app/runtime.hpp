@@ -1,13 +1,17 @@
 #pragma once
 // Puts the game together: the world with its services, the progress store, the scenes, and
-// the driver (headless or desktop) that runs the frames.
+// the driver (headless or desktop) that runs the frames; a mission run ends with one JSON line.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/options.hpp"
 #include "engine/core/world.hpp"
 
 namespace app {
+
+class autoplay;
 
 class runtime {
 public:
@@ -17,11 +21,21 @@ public:
 
 private:
     void add_services();
+    bool is_mission_run() const;
+    void frame();
+    bool frame_limit_reached() const;
+    void play_to_end();
     int run_headless();
+    int run_script();
+    int run_screenshot();
     int run_desktop();
+    void report();
+    std::string screenshot(const std::string& file);
 
     options options_;
     engine::world world_;
+    std::unique_ptr<autoplay> autoplay_;
+    std::uint64_t frames_ = 0;
 };
 
 }  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// The built-in player: aims at the nearest living soldier through the same touch path as a
+// person (drags on the view, the zoom button, the slider) and fires until the mission ends.
+
+#include "app/finger.hpp"
+#include "app/mission_view.hpp"
+#include "engine/core/handle.hpp"
+
+namespace app {
+
+class autoplay {
+public:
+    explicit autoplay(engine::world& w) : world_(w), view_(w), finger_(w, [] {}) {}
+    // Injects this frame's touches; call once before each frame.
+    void act();
+
+private:
+    bool release_pending_button();
+    void press(const engine::object& button);
+    bool set_up_zoom();
+    engine::object* pick_target();
+    void aim_and_fire(engine::object& target);
+
+    engine::world& world_;
+    mission_view view_;
+    finger finger_;
+    engine::handle target_;
+    engine::vec2 pressed_at_{};
+    bool button_down_ = false;
+    int zoom_stage_ = 0;
+    int jitter_ = 1;
+};
+
+}  // namespace app

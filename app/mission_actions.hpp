@@ -1,0 +1,47 @@
+#pragma once
+// The console's commands carried out on the running game, through the same touches a player
+// uses wherever there is a control for it.
+
+#include <functional>
+
+#include "app/console.hpp"
+#include "app/finger.hpp"
+#include "app/mission_view.hpp"
+
+namespace app {
+
+class autoplay;
+
+class mission_actions : public console_actions {
+public:
+    struct hooks {
+        std::function<void()> frame;                                // runs one frame
+        std::function<void()> play_to_end;                          // the built-in player
+        std::function<std::string(const std::string&)> screenshot;  // empty or why not
+    };
+    mission_actions(engine::world& w, hooks h) : world_(w), view_(w), hooks_(std::move(h)), finger_(w, hooks_.frame) {}
+
+    std::string set_level(int level) override;
+    std::string press(const std::string& object_name) override;
+    std::string start() override;
+    std::string fire() override;
+    std::string zoom() override;
+    std::string slider(float value) override;
+    std::string drag(float dx, float dy) override;
+    std::string aim(const std::string& tag) override;
+    std::string autoplay() override;
+    std::string screenshot(const std::string& file) override;
+    std::string label_text(const std::string& object_name, std::string& out) override;
+    void run_frames(int n) override;
+    void run_seconds(float game_seconds) override;
+    void quit() override;
+
+private:
+    std::string tap(engine::object* button, const std::string& what);
+    engine::world& world_;
+    mission_view view_;
+    hooks hooks_;
+    finger finger_;
+};
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include "app/mission_view.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/slider.hpp"
+#include "mission/GameManager.hpp"
+#include "mission/InGameGUI.hpp"
+#include "mission/game_starter.hpp"
+#include "rifle/FPSInputController.hpp"
+#include "rifle/Gun.hpp"
+#include "rifle/MouseLook.hpp"
+
+namespace app {
+
+game::InGameGUI* mission_view::hud() const {
+    engine::object* o = world.find_with_tag("ingamegui");
+    return o ? o->get<game::InGameGUI>() : nullptr;
+}
+
+game::MouseLook* mission_view::look() const {
+    engine::object* o = world.find_with_tag("Player");
+    return o ? o->get_in_children<game::MouseLook>() : nullptr;
+}
+
+game::FPSInputController* mission_view::buttons() const { return world.find_of_type<game::FPSInputController>(); }
+
+game::Gun* mission_view::active_gun() const {
+    for (auto* g : world.find_all_of_type<game::Gun>())
+        if (g->is_active_and_enabled()) return g;
+    return nullptr;
+}
+
+engine::object* mission_view::start_button() const {
+    auto* starter = world.find_of_type<game::game_starter>();
+    engine::object* panel = starter ? starter->start_panel.get() : nullptr;
+    if (!panel || !panel->active_in_hierarchy()) return nullptr;
+    auto* b = panel->get_in_children<engine::button>();
+    return b ? &b->owner() : nullptr;
+}
+
+engine::object* mission_view::fire_button() const {
+    auto* c = buttons();
+    return c ? c->shoot_btn.get() : nullptr;
+}
+
+engine::object* mission_view::zoom_button() const {
+    auto* c = buttons();
+    return c ? c->zoom_btn.get() : nullptr;
+}
+
+engine::slider* mission_view::zoom_slider() const {
+    auto* g = active_gun();
+    return g ? g->zoom_slider.get() : nullptr;
+}
+
+engine::object* mission_view::button_named(const std::string& name) const {
+    for (auto* b : world.find_all_of_type<engine::button>())
+        if (b->owner().name() == name && b->is_active_and_enabled()) return &b->owner();
+    return nullptr;
+}
+
+bool mission_view::ended() const {
+    auto* h = hud();
+    return h && h->is_game_ended;
+}
+
+std::string mission_view::result() const {
+    auto* h = hud();
+    if (!h || !h->is_game_ended) return "unfinished";
+    return h->game_status ? "won" : "lost";
+}
+
+int mission_view::kills() const { return game::GameManager::soldier_killed; }
+
+int mission_view::coins() const {
+    auto* h = hud();
+    return h && h->is_game_ended && h->game_status ? h->total_coins : 0;
+}
+
+}  // namespace app
