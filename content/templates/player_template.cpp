@@ -5,6 +5,7 @@
 #include "content/models/model_kit.hpp"
 #include "content/models/rifle_anim.hpp"
 #include "content/models/rifle_models.hpp"
+#include "content/templates/camera_setup.hpp"
 #include "content/templates/rig_paths.hpp"
 #include "content/templates/scene_layers.hpp"
 #include "content/templates/templates.hpp"
@@ -13,7 +14,6 @@
 #include "engine/core/object.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/character_controller.hpp"
-#include "engine/render/camera.hpp"
 
 namespace content {
 
@@ -21,7 +21,7 @@ namespace {
 
 constexpr float eye_height = 1.6f;
 // Where the rifles sit in front of the rifle camera: lower right, barrel ahead.
-constexpr engine::vec3 rifle_rest{0.2f, -0.2f, 0.45f};
+constexpr engine::vec3 rifle_rest{0.2f, -0.21f, 0.55f};
 
 void add_body(engine::object& root) {
     auto& cc = root.add<engine::character_controller>();
@@ -36,13 +36,8 @@ void add_body(engine::object& root) {
 engine::object& add_main_camera(engine::object& view) {
     engine::object& cam_obj = pivot(view, "MainCamera");
     cam_obj.set_tag(tags::main_camera);
-    auto& cam = cam_obj.add<engine::camera>();
-    cam.field_of_view = 60;
-    cam.near_clip = 0.3f;
-    cam.far_clip = 1600;
-    cam.depth = 0;
-    cam.clear = engine::camera_clear::sky;
-    cam.culling_mask = engine::camera::all_layers & ~layers::bit(layers::rifle_view);
+    add_camera(cam_obj, {60, 0.3f, 1600, 0, engine::camera_clear::sky,
+                         engine::camera::all_layers & ~layers::bit(layers::rifle_view)});
     cam_obj.add<engine::audio_source>();
     return cam_obj;
 }
@@ -50,13 +45,8 @@ engine::object& add_main_camera(engine::object& view) {
 engine::object& add_gun_camera(engine::object& main_camera) {
     engine::object& cam_obj = pivot(main_camera, "GunCamera");
     cam_obj.set_layer(layers::rifle_view);
-    auto& cam = cam_obj.add<engine::camera>();
-    cam.field_of_view = 50;
-    cam.near_clip = 0.05f;
-    cam.far_clip = 10;
-    cam.depth = 1;
-    cam.clear = engine::camera_clear::depth_only;
-    cam.culling_mask = layers::bit(layers::rifle_view);
+    // Drawn after the main view, over it, and only the rifle.
+    add_camera(cam_obj, {50, 0.05f, 10, 1, engine::camera_clear::depth_only, layers::bit(layers::rifle_view)});
     return cam_obj;
 }
 

@@ -5,6 +5,7 @@
 #include "content/models/effect_anim.hpp"
 #include "content/models/model_kit.hpp"
 #include "content/models/prop_models.hpp"
+#include "content/templates/camera_setup.hpp"
 #include "content/templates/rig_paths.hpp"
 #include "content/templates/scene_layers.hpp"
 #include "content/templates/templates.hpp"
@@ -14,7 +15,6 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/physics/sphere_collider.hpp"
-#include "engine/render/camera.hpp"
 
 namespace content {
 
@@ -89,11 +89,8 @@ engine::object& build_golden_bullet(engine::object& root) {
     if (engine::object* model = root.find_child(golden_bullet_paths::model)) model->set_local_scale({4, 4, 4});
 
     engine::object& cam_obj = pivot(root, golden_bullet_paths::camera, {1.2f, 0.25f, 0.4f}, {8, -108, 0});
-    auto& cam = cam_obj.add<engine::camera>();
-    cam.field_of_view = 50;
-    cam.near_clip = 0.05f;
-    cam.far_clip = 1600;
-    cam.depth = 5;  // over the player's view and rifle while the kill-cam runs
+    // Over the player's view and rifle while the kill-cam runs.
+    add_camera(cam_obj, {50, 0.05f, 1600, 5, engine::camera_clear::sky, engine::camera::all_layers});
     auto& fly_by = cam_obj.add<engine::animation>(std::vector<engine::anim_clip_ptr>{kill_cam_clip()});
     fly_by.play_automatically = false;
 
