@@ -1,6 +1,9 @@
 #include "content/scenes/environment_builder.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <numbers>
 
 #include "content/scenes/scene_kit.hpp"
@@ -20,7 +23,7 @@ using engine::object;
 using engine::vec3;
 
 // Names the barrel template may have been registered under.
-constexpr std::string_view barrel_templates[] = {"explosion_barrel", "barrel"};
+constexpr std::string_view barrel_templates[] = {"explosive_barrel"};
 const engine::color barrel_red{0.7f, 0.12f, 0.08f, 1};
 constexpr float cylinder_sides = 8;
 
@@ -181,16 +184,61 @@ engine::nav_volume cylinder_volume(const static_shape& s, const engine::quat& tu
     return v;
 }
 
+// The part of the ground soldiers and humvees can use: around every point they stand on, with
+// room to walk between them. The rest of the big slabs lies out of reach and is left out of
+// the mesh, which keeps building it quick.
+struct ground_area {
+    float min_x, max_x, min_z, max_z;
+
+    // The slab's part inside the area (centre, size); unturned slabs only are cut.
+    std::optional<std::pair<vec3, vec3>> clip(const ground_slab& s) const {
+        if (s.yaw != 0) return std::pair{s.position, s.size};
+        float x0 = std::max(s.position.x - s.size.x * 0.5f, min_x), x1 = std::min(s.position.x + s.size.x * 0.5f, max_x);
+        float z0 = std::max(s.position.z - s.size.z * 0.5f, min_z), z1 = std::min(s.position.z + s.size.z * 0.5f, max_z);
+        if (x0 >= x1 || z0 >= z1) return std::nullopt;
+        return std::pair{vec3{(x0 + x1) * 0.5f, s.position.y, (z0 + z1) * 0.5f}, vec3{x1 - x0, s.size.y, z1 - z0}};
+    }
+    bool touches(const static_shape& s) const {
+        float reach = engine::length(s.size) * 0.5f;
+        return s.position.x + reach >= min_x && s.position.x - reach <= max_x && s.position.z + reach >= min_z &&
+               s.position.z - reach <= max_z;
+    }
+};
+
+constexpr float walk_margin = 15.0f;
+
+ground_area soldier_area(const environment_data& env) {
+    ground_area a{1e9f, -1e9f, 1e9f, -1e9f};
+    auto add = [&](const vec3& p) {
+        a.min_x = std::min(a.min_x, p.x - walk_margin);
+        a.max_x = std::max(a.max_x, p.x + walk_margin);
+        a.min_z = std::min(a.min_z, p.z - walk_margin);
+        a.max_z = std::max(a.max_z, p.z + walk_margin);
+    };
+    for (const auto* list : {&env.array_enemy_pos, &env.wandering_positions, &env.humvee_spawn_pos, &env.humvee_end_pos, &env.barrels})
+        for (const vec3& p : *list) add(p);
+    for (const firing_position& f : env.firing_positions) {
+        add(f.position);
+        if (f.is_pillar()) add(f.pillar_new_destination);
+    }
+    if (a.min_x > a.max_x) return {-1e9f, 1e9f, -1e9f, 1e9f};  // nothing stands anywhere: keep it all
+    return a;
+}
+
 }  // namespace
 
 engine::nav_geometry navigation_geometry(const environment_data& env, const placement& where) {
     engine::nav_geometry g;
     engine::quat turn = placement_rotation(where);
     auto place = [&](const vec3& p) { return where.position + turn * p; };
-    for (const ground_slab& s : env.ground)
-        g.add_box(place(s.position), s.size * 0.5f, turn * engine::euler({0, s.yaw, 0}), engine::nav_surface::walkable);
+    ground_area area = soldier_area(env);
+    for (const ground_slab& s : env.ground) {
+        auto part = area.clip(s);
+        if (!part) continue;
+        g.add_box(place(part->first), part->second * 0.5f, turn * engine::euler({0, s.yaw, 0}), engine::nav_surface::walkable);
+    }
     for (const static_shape& s : env.geometry) {
-        if (s.layer == water_layer) continue;
+        if (s.layer == water_layer || !area.touches(s)) continue;
         if (s.kind == shape_kind::cylinder) g.add_volume(cylinder_volume(s, turn, place(s.position)));
         else g.add_box(place(s.position), s.size * 0.5f, turn * engine::euler(s.rotation), engine::nav_surface::obstacle);
     }
@@ -199,10 +247,10 @@ engine::nav_geometry navigation_geometry(const environment_data& env, const plac
 
 engine::nav_build_settings navigation_settings() {
     engine::nav_build_settings s;
-    // Soldiers stand on wide slabs; half-metre cells keep the biggest environment quick to build
+    // Soldiers stand on wide slabs; 0.6 m cells keep the biggest environment quick to build
     // and still leave room beside every pillar and low cover.
-    s.cell_size = 0.5f;
-    s.cell_height = 0.25f;
+    s.cell_size = 0.6f;
+    s.cell_height = 0.3f;
     s.agent_radius = 0.3f;
     return s;
 }

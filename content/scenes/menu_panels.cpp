@@ -8,6 +8,10 @@
 #include "mission/show_values.hpp"
 #include "rifle/sensitivity_value.hpp"
 
+// The settings slider's behaviour reads its slider through ref<slider> without seeing the
+// definition of ref<T>::get; one out-of-line copy here keeps optimised builds linking.
+template class engine::ref<engine::slider>;
+
 namespace content {
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "content/scenes/environment_builder.hpp"
 #include "content/scenes/mission_hud.hpp"
+#include "content/scenes/player_rig.hpp"
 #include "content/scenes/scene_content.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/scene_templates.hpp"
@@ -13,8 +14,6 @@
 #include "enemies/enemy_spawner.hpp"
 #include "mission/env_start_meta.hpp"
 #include "mission/game_starter.hpp"
-#include "rifle/Gun.hpp"
-#include "rifle/MouseLook.hpp"
 
 namespace content {
 
@@ -94,22 +93,6 @@ void add_sky(engine::world& w, const content_set& c, engine::directional_light& 
     meta.dir_light = &light;
 }
 
-// The rifles of the player rig look at the HUD's scope, slider, clip and head-shot objects.
-void wire_player(object& player, const mission_hud& hud, engine::handle music) {
-    for (game::Gun* gun : player.get_all_in_children<game::Gun>(true)) {
-        gun->zoom_panel = hud.zoom_panel->self();
-        gun->non_zoom_panel = hud.non_zoom_panel->self();
-        gun->zoom_slider = hud.zoom_slider;
-        gun->clip_size_panel = hud.clip_panel->self();
-        gun->head_shot_obj = hud.head_shot->self();
-        gun->ingame_music = music;
-    }
-    if (auto* look = player.get<game::MouseLook>()) {
-        look->slider_obj = hud.zoom_slider_area->self();
-        look->slider_tex = hud.zoom_slider_area->self();
-    }
-}
-
 }  // namespace
 
 void build_mission_scene(engine::world& w) {
@@ -127,7 +110,7 @@ void build_mission_scene(engine::world& w) {
         o.set_tag(tag);
         if (tag == "ingame_music") music = o.self();
     }
-    wire_player(player, hud, music);
+    equip_player(w, player, hud, music);
 
     auto& starter = starter_obj.add<game::game_starter>();
     fill_enemy_templates(w, c, starter);

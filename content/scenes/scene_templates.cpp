@@ -7,14 +7,9 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "rifle/FPSInputController.hpp"
-#include "rifle/GunHanddle.hpp"
-#include "rifle/MouseLook.hpp"
 
 #ifdef SNIPER_HAVE_CONTENT_TEMPLATES
-namespace content {
-void register_templates(engine::world& w);
-}
+#include "content/templates/templates.hpp"
 #endif
 
 namespace content {
@@ -27,10 +22,8 @@ constexpr float eye_height = 1.6f;
 engine::object& stand_in_player(engine::world& w) {
     engine::object& root = w.create_template(std::string(player_template_name));
     root.set_tag("Player");
-    root.add<game::GunHanddle>();
-    root.add<game::FPSInputController>();
-    root.add<game::MouseLook>();
-    engine::object& eye = kit::point(w, root, "Main Camera", {0, eye_height, 0});
+    engine::object& view = kit::point(w, root, "FPSView", {0, eye_height, 0});
+    engine::object& eye = kit::point(w, view, "MainCamera");
     eye.set_tag("MainCamera");
     eye.add<engine::camera>();
     return root;

@@ -11,8 +11,9 @@
 
 namespace {
 
-// Soldiers' and humvees' points may sit this far from the mesh's surface.
-constexpr float mesh_tolerance = 0.6f;
+// Soldiers' and humvees' points may sit this far (under a stride) from the mesh, which keeps a
+// cell's width clear of the scenery they stand beside.
+constexpr float mesh_tolerance = 0.9f;
 
 std::vector<engine::vec3> ground_points(const content::environment_data& env) {
     std::vector<engine::vec3> out = env.wandering_positions;

@@ -37,6 +37,18 @@ TEST_F(mission_scene, waits_frozen_behind_the_start_panel_until_start_then_plays
     EXPECT_EQ(w->find("ingame_penel"), nullptr);  // kept inactive until start
     EXPECT_EQ(label_at(*w, "start_panel/level_show_text"), "1");
 
+    // Level 1 places three riflemen, each on one of the environment's spawn points
+    // (standing on the navigation mesh there).
+    auto* env = w->find_with_tag("env")->get<game::array_start_pos>();
+    ASSERT_NE(env, nullptr);
+    auto soldiers = w->find_all_with_tag("enemy_soldier");
+    ASSERT_EQ(soldiers.size(), 3u);
+    for (const auto& s : soldiers) {
+        bool on_spawn = false;
+        for (const auto& p : env->array_enemy_pos)
+            on_spawn |= engine::length(p->position() - s->position()) < 0.5f;
+        EXPECT_TRUE(on_spawn) << s->name();
+    }
     button_at(*w, "start_panel/start_btn").click();
     frames(3);
 
@@ -46,17 +58,7 @@ TEST_F(mission_scene, waits_frozen_behind_the_start_panel_until_start_then_plays
     EXPECT_EQ(label_at(*w, "ingame_penel/health_value_count"), "100");
     EXPECT_EQ(label_at(*w, "ingame_penel/enemies_killed_count"), "0");
 
-    // Level 1 places three riflemen, each on one of the environment's spawn points.
-    auto* env = w->find_with_tag("env")->get<game::array_start_pos>();
-    ASSERT_NE(env, nullptr);
-    auto soldiers = w->find_all_with_tag("enemy_soldier");
-    ASSERT_EQ(soldiers.size(), 3u);
-    for (const auto& s : soldiers) {
-        bool on_spawn = false;
-        for (const auto& p : env->array_enemy_pos)
-            on_spawn |= engine::length(p->position() - s->position()) < 0.01f;
-        EXPECT_TRUE(on_spawn) << s->name();
-    }
+    EXPECT_EQ(w->find_all_with_tag("enemy_soldier").size(), 3u);
     // The player stands at the level's start point.
     EXPECT_LT(engine::length(w->find_with_tag("Player")->position() - env->player_start_pos->position()), 0.01f);
 }

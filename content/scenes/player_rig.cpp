@@ -1,0 +1,84 @@
+#include "content/scenes/player_rig.hpp"
+
+#include <string_view>
+
+#include "engine/anim/animation.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/camera.hpp"
+#include "rifle/FPSController.hpp"
+#include "rifle/FPSInputController.hpp"
+#include "rifle/Gun.hpp"
+#include "rifle/GunHanddle.hpp"
+#include "rifle/MouseLook.hpp"
+
+namespace content {
+
+namespace {
+
+using engine::object;
+
+// Paths inside the player template.
+constexpr const char* view_path = "FPSView";
+constexpr const char* camera_path = "FPSView/MainCamera";
+constexpr const char* gun_camera_path = "FPSView/MainCamera/GunCamera";
+constexpr const char* rifles_path = "FPSView/MainCamera/GunCamera/Rifles";
+constexpr const char* golden_bullet_path = "FPSView/MainCamera/golden_bullet_pos";
+// Fields of view of the scope's steps.
+const std::vector<float> zoom_steps{40, 30, 20};
+
+template <class T> T& ensure(object& o) {
+    if (T* b = o.get<T>()) return *b;
+    return o.add<T>();
+}
+
+engine::camera* camera_at(const object& player, const char* path) {
+    const object* o = player.find_child(path);
+    return o ? o->get<engine::camera>() : nullptr;
+}
+
+engine::handle template_handle(engine::world& w, std::string_view name) {
+    const object* t = w.find_template(name);
+    return t ? t->self() : engine::handle{};
+}
+
+void equip_rifle(engine::world& w, object& rifle, const object& player, game::FPSController* motor,
+                 const mission_hud& hud, engine::handle music) {
+    auto& gun = ensure<game::Gun>(rifle);
+    gun.NormalCamera = camera_at(player, camera_path);
+    gun.FPSmotor = motor;
+    gun.ZoomFOVLists = zoom_steps;
+    gun.anim = rifle.get<engine::animation>();
+    gun.audiosource = rifle.get<engine::audio_source>();
+    gun.Bullets = template_handle(w, "tracer");
+    gun.Shell = template_handle(w, "shell");
+    gun.golden_bullet_obj = template_handle(w, "golden_bullet");
+    if (const object* pos = player.find_child(golden_bullet_path)) gun.golden_bullet_pos = pos->self();
+    gun.zoom_panel = hud.zoom_panel->self();
+    gun.non_zoom_panel = hud.non_zoom_panel->self();
+    gun.zoom_slider = hud.zoom_slider;
+    gun.clip_size_panel = hud.clip_panel->self();
+    gun.head_shot_obj = hud.head_shot->self();
+    gun.ingame_music = music;
+}
+
+}  // namespace
+
+void equip_player(engine::world& w, engine::object& player, const mission_hud& hud, engine::handle music) {
+    game::FPSController* motor = nullptr;
+    if (object* view = player.find_child(view_path)) {
+        motor = &ensure<game::FPSController>(*view);
+        motor->FPSCamera = camera_at(player, camera_path);
+        motor->GunView = camera_at(player, gun_camera_path);
+    }
+    auto& look = ensure<game::MouseLook>(player);
+    look.slider_obj = hud.zoom_slider_area->self();
+    look.slider_tex = hud.zoom_slider_area->self();
+    // The fire buttons' receiver takes the rifle holder of its own object when it is made.
+    auto& holder = ensure<game::GunHanddle>(player);
+    holder.FPScamera = camera_at(player, camera_path);
+    ensure<game::FPSInputController>(player);
+    if (object* rifles = player.find_child(rifles_path))
+        for (object* rifle : rifles->children()) equip_rifle(w, *rifle, player, motor, hud, music);
+}
+
+}  // namespace content
