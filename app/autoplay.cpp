@@ -112,6 +112,7 @@ engine::object* autoplay::pick_target() {
             if (d < best_d) best_d = d, best = o;
         }
     target_ = best ? best->self() : engine::handle{};
+    correction_ = {};
     return best;
 }
 
@@ -120,24 +121,33 @@ void autoplay::aim_and_fire(engine::object& target) {
     game::MouseLook* look = view_.look();
     if (!cam || !look) return;
     engine::vec3 point = aim_point(target);
+    engine::vec3 s = cam->world_to_screen_point(point);
+    engine::vec2 size = cam->screen_size();
+    engine::vec2 off{s.x - size.x / 2, s.y - size.y / 2};
+    float deg_per_screen_px = cam->field_of_view / std::max(size.y, 1.0f);
+    // The scope sways and the view sits a little off the look angles: a slow correction from
+    // where the target actually shows takes the mean error away, as a player's eye would.
+    game::Gun* gun = view_.active_gun();
+    if (s.z > 0 && gun && gun->gunState == 0) {  // not while the shot's kick settles
+        correction_.x += 0.04f * off.x * deg_per_screen_px;
+        correction_.y += 0.04f * off.y * deg_per_screen_px;
+    }
     engine::vec3 d = point - cam->owner().position();
-    float yaw = std::atan2(d.x, d.z) * engine::rad_to_deg;
-    float pitch = std::asin(std::clamp(d.y / std::max(engine::length(d), 1e-3f), -1.0f, 1.0f)) * engine::rad_to_deg;
+    float yaw = std::atan2(d.x, d.z) * engine::rad_to_deg + correction_.x;
+    float pitch = std::asin(std::clamp(d.y / std::max(engine::length(d), 1e-3f), -1.0f, 1.0f)) * engine::rad_to_deg +
+                  correction_.y;
     float per_px = std::max(1e-4f, look->sensitivityX * game::MouseLook::sensitivity);
     float px = std::clamp(wrap180(yaw - look->rotationXtemp) / per_px, -max_drag_per_frame, max_drag_per_frame);
     float py = std::clamp((pitch - look->rotationYtemp) / per_px, -max_drag_per_frame, max_drag_per_frame);
     if (std::fabs(px) + std::fabs(py) < 0.5f) px = 0.4f * (jitter_ = -jitter_);  // the view follows moving fingers only
     finger_.hold_and_move(px, py);
 
-    engine::vec3 s = cam->world_to_screen_point(point);
-    engine::vec2 size = cam->screen_size();
-    float off = std::hypot(s.x - size.x / 2, s.y - size.y / 2);
-    float half_height = std::tan(cam->field_of_view * 0.5f * engine::deg_to_rad) * std::max(s.z, 0.1f);
-    float body_px = 0.3f / half_height * (size.y / 2);
-    game::Gun* gun = view_.active_gun();
+    // Fire while the crosshair is on the torso: about 0.5 m wide and 0.8 m tall.
+    float px_per_metre = size.y / (2 * std::tan(cam->field_of_view * 0.5f * engine::deg_to_rad) * std::max(s.z, 0.1f));
+    bool on_body = s.z > 0 && std::fabs(off.x) <= 0.22f * px_per_metre + 0.5f && std::fabs(off.y) <= 0.35f * px_per_metre + 0.5f;
     game::InGameGUI* hud = view_.hud();
     bool ready = gun && gun->gunState == 0 && gun->AmmoIn > 0 && hud && hud->can_fire;
-    if (s.z > 0 && off <= std::max(1.5f, body_px) && ready)
+    if (on_body && ready)
         if (engine::object* fire = view_.fire_button()) press(*fire);
 }
 

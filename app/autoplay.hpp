@@ -29,6 +29,7 @@ private:
     bool button_down_ = false;
     int zoom_stage_ = 0;
     int jitter_ = 1;
+    engine::vec2 correction_{};  // degrees added to the look angles
 };
 
 }  // namespace app

@@ -38,14 +38,17 @@ engine::object* mission_view::start_button() const {
     return b ? &b->owner() : nullptr;
 }
 
+// The controller's own button settings, else the HUD's buttons by their names.
 engine::object* mission_view::fire_button() const {
     auto* c = buttons();
-    return c ? c->shoot_btn.get() : nullptr;
+    engine::object* b = c ? c->shoot_btn.get() : nullptr;
+    return b ? b : button_named("fire_btn");
 }
 
 engine::object* mission_view::zoom_button() const {
     auto* c = buttons();
-    return c ? c->zoom_btn.get() : nullptr;
+    engine::object* b = c ? c->zoom_btn.get() : nullptr;
+    return b ? b : button_named("zoom_btn");
 }
 
 engine::slider* mission_view::zoom_slider() const {

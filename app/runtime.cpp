@@ -48,7 +48,10 @@ int runtime::run() {
     if (options_.level) game::GameManager::level_no = *options_.level;
     if (!options_.screenshot.empty() && !is_mission_run()) return run_screenshot();
     world_.scenes().load(is_mission_run() ? "1" : "main_menu");
-    if (options_.headless || !options_.screenshot.empty()) return run_headless();
+    if (options_.headless || !options_.screenshot.empty()) {
+        frame();  // the scene is in place at the end of the first frame
+        return run_headless();
+    }
     return run_desktop();
 }
 
