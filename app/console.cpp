@@ -91,7 +91,10 @@ std::optional<command> parse_line(const std::string& raw, int number, parse_erro
     command c;
     c.line = number;
     c.verb = next_word(rest);
-    if (c.verb == "expect" || c.verb == "store") c.verb += " " + next_word(rest);
+    if (c.verb == "expect" || c.verb == "store") {
+        std::string second = next_word(rest);
+        c.verb.append(1, ' ').append(second);
+    }
     const verb_spec* spec = nullptr;
     for (const auto& v : verbs())
         if (c.verb == v.verb) spec = &v;
