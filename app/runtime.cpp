@@ -6,6 +6,7 @@
 
 #include "app/autoplay.hpp"
 #include "app/console.hpp"
+#include "app/in_game_console.hpp"
 #include "app/mission_actions.hpp"
 #include "app/mission_view.hpp"
 #include "content/scenes/scenes.hpp"
@@ -56,8 +57,8 @@ int runtime::run() {
 }
 
 void runtime::frame() {
-    if (autoplay_) autoplay_->act();
-    world_.step(headless_frame_time);
+    if (step_frame_) step_frame_();
+    else world_.step(headless_frame_time);
     ++frames_;
 }
 
@@ -72,8 +73,7 @@ void runtime::play_to_end() {
     int after_end = 0;
     while (!frame_limit_reached() && after_end < frames_after_end) {
         player.act();
-        world_.step(headless_frame_time);
-        ++frames_;
+        frame();
         if (view.ended()) ++after_end;
     }
 }
@@ -157,7 +157,27 @@ int runtime::run_desktop() {
         std::fprintf(stderr, "sniper: no window could be opened; try --headless\n");
         return 1;
     }
-    driver.run([this] { return options_.frames && world_.time().frame_count() >= options_.frames; });
+    // The console's commands run between frames; those that take time run whole frames.
+    engine::object& holder = world_.create("in_game_console");
+    world_.keep_on_load(holder);
+    auto& typed = holder.add<in_game_console>();
+    step_frame_ = [&] { driver.frame(headless_frame_time); };
+    mission_actions::hooks hooks;
+    hooks.frame = [this] { frame(); };
+    hooks.play_to_end = [this] { play_to_end(); };
+    hooks.screenshot = [this](const std::string& f) { return screenshot(f); };
+    mission_actions actions(world_, std::move(hooks));
+    console con(world_, engine::store_of(world_), actions);
+    if (!options_.exec_file.empty()) {
+        if (int code = run_script(); code != 0) return code;
+    } else if (options_.autoplay) {
+        play_to_end();
+    }
+    driver.run([&] {
+        if (auto line = typed.take_line()) typed.show(con.run_interactive(*line));
+        return options_.frames && world_.time().frame_count() >= options_.frames;
+    });
+    step_frame_ = nullptr;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // the driver (headless or desktop) that runs the frames; a mission run ends with one JSON line.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,6 @@
 #include "engine/core/world.hpp"
 
 namespace app {
-
-class autoplay;
 
 class runtime {
 public:
@@ -34,7 +33,7 @@ private:
 
     options options_;
     engine::world world_;
-    std::unique_ptr<autoplay> autoplay_;
+    std::function<void()> step_frame_;  // the driver's frame; empty: a headless frame
     std::uint64_t frames_ = 0;
 };
 

@@ -157,6 +157,9 @@ struct desktop_driver::impl {
                 if (in && e.motion.which != SDL_TOUCH_MOUSEID)
                     in->inject_mouse_motion(to_pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
+            case SDL_TEXTINPUT:
+                if (in) in->inject_text(e.text.text);
+                break;
             case SDL_MOUSEWHEEL:
                 if (in) in->inject_wheel(e.wheel.preciseY);
                 break;

@@ -47,6 +47,7 @@ void input::inject_key(key k, bool down) {
 }
 
 void input::inject_wheel(float delta) { wheel_pending_ += delta; }
+void input::inject_text(std::string_view utf8) { typed_pending_ += utf8; }
 
 void input::set_screen_size(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -97,6 +98,8 @@ void input::begin_frame() {
     settle_phases(edged_fingers);
     wheel_ = wheel_pending_;
     wheel_pending_ = 0;
+    typed_ = std::move(typed_pending_);
+    typed_pending_.clear();
 }
 
 void input::drop_finished_touches() {

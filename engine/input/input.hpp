@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/service.hpp"
@@ -42,6 +44,7 @@ public:
     bool get_key_down(key k) const { return pressed_[index(k)]; }    // went down this frame
     bool get_key_up(key k) const { return released_[index(k)]; }     // went up this frame
     float wheel_delta() const { return wheel_; }                     // this frame, up positive
+    const std::string& typed_text() const { return typed_; }         // UTF-8 typed this frame
 
     int screen_width() const { return screen_w_; }
     int screen_height() const { return screen_h_; }
@@ -62,6 +65,7 @@ public:
     void inject_touch_cancel(int finger_id);
     void inject_key(key k, bool down);
     void inject_wheel(float delta);
+    void inject_text(std::string_view utf8);  // characters typed on a keyboard
     void set_screen_size(int width, int height);
     // Desktop: the left mouse button is one finger; motion counts only while it is held.
     void inject_mouse_button(bool down, vec2 window_px);
@@ -91,6 +95,7 @@ private:
     std::vector<vec2> previous_positions_;  // parallel to touches_
     std::array<bool, key_count> held_{}, pressed_{}, released_{};
     float wheel_ = 0, wheel_pending_ = 0;
+    std::string typed_, typed_pending_;
     int screen_w_ = default_screen_width, screen_h_ = default_screen_height;
     screen_orientation orientation_ = screen_orientation::auto_rotation;
     bool keep_awake_ = false;
