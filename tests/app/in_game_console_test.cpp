@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "app/in_game_console.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+
+namespace {
+
+TEST(in_game_console, backquote_opens_typing_builds_a_line_and_return_hands_it_over) {
+    engine::world w;
+    auto& in = w.add_service<engine::input>(w);
+    auto& con = w.create("console").add<app::in_game_console>();
+    auto press = [&](engine::key k) {
+        in.inject_key(k, true);
+        w.step(1.0f / 60);
+        in.inject_key(k, false);
+        w.step(1.0f / 60);
+    };
+    in.inject_text("level 3");  // typed while closed: ignored
+    w.step(1.0f / 60);
+    press(engine::key::backquote);
+    EXPECT_TRUE(con.is_open());
+    in.inject_text("levek");
+    w.step(1.0f / 60);
+    press(engine::key::backspace);
+    in.inject_text("l 3`");
+    w.step(1.0f / 60);
+    EXPECT_FALSE(con.take_line());
+    press(engine::key::return_key);
+    EXPECT_EQ(con.take_line(), "level 3");
+    EXPECT_FALSE(con.take_line());
+    press(engine::key::backquote);
+    EXPECT_FALSE(con.is_open());
+}
+
+}  // namespace
