@@ -1,6 +1,9 @@
 #include "engine/backend/desktop.hpp"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <unordered_map>
@@ -20,6 +23,7 @@ struct desktop_driver::impl {
     world& w;
     desktop_options options;
     SDL_Window* window = nullptr;
+    bool offscreen_video = false;
     SDL_GLContext context = nullptr;
     engine::renderer* drawing = nullptr;
     bool video_started = false;
@@ -64,6 +68,8 @@ struct desktop_driver::impl {
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        const char* video = SDL_GetCurrentVideoDriver();
+        offscreen_video = video && std::strcmp(video, "offscreen") == 0;
         if (!window) return fail("no window");
         context = SDL_GL_CreateContext(window);
         if (!context) return fail("no OpenGL ES 3.0 context");
@@ -184,6 +190,9 @@ struct desktop_driver::impl {
         if (closed) return false;
         w.step(real_dt);
         if (present_now) SDL_GL_SwapWindow(window);
+        // The offscreen driver's swap shows nothing and never waits for the GPU: without this the
+        // software renderer queues frame after frame in memory.
+        if (offscreen_video) glFinish();
         return true;
     }
 };

@@ -1,0 +1,88 @@
+// The reference mission view: a level's environment, 12 soldiers, 2 vehicles and the HUD at
+// 1280x720, drawn through SDL's offscreen driver with the game's logic running. Reports the
+// frame time median and 99th percentile and the process's peak memory.
+// Usage: mission_view_bench [FRAMES [LEVEL]]   (600 frames of level 12 by default)
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/mission_view.hpp"
+#include "content/scenes/scenes.hpp"
+#include "engine/backend/desktop.hpp"
+#include "engine/backend/standard_services.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "mission/GameManager.hpp"
+#include "mission/game_starter.hpp"
+
+namespace {
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
+}
+
+// Tops the level up to 12 soldiers and a helicopter and a humvee, spread out in front of the
+// player between 60 and 200 m.
+void populate(engine::world& w) {
+    engine::camera* cam = engine::camera::main();
+    engine::vec3 eye = cam ? cam->owner().position() : engine::vec3{};
+    engine::vec3 ahead = cam ? engine::normalize(engine::vec3{cam->owner().forward().x, 0, cam->owner().forward().z})
+                             : engine::vec3::forward();
+    engine::vec3 side = engine::cross(engine::vec3::up(), ahead);
+    auto place = [&](const char* name, float along, float across, float height) {
+        if (const engine::object* t = w.find_template(name)) {
+            engine::vec3 p = eye + ahead * along + side * across;
+            p.y = height;
+            w.instantiate(*t, p, engine::look_rotation(-ahead));
+        }
+    };
+    int have = static_cast<int>(w.find_all_with_tag("enemy_soldier").size());
+    for (int i = have; i < 12; ++i) place(i % 2 ? "rifleman" : "gunner", 60.0f + 12.0f * i, -30.0f + 5.0f * i, 0);
+    place("humvee", 90, 20, 0);
+    place("helicopter", 140, -25, 25);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+    int level = argc > 2 ? std::atoi(argv[2]) : 12;
+    engine::log_control::set_echo(false);
+    engine::world w(1);
+    engine::add_standard_services(w, {});
+    content::register_scenes(w);
+    game::GameManager::level_no = level;
+    w.scenes().load("1");
+    engine::desktop_options o;
+    o.offscreen = true;
+    o.vsync = false;
+    o.canvas = &w.service<engine::ui_system>()->draw_list();
+    engine::desktop_driver driver(w, o);
+    if (!driver.open()) {
+        std::fprintf(stderr, "no offscreen GLES context\n");
+        return 1;
+    }
+    driver.frame(1.0f / 60);
+    if (auto* starter = w.find_of_type<game::game_starter>()) starter->start_the_game();
+    for (int i = 0; i < 30; ++i) driver.frame(1.0f / 60);  // the opening swing settles
+    populate(w);
+    std::vector<double> ms;
+    for (int i = 0; i < frames; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        driver.frame(1.0f / 60);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("mission view, level %d, %zu soldiers: frame p50 %.2f ms, p99 %.2f ms over %d frames; peak memory %.1f MB\n",
+                level, w.find_all_with_tag("enemy_soldier").size(), percentile(ms, 0.5), percentile(ms, 0.99), frames,
+                usage.ru_maxrss / 1024.0);
+    return 0;
+}
