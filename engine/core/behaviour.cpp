@@ -5,6 +5,11 @@
 
 namespace engine {
 
+behaviour* resolve_behaviour(const handle& h, std::uint16_t index) {
+    object* o = h.get();
+    return o ? o->behaviour_at(index) : nullptr;
+}
+
 handle behaviour::self() const { return owner_ ? owner_->self() : handle{}; }
 world& behaviour::w() const { return owner_->w(); }
 

@@ -123,13 +123,22 @@ private:
 
 // A reference to a behaviour on some object; empty once that object is removed. Inside a
 // template it is remapped to the copy like any handle.
+// The behaviour at `index` on the object of `h`, or nullptr once that object is gone.
+behaviour* resolve_behaviour(const handle& h, std::uint16_t index);
+
 template <class T>
 class ref {
 public:
     ref() = default;
-    ref(T* b);
+    ref(T* b) {
+        if (b && b->has_owner()) {
+            obj_ = b->self();
+            index_ = b->index_on_owner();
+        }
+    }
     ref& operator=(T* b) { return *this = ref(b); }
-    T* get() const;
+    // Behaviours are never taken off an object one by one, so the index stays valid.
+    T* get() const { return static_cast<T*>(resolve_behaviour(obj_, index_)); }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     handle object_handle() const { return obj_; }

@@ -156,16 +156,4 @@ template <class T> std::vector<T*> object::get_all_in_children(bool include_inac
     return out;
 }
 
-template <class T> ref<T>::ref(T* b) {
-    if (b && b->has_owner()) {
-        obj_ = b->self();
-        index_ = b->index_on_owner();
-    }
-}
-// Behaviours are never taken off an object one by one, so the index stays valid.
-template <class T> T* ref<T>::get() const {
-    object* o = obj_.get();
-    return o ? static_cast<T*>(o->behaviour_at(index_)) : nullptr;
-}
-
 }  // namespace engine
