@@ -6,6 +6,7 @@
 
 #include "app/autoplay.hpp"
 #include "app/console.hpp"
+#include "app/desktop_controls.hpp"
 #include "app/in_game_console.hpp"
 #include "app/mission_actions.hpp"
 #include "app/mission_view.hpp"
@@ -161,6 +162,7 @@ int runtime::run_desktop() {
     engine::object& holder = world_.create("in_game_console");
     world_.keep_on_load(holder);
     auto& typed = holder.add<in_game_console>();
+    holder.add<desktop_controls>();
     step_frame_ = [&] { driver.frame(headless_frame_time); };
     mission_actions::hooks hooks;
     hooks.frame = [this] { frame(); };

@@ -156,6 +156,7 @@ struct desktop_driver::impl {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                if (in && e.button.button == SDL_BUTTON_RIGHT) in->inject_key(key::mouse_right, e.type == SDL_MOUSEBUTTONDOWN);
                 if (in && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     in->inject_mouse_button(e.type == SDL_MOUSEBUTTONDOWN, to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;

@@ -34,3 +34,31 @@ TEST(in_game_console, backquote_opens_typing_builds_a_line_and_return_hands_it_o
 }
 
 }  // namespace
+
+#include "app/desktop_controls.hpp"
+#include "engine/ui/button.hpp"
+#include "mission/InGameGUI.hpp"
+
+namespace {
+
+TEST(desktop_controls, escape_presses_pause_then_resume) {
+    engine::world w;
+    auto& in = w.add_service<engine::input>(w);
+    auto& hud_obj = w.create("hud");
+    hud_obj.set_tag("ingamegui");
+    auto& hud = hud_obj.add<game::InGameGUI>();
+    int pauses = 0, resumes = 0;
+    w.create("pause_btn").add<engine::button>().callbacks.push_back([&] { ++pauses; hud.Mode = game::InGameGUI::mode_paused; });
+    w.create("resume_btn").add<engine::button>().callbacks.push_back([&] { ++resumes; });
+    w.create("keys").add<app::desktop_controls>();
+    for (int i = 0; i < 2; ++i) {
+        in.inject_key(engine::key::escape, true);
+        w.step(1.0f / 60);
+        in.inject_key(engine::key::escape, false);
+        w.step(1.0f / 60);
+    }
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 1);
+}
+
+}  // namespace
