@@ -14,13 +14,13 @@ namespace {
 // How each argument of a command is read: a word, a number, or the rest of the line.
 enum class form { word, integer, number, kind, rest, optional_rest };
 
-struct verb_spec {
+struct verb_syntax {
     const char* verb;
     std::vector<form> forms;
 };
 
-const std::vector<verb_spec>& verbs() {
-    static const std::vector<verb_spec> v{
+const std::vector<verb_syntax>& verbs() {
+    static const std::vector<verb_syntax> v{
         {"level", {form::integer}},          {"start", {}},
         {"press", {form::word}},             {"fire", {}},
         {"zoom", {}},                        {"slider", {form::number}},
@@ -95,14 +95,14 @@ std::optional<command> parse_line(const std::string& raw, int number, parse_erro
         std::string second = next_word(rest);
         c.verb.append(1, ' ').append(second);
     }
-    const verb_spec* spec = nullptr;
+    const verb_syntax* syntax = nullptr;
     for (const auto& v : verbs())
-        if (c.verb == v.verb) spec = &v;
-    if (!spec) {
+        if (c.verb == v.verb) syntax = &v;
+    if (!syntax) {
         error = {number, "\"" + c.verb + "\" is not a command"};
         return std::nullopt;
     }
-    for (form f : spec->forms) {
+    for (form f : syntax->forms) {
         std::string arg = (f == form::rest || f == form::optional_rest) ? trim(rest) : next_word(rest);
         if (f == form::rest || f == form::optional_rest) rest.clear();
         bool ok = !arg.empty() || f == form::optional_rest;

@@ -14,13 +14,13 @@ std::string_view primitive_name(primitive p) {
     return i < names.size() ? names[i] : "box";
 }
 
-object& add_primitive(object& parent, const part_spec& spec) {
-    object& part = parent.w().create(spec.name.empty() ? std::string(primitive_name(spec.shape)) : spec.name, &parent);
+object& add_primitive(object& parent, const part_spec& desc) {
+    object& part = parent.w().create(desc.name.empty() ? std::string(primitive_name(desc.shape)) : desc.name, &parent);
     part.set_layer(parent.layer());
-    part.set_local_position(spec.position);
-    part.set_local_rotation(euler(spec.euler));
-    part.set_local_scale(spec.scale);
-    part.add<mesh_renderer>(spec.shape, material(spec.tint));
+    part.set_local_position(desc.position);
+    part.set_local_rotation(euler(desc.euler));
+    part.set_local_scale(desc.scale);
+    part.add<mesh_renderer>(desc.shape, material(desc.tint));
     return part;
 }
 

@@ -23,7 +23,7 @@ struct part_spec {
 
 // Adds a child of `parent` drawn as `shape`; returns the new part.
 object& add_primitive(object& parent, primitive shape, const vec3& position, const vec3& scale, const color& c);
-object& add_primitive(object& parent, const part_spec& spec);
+object& add_primitive(object& parent, const part_spec& desc);
 // Tints every mesh renderer on `root` and below (a whole model at once).
 void set_model_color(object& root, const color& c);
 
