@@ -10,6 +10,8 @@
 #include "app/in_game_console.hpp"
 #include "app/mission_actions.hpp"
 #include "app/mission_view.hpp"
+#include "app/simulated_host.hpp"
+#include "content/scenes/scene_content.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/backend/desktop.hpp"
 #include "engine/backend/headless.hpp"
@@ -40,7 +42,9 @@ void runtime::add_services() {
     engine::service_options s;
     s.headless = options_.headless;
     s.data_dir = options_.data_dir.empty() ? engine::progress_store::default_data_dir() : options_.data_dir;
+    s.host = std::make_unique<simulated_host>();
     engine::add_standard_services(world_, std::move(s));
+    if (!options_.content_dir.empty()) content::set_scene_content_dir(options_.content_dir);
     content::register_scenes(world_);
 }
 

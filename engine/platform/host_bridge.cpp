@@ -31,6 +31,7 @@ void host_bridge::post_from_host(std::string message, std::string argument) {
 }
 
 void host_bridge::begin_frame() {
+    host_->tick(*this);
     std::vector<std::pair<std::string, std::string>> messages;
     {
         std::lock_guard lock(mutex_);

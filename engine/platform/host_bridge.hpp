@@ -17,10 +17,14 @@ namespace engine {
 class world;
 
 // What sits on the other side of the bridge.
+class host_bridge;
+
 class host {
 public:
     virtual ~host() = default;
     virtual void call(std::string_view method, const std::vector<std::string>& args) = 0;
+    // Once a frame on the game thread, before the host's messages are delivered.
+    virtual void tick(host_bridge& /*bridge*/) {}
 };
 
 // Logs every call and answers nothing: the plain desktop and headless host.
