@@ -117,13 +117,18 @@ int runtime::run_script() {
         std::fprintf(stderr, "%s: line %d: %s\n", options_.exec_file.c_str(), error.line, error.why.c_str());
         return 2;
     }
+    mission_actions actions(world_, console_hooks());
+    console con(world_, engine::store_of(world_), actions);
+    return con.run(*script) == console_result::failed_expectation ? 3 : 0;
+}
+
+// What the console's commands use of the running game: frames, the built-in player, pictures.
+mission_actions::hooks runtime::console_hooks() {
     mission_actions::hooks hooks;
     hooks.frame = [this] { frame(); };
     hooks.play_to_end = [this] { play_to_end(); };
     hooks.screenshot = [this](const std::string& f) { return screenshot(f); };
-    mission_actions actions(world_, std::move(hooks));
-    console con(world_, engine::store_of(world_), actions);
-    return con.run(*script) == console_result::failed_expectation ? 3 : 0;
+    return hooks;
 }
 
 // One JSON line with the mission's outcome.
@@ -168,11 +173,7 @@ int runtime::run_desktop() {
     auto& typed = holder.add<in_game_console>();
     holder.add<desktop_controls>();
     step_frame_ = [&] { driver.frame(headless_frame_time); };
-    mission_actions::hooks hooks;
-    hooks.frame = [this] { frame(); };
-    hooks.play_to_end = [this] { play_to_end(); };
-    hooks.screenshot = [this](const std::string& f) { return screenshot(f); };
-    mission_actions actions(world_, std::move(hooks));
+    mission_actions actions(world_, console_hooks());
     console con(world_, engine::store_of(world_), actions);
     if (!options_.exec_file.empty()) {
         if (int code = run_script(); code != 0) return code;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/mission_actions.hpp"
 #include "app/options.hpp"
 #include "engine/core/world.hpp"
 
@@ -29,6 +30,7 @@ private:
     int run_screenshot();
     int run_desktop();
     void report();
+    mission_actions::hooks console_hooks();
     std::string screenshot(const std::string& file);
 
     options options_;
