@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/object.hpp"
 #include "engine/store/store_service.hpp"
 #include "rifle/MouseLook.hpp"
 

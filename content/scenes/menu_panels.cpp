@@ -8,10 +8,6 @@
 #include "mission/show_values.hpp"
 #include "rifle/sensitivity_value.hpp"
 
-// The settings slider's behaviour reads its slider through ref<slider> without seeing the
-// definition of ref<T>::get; one out-of-line copy here keeps optimised builds linking.
-template class engine::ref<engine::slider>;
-
 namespace content {
 
 namespace {

@@ -14,6 +14,7 @@
 #include "enemies/enemy_spawner.hpp"
 #include "mission/env_start_meta.hpp"
 #include "mission/game_starter.hpp"
+#include "rifle/bullet_manager.hpp"
 
 namespace content {
 
@@ -93,6 +94,26 @@ void add_sky(engine::world& w, const content_set& c, engine::directional_light& 
     meta.dir_light = &light;
 }
 
+// The tag the rifle's last-shot test counts while the kill-cam cannot deliver a kill: nobody
+// carries it, so the shot at the last soldier hits him like any other.
+constexpr std::string_view no_kill_cam_tag = "kill_cam_unavailable";
+
+bool takes_message(const object& o, engine::name_id op) {
+    for (const auto& b : o.behaviours())
+        if (b->messages().find(op)) return true;
+    return false;
+}
+
+// The shot at the last soldier hands over to the kill-cam bullet, which delivers the kill; a
+// bullet template that cannot take its target would leave that soldier standing for good.
+void choose_last_shot(engine::world& w) {
+    using namespace engine::literals;
+    const object* bullet = w.find_template(golden_bullet_template_name);
+    bool ready = bullet && takes_message(*bullet, "set_final_gb"_n);
+    if (!ready) engine::log("the kill-cam bullet cannot take a target: the last soldier is shot like the others");
+    game::bullet_manager::Instance().set_enemy_tag(ready ? "enemy_soldier" : no_kill_cam_tag);
+}
+
 }  // namespace
 
 void build_mission_scene(engine::world& w) {
@@ -120,6 +141,7 @@ void build_mission_scene(engine::world& w) {
     starter.start_objs.push_back(hud.ingame_panel->self());
     add_spawner(w, c, level, starter);
     add_sky(w, c, add_light(w, c, level));
+    choose_last_shot(w);
 }
 
 }  // namespace content

@@ -9,7 +9,19 @@
 #include "engine/render/mesh_renderer.hpp"
 
 #ifdef SNIPER_HAVE_CONTENT_TEMPLATES
+#include "content/models/soldier_model.hpp"
+#include "content/templates/template_names.hpp"
 #include "content/templates/templates.hpp"
+#include "enemies/enemy_controller.hpp"
+#include "enemies/enemy_damage.hpp"
+#include "enemies/enemy_properties.hpp"
+#include "enemies/health_bar_controller.hpp"
+#include "engine/anim/animation.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/nav/nav_agent.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "presentation/destroy_after.hpp"
+#include "presentation/move_forward.hpp"
 #endif
 
 namespace content {
@@ -39,6 +51,89 @@ engine::object& stand_in_soldier(engine::world& w, const enemy_template_info& in
     return root;
 }
 
+#ifdef SNIPER_HAVE_CONTENT_TEMPLATES
+
+// How long each effect stays in the scene, in seconds of game time.
+struct effect_life {
+    std::string_view name;
+    float seconds;
+};
+constexpr effect_life effect_lives[] = {
+    {template_names::blood, 1.0f},          {template_names::muzzle_flash, 0.1f},
+    {template_names::explosion, 3.0f},      {template_names::barrel_explosion, 3.0f},
+    {template_names::air_strike_explosion, 3.0f},
+};
+constexpr float tracer_speed = 150.0f;  // units per second: a streak the eye can follow
+
+template <class T> T& ensure(engine::object& o) {
+    if (T* b = o.get<T>()) return *b;
+    return o.add<T>();
+}
+
+engine::handle template_handle(const engine::world& w, std::string_view name) {
+    const engine::object* t = w.find_template(name);
+    return t ? t->self() : engine::handle{};
+}
+
+engine::handle child_handle(const engine::object& root, const char* path) {
+    const engine::object* c = root.find_child(path);
+    if (!c) engine::log("template \"" + root.name() + "\" has no \"" + path + "\"");
+    return c ? c->self() : engine::handle{};
+}
+
+// The health bar above the head shrinks its "Fill" with the soldier's health.
+engine::handle equip_health_bar(engine::object& soldier) {
+    engine::object* bar = soldier.find_child(soldier_paths::health_bar);
+    if (!bar) {
+        engine::log("template \"" + soldier.name() + "\" has no health bar");
+        return {};
+    }
+    ensure<game::health_bar_controller>(*bar).fg_object = child_handle(soldier, soldier_paths::health_fill);
+    return bar->self();
+}
+
+void equip_state_graph_soldier(engine::world& w, engine::object& soldier) {
+    auto& damage = ensure<game::enemy_damage>(soldier);
+    damage.navmesh = soldier.get<engine::nav_agent>();
+    damage.animator = soldier.get_in_children<engine::animator>();
+    damage.blood = template_handle(w, template_names::blood);
+    damage.air_strike_explosion = template_handle(w, template_names::air_strike_explosion);
+    damage.barrel_explosion = template_handle(w, template_names::barrel_explosion);
+    damage.health_dis_contrl = equip_health_bar(soldier);
+    ensure<game::enemy_properties>(soldier);
+}
+
+void equip_clip_soldier(engine::world& w, engine::object& soldier, bool paratrooper) {
+    auto& c = ensure<game::enemy_controller>(soldier);
+    c.anim = soldier.get_in_children<engine::animation>();
+    if (const engine::animation* a = c.anim.get()) c.animations = a->clip_names();
+    c.gameobject_rigid = soldier.get<engine::rigid_body>();
+    c.blood = template_handle(w, template_names::blood);
+    c.blood_ins_pos = child_handle(soldier, soldier_paths::blood_from_root);
+    c.air_strike_explosion = template_handle(w, template_names::air_strike_explosion);
+    c.health_dis_contrl = equip_health_bar(soldier);
+    c.is_paratrooper = paratrooper;
+    if (paratrooper) c.parachute_obj = child_handle(soldier, "Parachute");
+}
+
+void equip_effects(engine::world& w) {
+    for (const effect_life& e : effect_lives)
+        if (engine::object* t = w.find_template(e.name)) ensure<game::destroy_after>(*t).delay = e.seconds;
+    if (engine::object* tracer = w.find_template(template_names::tracer))
+        ensure<game::move_forward>(*tracer).speed = tracer_speed;
+}
+
+// The content templates carry no game behaviours; the mission's are attached here, once.
+void equip_templates(engine::world& w) {
+    for (std::string_view name : {template_names::rifleman, template_names::patrol_rifleman})
+        if (engine::object* t = w.find_template(name)) equip_state_graph_soldier(w, *t);
+    if (engine::object* t = w.find_template(template_names::gunner)) equip_clip_soldier(w, *t, false);
+    if (engine::object* t = w.find_template(template_names::paratrooper)) equip_clip_soldier(w, *t, true);
+    equip_effects(w);
+}
+
+#endif
+
 }  // namespace
 
 void ensure_templates(engine::world& w) {
@@ -46,6 +141,7 @@ void ensure_templates(engine::world& w) {
     w.create_template(std::string(registered_marker));
 #ifdef SNIPER_HAVE_CONTENT_TEMPLATES
     register_templates(w);
+    equip_templates(w);
 #endif
 }
 
