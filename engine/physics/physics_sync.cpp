@@ -94,6 +94,18 @@ void physics_world::sync_for_query() {
     for (body_entry* e : s_->mobile) follow_object(*s_, *e);
 }
 
+namespace {
+void cap_spin(physics_detail::state& s) {
+    for (auto& ep : s.entries) {
+        body_entry& e = *ep;
+        if (!e.dynamic() || !e.rb || e.rb->max_angular_velocity <= 0) continue;
+        btVector3 w = e.bt->getAngularVelocity();
+        btScalar cap = e.rb->max_angular_velocity;
+        if (w.length2() > cap * cap) e.bt->setAngularVelocity(w * (cap / w.length()));
+    }
+}
+}  // namespace
+
 void physics_world::physics_step(float dt) {
     if (dt <= 0) return;
     std::vector<collider*> changed;
@@ -102,8 +114,10 @@ void physics_world::physics_step(float dt) {
         remove(*c, false);
         add(*c);
     }
+    cap_spin(*s_);
     // One step of exactly dt (Bullet's variable-step mode, so no time is carried over).
     s_->dynamics.stepSimulation(dt, 0, dt);
+    cap_spin(*s_);
     for (auto& ep : s_->entries) {
         body_entry& e = *ep;
         if (!e.dynamic() || !e.bt->isActive()) continue;

@@ -50,6 +50,9 @@ public:
     vec3 velocity() const;
     void set_velocity(const vec3& v);
     vec3 angular_velocity() const;  // radians per second
+    // Spin is held to this many radians per second, so a small body kicked hard (a cartridge
+    // case) tumbles instead of flying off. 0: no cap.
+    float max_angular_velocity = 7.0f;
     void set_angular_velocity(const vec3& w);
 
     // Forces do nothing to a kinematic body.

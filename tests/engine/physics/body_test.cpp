@@ -104,6 +104,19 @@ TEST_F(physics_scene, FrozenRotationIgnoresTorqueAndBodiesCarryTheirChildren) {
     EXPECT_EQ(hit.object, lid.self());
 }
 
+TEST_F(physics_scene, SpinIsHeldToTheBodysCap) {
+    engine::object& o = ball("Case", {0, 10, 0});
+    auto& rb = *o.get<engine::rigid_body>();
+    rb.set_use_gravity(false);
+    rb.add_torque({0, 5000, 0}, engine::force_mode::velocity_change);
+    frames(2);
+    EXPECT_NEAR(engine::length(rb.angular_velocity()), rb.max_angular_velocity, 0.05f);
+    rb.max_angular_velocity = 0;  // no cap
+    rb.add_torque({0, 5000, 0}, engine::force_mode::velocity_change);
+    frames(2);
+    EXPECT_GT(engine::length(rb.angular_velocity()), 100.0f);
+}
+
 TEST_F(physics_scene, ABodyCopiedFromATemplateFallsOnItsOwn) {
     engine::object& tpl = w.create_template("Shell");
     tpl.add<engine::box_collider>(vec3{0.2f, 0.2f, 0.2f});
