@@ -5,6 +5,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -22,11 +23,23 @@ float wrap180(float a) {
     return (a < 0 ? a + 360.0f : a) - 180.0f;
 }
 
-// Chest height of a soldier: a little under the head, or above the feet without one.
-engine::vec3 aim_point(engine::object& soldier) {
-    for (auto* c : soldier.children())
-        if (c->compare_tag("head")) return c->position() - engine::vec3{0, 0.35f, 0};
-    return soldier.position() + engine::vec3{0, 1.1f, 0};
+// Where a player would aim at a soldier, best first: the chest, the hips, the head.
+std::vector<engine::vec3> aim_points(const engine::object& soldier) {
+    engine::vec3 feet = soldier.position();
+    return {feet + engine::vec3{0, 1.3f, 0}, feet + engine::vec3{0, 0.9f, 0}, feet + engine::vec3{0, 1.65f, 0}};
+}
+
+bool part_of(engine::object* hit, const engine::object& target) {
+    return hit && &hit->root() == &target;
+}
+
+// What the rifle's shot along `r` would hit first.
+engine::object* first_hit(engine::world& w, const engine::vec3& from, const engine::vec3& dir) {
+    auto* physics = w.service<engine::physics_world>();
+    engine::raycast_hit hit;
+    if (!physics || !physics->raycast(from, dir, game::Gun::shot_range, engine::all_layers_except(game::Gun::ignored_layer), hit))
+        return nullptr;
+    return hit.object.get();
 }
 
 }  // namespace
@@ -99,28 +112,57 @@ bool autoplay::set_up_zoom() {
     return false;
 }
 
+// A point of the soldier the eye sees with nothing in between, in `point`.
+bool autoplay::sees(engine::object& target, engine::vec3& point) const {
+    engine::camera* cam = engine::camera::main();
+    if (!cam) return false;
+    engine::vec3 eye = cam->owner().position();
+    for (const engine::vec3& p : aim_points(target))
+        if (part_of(first_hit(world_, eye, engine::normalize(p - eye)), target)) {
+            point = p;
+            return true;
+        }
+    return false;
+}
+
+// The nearest soldier in plain sight; one behind cover is left until no other is seen.
 engine::object* autoplay::pick_target() {
-    if (engine::object* t = target_.get(); t && t->compare_tag("enemy_soldier") && t->active_in_hierarchy()) return t;
+    engine::object* kept = target_.get();
+    if (kept && kept->compare_tag("enemy_soldier") && kept->active_in_hierarchy()) return kept;
     engine::camera* cam = engine::camera::main();
     if (!cam) return nullptr;
     engine::vec3 eye = cam->owner().position();
     engine::object* best = nullptr;
+    engine::vec3 best_point{};
     float best_d = std::numeric_limits<float>::max();
+    bool best_seen = false;
     for (auto h : world_.find_all_with_tag("enemy_soldier"))
         if (engine::object* o = h.get()) {
+            engine::vec3 p = aim_points(*o).front();
+            bool seen = sees(*o, p);
             float d = engine::distance(o->position(), eye);
-            if (d < best_d) best_d = d, best = o;
+            if ((seen && !best_seen) || (seen == best_seen && d < best_d)) best = o, best_d = d, best_seen = seen, best_point = p;
         }
     target_ = best ? best->self() : engine::handle{};
+    target_point_ = best_point;
     correction_ = {};
     return best;
+}
+
+// Whether the shot the fire button would make now meets the target.
+bool autoplay::crosshair_on(const engine::object& target) const {
+    engine::camera* cam = engine::camera::main();
+    game::Gun* gun = view_.active_gun();
+    if (!cam || !gun) return false;
+    engine::ray r = cam->screen_point_to_ray({gun->screen_width_mid, gun->screen_height_mid});
+    return part_of(first_hit(world_, r.origin, r.direction), target);
 }
 
 void autoplay::aim_and_fire(engine::object& target) {
     engine::camera* cam = engine::camera::main();
     game::MouseLook* look = view_.look();
     if (!cam || !look) return;
-    engine::vec3 point = aim_point(target);
+    engine::vec3 point = target_point_;
     engine::vec3 s = cam->world_to_screen_point(point);
     engine::vec2 size = cam->screen_size();
     engine::vec2 off{s.x - size.x / 2, s.y - size.y / 2};
@@ -142,12 +184,10 @@ void autoplay::aim_and_fire(engine::object& target) {
     if (std::fabs(px) + std::fabs(py) < 0.5f) px = 0.4f * (jitter_ = -jitter_);  // the view follows moving fingers only
     finger_.hold_and_move(px, py);
 
-    // Fire while the crosshair is on the torso: about 0.5 m wide and 0.8 m tall.
-    float px_per_metre = size.y / (2 * std::tan(cam->field_of_view * 0.5f * engine::deg_to_rad) * std::max(s.z, 0.1f));
-    bool on_body = s.z > 0 && std::fabs(off.x) <= 0.22f * px_per_metre + 0.5f && std::fabs(off.y) <= 0.35f * px_per_metre + 0.5f;
+    // Fire when the crosshair is on him, as a player sees it through the scope.
     game::InGameGUI* hud = view_.hud();
     bool ready = gun && gun->gunState == 0 && gun->AmmoIn > 0 && hud && hud->can_fire;
-    if (on_body && ready)
+    if (ready && crosshair_on(target))
         if (engine::object* fire = view_.fire_button()) press(*fire);
 }
 

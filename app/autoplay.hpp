@@ -19,12 +19,15 @@ private:
     void press(const engine::object& button);
     bool set_up_zoom();
     engine::object* pick_target();
+    bool sees(engine::object& target, engine::vec3& point) const;
+    bool crosshair_on(const engine::object& target) const;
     void aim_and_fire(engine::object& target);
 
     engine::world& world_;
     mission_view view_;
     finger finger_;
     engine::handle target_;
+    engine::vec3 target_point_{};
     engine::vec2 pressed_at_{};
     bool button_down_ = false;
     int zoom_stage_ = 0;
