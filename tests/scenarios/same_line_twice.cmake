@@ -1,0 +1,15 @@
+# Plays level 2 with seed 7 twice from a fresh store and compares the JSON lines.
+foreach(run 1 2)
+  file(REMOVE_RECURSE ${DATA})
+  execute_process(COMMAND ${SNIPER} --headless --level 2 --autoplay --seed 7 --data-dir ${DATA}
+                  OUTPUT_VARIABLE line_${run} ERROR_QUIET RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "run ${run} exited with ${rc}")
+  endif()
+endforeach()
+if(NOT line_1 STREQUAL line_2)
+  message(FATAL_ERROR "the same seed gave two lines:\n${line_1}\n${line_2}")
+endif()
+if(NOT line_1 MATCHES "\"result\":\"won\"")
+  message(FATAL_ERROR "expected a won mission, got ${line_1}")
+endif()
