@@ -158,11 +158,32 @@ bool autoplay::crosshair_on(const engine::object& target) const {
     return part_of(first_hit(world_, r.origin, r.direction), target);
 }
 
+bool autoplay::aim_at(engine::object& target) {
+    if (target_.get() != &target) {
+        target_ = target.self();
+        correction_ = {};
+        target_point_ = aim_points(target).front();
+        sees(target, target_point_);
+    }
+    steer(target_point_);
+    return crosshair_on(target);
+}
+
 void autoplay::aim_and_fire(engine::object& target) {
+    steer(target_point_);
+    // Fire when the crosshair is on him, as a player sees it through the scope.
+    game::Gun* gun = view_.active_gun();
+    game::InGameGUI* hud = view_.hud();
+    bool ready = gun && gun->gunState == 0 && gun->AmmoIn > 0 && hud && hud->can_fire;
+    if (ready && crosshair_on(target))
+        if (engine::object* fire = view_.fire_button()) press(*fire);
+}
+
+// Drags the view toward `point` by this frame's share.
+void autoplay::steer(const engine::vec3& point) {
     engine::camera* cam = engine::camera::main();
     game::MouseLook* look = view_.look();
     if (!cam || !look) return;
-    engine::vec3 point = target_point_;
     engine::vec3 s = cam->world_to_screen_point(point);
     engine::vec2 size = cam->screen_size();
     engine::vec2 off{s.x - size.x / 2, s.y - size.y / 2};
@@ -170,7 +191,7 @@ void autoplay::aim_and_fire(engine::object& target) {
     // The scope sways and the view sits a little off the look angles: a slow correction from
     // where the target actually shows takes the mean error away, as a player's eye would.
     game::Gun* gun = view_.active_gun();
-    if (s.z > 0 && gun && gun->gunState == 0) {  // not while the shot's kick settles
+    if (s.z > 0 && (!gun || gun->gunState == 0)) {  // not while the shot's kick settles
         correction_.x += 0.04f * off.x * deg_per_screen_px;
         correction_.y += 0.04f * off.y * deg_per_screen_px;
     }
@@ -183,12 +204,6 @@ void autoplay::aim_and_fire(engine::object& target) {
     float py = std::clamp((pitch - look->rotationYtemp) / per_px, -max_drag_per_frame, max_drag_per_frame);
     if (std::fabs(px) + std::fabs(py) < 0.5f) px = 0.4f * (jitter_ = -jitter_);  // the view follows moving fingers only
     finger_.hold_and_move(px, py);
-
-    // Fire when the crosshair is on him, as a player sees it through the scope.
-    game::InGameGUI* hud = view_.hud();
-    bool ready = gun && gun->gunState == 0 && gun->AmmoIn > 0 && hud && hud->can_fire;
-    if (ready && crosshair_on(target))
-        if (engine::object* fire = view_.fire_button()) press(*fire);
 }
 
 }  // namespace app

@@ -13,6 +13,10 @@ public:
     explicit autoplay(engine::world& w) : world_(w), view_(w), finger_(w, [] {}) {}
     // Injects this frame's touches; call once before each frame.
     void act();
+    // One frame of turning toward `target` by drags, without firing; true once the rifle's
+    // shot would meet him. `lift` ends the drag.
+    bool aim_at(engine::object& target);
+    void lift() { finger_.lift(); }
 
 private:
     bool release_pending_button();
@@ -22,6 +26,7 @@ private:
     bool sees(engine::object& target, engine::vec3& point) const;
     bool crosshair_on(const engine::object& target) const;
     void aim_and_fire(engine::object& target);
+    void steer(const engine::vec3& point);
 
     engine::world& world_;
     mission_view view_;

@@ -1,5 +1,7 @@
 #include "app/mission_actions.hpp"
 
+#include "app/autoplay.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -11,8 +13,14 @@
 
 namespace app {
 
+mission_actions::mission_actions(engine::world& w, hooks h)
+    : world_(w), view_(w), hooks_(std::move(h)), finger_(w, [this] { frame(); }) {}
+
+mission_actions::~mission_actions() = default;
+
 std::string mission_actions::set_level(int level) {
     game::GameManager::level_no = level;
+    release_aim();
     if (!world_.scenes().load("1")) return "the mission scene is not registered";
     hooks_.frame();  // the scene is replaced at the end of this frame
     return {};
@@ -26,43 +34,68 @@ std::string mission_actions::tap(engine::object* button, const std::string& what
 
 std::string mission_actions::press(const std::string& name) { return tap(view_.button_named(name), "button on \"" + name + "\""); }
 std::string mission_actions::start() { return tap(view_.start_button(), "start button"); }
-std::string mission_actions::fire() { return tap(view_.fire_button(), "fire button"); }
+// With an aim held, the press waits (up to five seconds) for the crosshair to be on the target.
+std::string mission_actions::fire() {
+    for (int frame_no = 0; aimer_ && frame_no < 300; ++frame_no) {
+        engine::object* t = aim_target_.get();
+        if (!t || aimer_->aim_at(*t)) break;
+        hooks_.frame();
+    }
+    return tap(view_.fire_button(), "fire button");
+}
 std::string mission_actions::zoom() { return tap(view_.zoom_button(), "zoom button"); }
 
 std::string mission_actions::slider(float value) {
     engine::slider* s = view_.zoom_slider();
     if (!s || !s->is_active_and_enabled()) return "no active zoom slider";
     s->set_value(value);
-    hooks_.frame();
+    frame();
     return {};
 }
 
 std::string mission_actions::drag(float dx, float dy) {
+    release_aim();
     finger_.drag(dx, dy);
     return {};
 }
 
-// Turns toward the nearest active object with the tag by drags, a few at a time.
+// Turns toward the nearest active object with the tag by finger drags until the rifle's shot
+// would meet it (at most ten seconds of frames), and keeps the finger on it, as a player holds
+// his aim, until the target is gone or another drag or aim takes over.
 std::string mission_actions::aim(const std::string& tag) {
+    release_aim();
     engine::camera* cam = engine::camera::main();
     if (!cam) return "aim: no main camera";
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        engine::object* best = nullptr;
-        float best_d = std::numeric_limits<float>::max();
-        for (auto h : world_.find_all_with_tag(tag))
-            if (engine::object* o = h.get()) {
-                float d = engine::distance(o->position(), cam->owner().position());
-                if (d < best_d) best_d = d, best = o;
-            }
-        if (!best) return "aim: no active object is tagged \"" + tag + "\"";
-        engine::vec3 s = cam->world_to_screen_point(best->position() + engine::vec3{0, 1.1f, 0});
-        engine::vec2 size = cam->screen_size();
-        float dx = s.x - size.x / 2, dy = s.y - size.y / 2;
-        if (s.z > 0 && std::hypot(dx, dy) < 2.0f) return {};
-        if (s.z <= 0) dx = size.x / 4, dy = 0;  // behind: turn away first
-        finger_.drag(dx * 0.5f, dy * 0.5f);
+    engine::object* best = nullptr;
+    float best_d = std::numeric_limits<float>::max();
+    for (auto h : world_.find_all_with_tag(tag))
+        if (engine::object* o = h.get()) {
+            float d = engine::distance(o->position(), cam->owner().position());
+            if (d < best_d) best_d = d, best = o;
+        }
+    if (!best) return "aim: no active object is tagged \"" + tag + "\"";
+    aimer_ = std::make_unique<app::autoplay>(world_);
+    aim_target_ = best->self();
+    for (int frame = 0; frame < 600 && aim_target_; ++frame) {
+        if (aimer_->aim_at(*aim_target_.get())) return {};
+        hooks_.frame();
     }
-    return {};  // close enough: a drag that keeps missing by a little is still aimed
+    release_aim();
+    return "aim: could not bring \"" + tag + "\" under the crosshair";
+}
+
+void mission_actions::frame() {
+    if (aimer_) {
+        if (engine::object* t = aim_target_.get(); t && t->active_in_hierarchy()) aimer_->aim_at(*t);
+        else release_aim();
+    }
+    hooks_.frame();
+}
+
+void mission_actions::release_aim() {
+    if (aimer_) aimer_->lift();
+    aimer_.reset();
+    aim_target_ = {};
 }
 
 std::string mission_actions::autoplay() {
@@ -85,7 +118,7 @@ std::string mission_actions::label_text(const std::string& name, std::string& ou
 }
 
 void mission_actions::run_frames(int n) {
-    for (int i = 0; i < n; ++i) hooks_.frame();
+    for (int i = 0; i < n; ++i) frame();
 }
 
 // Game time can stand still (before the start, while paused): such frames count their real time
@@ -94,7 +127,7 @@ void mission_actions::run_seconds(float seconds) {
     double waited = 0;
     while (waited + 1e-6 < seconds) {
         double before = world_.time().time_precise();
-        hooks_.frame();
+        frame();
         double advanced = world_.time().time_precise() - before;
         waited += advanced > 0 ? advanced : world_.time().unscaled_delta_time();
     }

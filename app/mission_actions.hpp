@@ -3,10 +3,12 @@
 // uses wherever there is a control for it.
 
 #include <functional>
+#include <memory>
 
 #include "app/console.hpp"
 #include "app/finger.hpp"
 #include "app/mission_view.hpp"
+#include "engine/core/handle.hpp"
 
 namespace app {
 
@@ -19,7 +21,8 @@ public:
         std::function<void()> play_to_end;                          // the built-in player
         std::function<std::string(const std::string&)> screenshot;  // empty or why not
     };
-    mission_actions(engine::world& w, hooks h) : world_(w), view_(w), hooks_(std::move(h)), finger_(w, hooks_.frame) {}
+    mission_actions(engine::world& w, hooks h);
+    ~mission_actions() override;
 
     std::string set_level(int level) override;
     std::string press(const std::string& object_name) override;
@@ -38,10 +41,14 @@ public:
 
 private:
     std::string tap(engine::object* button, const std::string& what);
+    void frame();  // one frame, holding the aim if there is one
+    void release_aim();
     engine::world& world_;
     mission_view view_;
     hooks hooks_;
     finger finger_;
+    std::unique_ptr<app::autoplay> aimer_;  // holds the aim between commands
+    engine::handle aim_target_;
 };
 
 }  // namespace app
