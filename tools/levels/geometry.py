@@ -3,11 +3,18 @@
 A point stands on walkable ground when it lies inside a ground slab's footprint within 0.3 of
 its top, and a soldier standing there (a column from 0.3 to 1.5 above the point) touches no
 solid shape, with a little clearance around it.
+
+A soldier is in plain sight of a player start when the segments from the player's eye to the
+soldier's chest and to his head pass through no solid shape (foliage, nets and water let the
+rifle's ray through; low cover stops it).
 """
 import math
 
 GROUND_TOLERANCE = 0.3
 BODY_SAMPLES = (0.3, 1.5)
+EYE_HEIGHT = 1.6
+AIM_HEIGHTS = (1.2, 1.65)  # chest, head
+SEE_THROUGH_LAYERS = (4, 8)
 
 
 def euler_matrix(deg):
@@ -77,3 +84,49 @@ def body_clear(shapes, p, margin):
 
 def walkable(ground, shapes, p, margin=0.3, edge=0.0):
     return any(on_slab(s, p, edge) for s in ground) and body_clear(shapes, p, margin)
+
+
+def _clip_axis(a, d, half, t0, t1):
+    """Narrows [t0, t1] to where a + t d lies strictly within -half..half on one axis."""
+    if abs(d) < 1e-9:
+        return (t0, t1) if abs(a) < half else (1.0, 0.0)
+    ta, tb = sorted(((-half - a) / d, (half - a) / d))
+    return max(t0, ta), min(t1, tb)
+
+
+def segment_enters(shape, a, b, margin=0.0):
+    """The segment a-b passes through the shape grown by `margin` sideways and up and down."""
+    la, lb = to_local(shape, a), to_local(shape, b)
+    d = [lb[i] - la[i] for i in range(3)]
+    sx, sy, sz = shape["size"]
+    t0, t1 = _clip_axis(la[1], d[1], sy / 2 + margin, 0.0, 1.0)
+    if t0 >= t1:
+        return False
+    if shape["shape"] == "box":
+        t0, t1 = _clip_axis(la[0], d[0], sx / 2 + margin, t0, t1)
+        t0, t1 = _clip_axis(la[2], d[2], sz / 2 + margin, t0, t1)
+        return t0 < t1
+    r = sx / 2 + margin
+    qa = d[0] * d[0] + d[2] * d[2]
+    qb = 2 * (la[0] * d[0] + la[2] * d[2])
+    qc = la[0] * la[0] + la[2] * la[2] - r * r
+    if qa < 1e-12:
+        return qc < 0
+    disc = qb * qb - 4 * qa * qc
+    if disc <= 0:
+        return False
+    root = math.sqrt(disc)
+    return max(t0, (-qb - root) / (2 * qa)) < min(t1, (-qb + root) / (2 * qa))
+
+
+def blocks_sight(shape):
+    return shape.get("layer", 0) not in SEE_THROUGH_LAYERS
+
+
+def hidden_by(shapes, start, p, margin=0.0):
+    """The first solid shape between the eye at `start` and a soldier standing at p, or None."""
+    eye = (start[0], start[1] + EYE_HEIGHT, start[2])
+    for s in shapes:
+        if blocks_sight(s) and any(segment_enters(s, eye, (p[0], p[1] + h, p[2]), margin) for h in AIM_HEIGHTS):
+            return s
+    return None

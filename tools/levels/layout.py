@@ -8,6 +8,8 @@ import random
 import geometry as g
 
 MIN_RANGE, MAX_RANGE = 70.0, 235.0  # engagement band kept inside the game's 60..250 m check
+SIGHT_MARGIN = 0.25  # metres kept between a spawn point's sight lines and any solid shape
+BARREL_SIZE = (0.8, 1.25)  # an explosive barrel's drum (diameter, height), a little over the model
 
 
 def r1(v):
@@ -155,6 +157,25 @@ class Layout:
             return
         raise RuntimeError("%s: no place for a pillar" % self.name)
 
+    def in_plain_sight(self, p, shapes=None):
+        """Every player start sees the chest and head of a soldier standing at p (with a margin
+        around each shape, so the game's own check passes with room to spare)."""
+        shapes = self.geometry if shapes is None else shapes
+        return all(g.hidden_by(shapes, v["position"], p, SIGHT_MARGIN) is None for v in self.player_starts)
+
+    def spawn_point(self, tries=400, **kw):
+        """A spawn point far out in the band, in plain sight: soldiers and every wave start there."""
+        for _ in range(tries):
+            p = self.free_point(spacing=4.0, lo=MAX_RANGE - 60, **kw)
+            if self.in_plain_sight(p):
+                return p
+        raise RuntimeError("%s: no spawn point in plain sight left" % self.name)
+
+    def _hides_a_spawn(self, barrel):
+        drum = {"shape": "cylinder", "size": [BARREL_SIZE[0], BARREL_SIZE[1], BARREL_SIZE[0]],
+                "position": [barrel[0], barrel[1] + BARREL_SIZE[1] / 2, barrel[2]], "rotation": [0, 0, 0]}
+        return any(not self.in_plain_sight(p, [drum]) for p in self.spawns)
+
     def add_soldier_places(self, firing=18, wandering=22, spawns=8, barrels=6, **kw):
         for i in range(firing):
             (self.add_pillar_position if i % 3 == 0 else self.add_blocker_position)(**kw)
@@ -163,7 +184,7 @@ class Layout:
             self.reserve(p)
             self.wandering.append(vec(*p))
         for _ in range(spawns):
-            p = self.free_point(spacing=4.0, lo=MAX_RANGE - 60, **kw)
+            p = self.spawn_point(**kw)
             self.reserve(p)
             self.spawns.append(vec(*p))
         for _ in range(barrels):
@@ -176,7 +197,8 @@ class Layout:
                     continue
                 p = (x, y, z)
                 if (g.walkable(self.ground, self.geometry, p, 0.5, 0.5) and self.in_range(p)
-                        and not any(math.dist((x, z), (q[0], q[2])) < 1.6 for q in self.reserved)):
+                        and not any(math.dist((x, z), (q[0], q[2])) < 1.6 for q in self.reserved)
+                        and not self._hides_a_spawn(p)):
                     self.reserve(p, 0.6)
                     self.barrels.append(vec(*p))
                     break
