@@ -3,7 +3,7 @@
 // entry and the field, e.g.
 //   .../content/data/levels.json: level 12: field "number_of_waves": expected an integer
 // Checks beyond types: indices in range, points on walkable ground and clear of scenery,
-// targets inside the engagement band and the level's aim limits, and enough wandering and
+// spawn points in plain sight of every player start, targets inside the engagement band and the level's aim limits, and enough wandering and
 // firing positions for the soldiers a level can have alive at once.
 
 #include <filesystem>
@@ -20,6 +20,11 @@ namespace content {
 // Distances from the player's vantage at which every target must lie (a scope is worth having).
 inline constexpr float engagement_min = 60.0f;
 inline constexpr float engagement_max = 250.0f;
+// Heights above a point: the player's eye over a start, a standing soldier's chest and head over
+// his feet. A spawn point must show both to every start.
+inline constexpr float eye_height = 1.6f;
+inline constexpr float chest_height = 1.2f;
+inline constexpr float head_height = 1.65f;
 
 struct content_set {
     level_table levels;

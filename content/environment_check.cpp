@@ -1,5 +1,6 @@
 // Checks of one environment: its places stand on walkable ground clear of scenery, lie inside
-// the engagement band, reach each other, and every list a level needs is there.
+// the engagement band, reach each other, spawn points show themselves to every player start, and
+// every list a level needs is there.
 #include <string>
 
 #include "content/content_check.hpp"
@@ -17,6 +18,7 @@ public:
     void run() {
         check_starts();
         soldier_island_ = check_soldier_points("array_enemy_pos", env_.array_enemy_pos, -1);
+        check_spawns_in_sight();
         check_soldier_points("wandering_positions", env_.wandering_positions, soldier_island_);
         check_firing_positions();
         check_soldier_points("barrels", env_.barrels, soldier_island_);
@@ -88,6 +90,24 @@ private:
         }
         if (list == "array_enemy_pos") need_some(list, points.size(), 1);
         return first_island;
+    }
+
+    // Soldiers stand where they spawn: one no start can see could never be shot.
+    void check_spawns_in_sight() {
+        for (std::size_t i = 0; i < env_.array_enemy_pos.size(); ++i) {
+            const engine::vec3& p = env_.array_enemy_pos[i];
+            for (std::size_t v = 0; v < env_.player_starts.size(); ++v)
+                if (const static_shape* s = hidden_from(env_.player_starts[v].position, p))
+                    fault(indexed("array_enemy_pos", i), "position",
+                          describe(p) + " is hidden from player start " + std::to_string(v) + " by \"" + s->name + "\"");
+        }
+    }
+
+    const static_shape* hidden_from(const engine::vec3& start, const engine::vec3& feet) const {
+        engine::vec3 eye = start + engine::vec3{0, eye_height, 0};
+        for (float h : {chest_height, head_height})
+            if (const static_shape* s = ground_.sight_blocker(eye, feet + engine::vec3{0, h, 0})) return s;
+        return nullptr;
     }
 
     void check_firing_positions() {

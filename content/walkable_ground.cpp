@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace content {
 
 walkable_ground::walkable_ground(const environment_data& env) : env_(&env) {
     solids_.reserve(env.geometry.size());
     for (const static_shape& s : env.geometry)
-        solids_.push_back({s.kind, s.size * 0.5f, s.position, engine::inverse(engine::euler(s.rotation))});
+        solids_.push_back({s.kind, s.size * 0.5f, s.position, engine::inverse(engine::euler(s.rotation)), &s});
     join_islands();
 }
 
@@ -19,6 +20,53 @@ bool walkable_ground::inside(const solid& s, const engine::vec3& p, float margin
     if (s.kind == shape_kind::box) return std::fabs(l.x) < s.half.x + margin && std::fabs(l.z) < s.half.z + margin;
     float r = s.half.x + margin;
     return l.x * l.x + l.z * l.z < r * r;
+}
+
+namespace {
+
+constexpr int see_through_layer = 8;
+constexpr int water_layer = 4;
+
+// Narrows [t0, t1] to where a + t d lies strictly inside -half..half along one axis.
+void clip_axis(float a, float d, float half, float& t0, float& t1) {
+    if (std::fabs(d) < 1e-9f) {
+        if (std::fabs(a) >= half) t1 = -1;
+        return;
+    }
+    float ta = (-half - a) / d, tb = (half - a) / d;
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+}
+
+}  // namespace
+
+bool walkable_ground::crossed_by(const solid& s, const engine::vec3& from, const engine::vec3& to) const {
+    engine::vec3 a = s.to_local * (from - s.centre);
+    engine::vec3 d = s.to_local * (to - s.centre) - a;
+    float t0 = 0, t1 = 1;
+    clip_axis(a.y, d.y, s.half.y, t0, t1);
+    if (t0 >= t1) return false;
+    if (s.kind == shape_kind::box) {
+        clip_axis(a.x, d.x, s.half.x, t0, t1);
+        clip_axis(a.z, d.z, s.half.z, t0, t1);
+        return t0 < t1;
+    }
+    // Where the segment is within the cylinder's radius of its axis: a quadratic in t.
+    float qa = d.x * d.x + d.z * d.z, qb = 2 * (a.x * d.x + a.z * d.z);
+    float qc = a.x * a.x + a.z * a.z - s.half.x * s.half.x;
+    if (qa < 1e-12f) return qc < 0;
+    float disc = qb * qb - 4 * qa * qc;
+    if (disc <= 0) return false;
+    float root = std::sqrt(disc);
+    return std::max(t0, (-qb - root) / (2 * qa)) < std::min(t1, (-qb + root) / (2 * qa));
+}
+
+const static_shape* walkable_ground::sight_blocker(const engine::vec3& from, const engine::vec3& to) const {
+    for (const solid& s : solids_)
+        if (s.shape->layer != see_through_layer && s.shape->layer != water_layer && crossed_by(s, from, to))
+            return s.shape;
+    return nullptr;
 }
 
 bool walkable_ground::on_slab(std::size_t i, const engine::vec3& p) const {

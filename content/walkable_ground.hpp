@@ -1,7 +1,8 @@
 #pragma once
 // Geometric questions about an environment's ground, answered from its slabs and shapes: is a
 // point on walkable ground, can a soldier stand there without touching scenery, which connected
-// piece of ground is it on. The navigation mesh is built from the same slabs and shapes.
+// piece of ground is it on, what stands between two points. The navigation mesh is built from
+// the same slabs and shapes.
 
 #include <optional>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     int island_of(const engine::vec3& p) const;
     // Highest slab top under (x, z).
     std::optional<float> ground_height(float x, float z) const;
+    // The first solid shape the segment from `from` to `to` passes through, or null. Shapes the
+    // rifle's ray passes through (layer 8: foliage, nets) and water (layer 4) hide nothing.
+    const static_shape* sight_blocker(const engine::vec3& from, const engine::vec3& to) const;
 
 private:
     struct solid {
@@ -35,8 +39,10 @@ private:
         engine::vec3 half;
         engine::vec3 centre;
         engine::quat to_local;
+        const static_shape* shape;
     };
     bool inside(const solid& s, const engine::vec3& p, float margin) const;
+    bool crossed_by(const solid& s, const engine::vec3& from, const engine::vec3& to) const;
     bool on_slab(std::size_t slab, const engine::vec3& p) const;
     void join_islands();
 

@@ -1,6 +1,7 @@
 // The content check on the shipped data, and on copies broken in one place each.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -145,6 +146,21 @@ std::vector<broken_case> broken_cases() {
         {"target too close", "snow_base.json",
          [](const content_copy& c) { c.edit("environments/snow_base.json", [](json& j) { j["array_enemy_pos"][0] = {0, 0, 30}; }); },
          {"snow_base.json: array_enemy_pos[0]: field \"position\"", "outside the engagement band"}},
+        {"spawn point hidden behind scenery", "harbour.json",
+         [](const content_copy& c) {
+             c.edit("environments/harbour.json", [](json& j) {
+                 // Three metres behind a stacked container as seen from start 1.
+                 auto start = j["player_starts"][1]["position"].get<std::vector<double>>();
+                 for (const json& s : j["geometry"])
+                     if (s["name"] == "container" && s["size"][1].get<double>() > 5) {
+                         auto at = s["position"].get<std::vector<double>>();
+                         double dx = at[0] - start[0], dz = at[2] - start[2], n = std::hypot(dx, dz);
+                         j["array_enemy_pos"][3] = {at[0] + 3 * dx / n, 2, at[2] + 3 * dz / n};
+                         break;
+                     }
+             });
+         },
+         {"harbour.json: array_enemy_pos[3]: field \"position\"", "is hidden from player start 1 by \"container\""}},
         {"malformed file", "skies.json", [](const content_copy& c) { c.write_raw("skies.json", "{ \"skyboxes\": ["); },
          {"skies.json: is not valid JSON"}},
     };
