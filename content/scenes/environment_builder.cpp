@@ -263,9 +263,11 @@ bool build_navigation(engine::world& w, const environment_data& env, const place
     }
     bool moved = where.position != vec3{} || where.rotation != vec3{};
     std::string key = env.name;
-    if (moved)
-        key += "@" + std::to_string(where.position.x) + "," + std::to_string(where.position.y) + "," +
-               std::to_string(where.position.z) + "/" + std::to_string(where.rotation.y);
+    if (moved) {
+        key.append(1, '@').append(std::to_string(where.position.x)).append(1, ',');
+        key.append(std::to_string(where.position.y)).append(1, ',').append(std::to_string(where.position.z));
+        key.append(1, '/').append(std::to_string(where.rotation.y));
+    }
     if (nav->has_mesh(key)) return nav->use(key);
     return nav->build(key, navigation_geometry(env, where), navigation_settings());
 }
