@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/store/store_service.hpp"
 #include "enemies/enemy_spawner.hpp"
 #include "mission/GameManager.hpp"
@@ -58,8 +59,10 @@ const engine::message_table& InGameGUI::message_table_of() {
 void InGameGUI::awake() {
     Mode = mode_playing;
     player_health = 100;
-    // Keeping the screen awake and the landscape lock belong to the phone build's activity;
-    // the desktop and headless builds have neither.
+    if (auto* in = w().service<engine::input>()) {
+        in->set_keep_awake(true);
+        in->set_orientation(engine::screen_orientation::landscape_left);
+    }
 }
 
 void InGameGUI::start() {
