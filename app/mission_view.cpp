@@ -22,10 +22,17 @@ game::MouseLook* mission_view::look() const {
     return o ? o->get_in_children<game::MouseLook>() : nullptr;
 }
 
-game::FPSInputController* mission_view::buttons() const { return world.find_of_type<game::FPSInputController>(); }
+// The player's rig holds the controls and the rifles: searching it alone keeps this cheap
+// enough for the built-in player to ask every frame.
+game::FPSInputController* mission_view::buttons() const {
+    engine::object* player = world.find_with_tag("Player");
+    return player ? player->get_in_children<game::FPSInputController>() : nullptr;
+}
 
 game::Gun* mission_view::active_gun() const {
-    for (auto* g : world.find_all_of_type<game::Gun>())
+    engine::object* player = world.find_with_tag("Player");
+    if (!player) return nullptr;
+    for (auto* g : player->get_all_in_children<game::Gun>())
         if (g->is_active_and_enabled()) return g;
     return nullptr;
 }
