@@ -112,7 +112,7 @@ TEST_F(lifecycle, delayed_removal_counts_game_time) {
 }
 
 TEST_F(lifecycle, removal_during_a_loop_over_a_snapshot) {
-    for (int i = 0; i < 5; ++i) w.create("s" + std::to_string(i)).set_tag("enemy_soldier");
+    for (char i = 0; i < 5; ++i) w.create(std::string("s").append(1, static_cast<char>('0' + i))).set_tag("enemy_soldier");
     auto all = w.find_all_with_tag("enemy_soldier");
     int visited = 0;
     for (auto h : all) {
