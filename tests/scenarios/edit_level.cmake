@@ -1,0 +1,16 @@
+# Copies the level data from DATA to OUT and gives level LEVEL the first enemies ELEMENTS
+# (a JSON array, e.g. "[0, 9, 0]").
+file(REMOVE_RECURSE ${OUT})
+file(COPY ${DATA}/ DESTINATION ${OUT})
+file(READ ${OUT}/levels.json levels)
+string(JSON count LENGTH "${levels}" levels)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON number GET "${levels}" levels ${i} level)
+  if(number EQUAL LEVEL)
+    string(JSON levels SET "${levels}" levels ${i} level_elements "${ELEMENTS}")
+    file(WRITE ${OUT}/levels.json "${levels}")
+    return()
+  endif()
+endforeach()
+message(FATAL_ERROR "no level ${LEVEL} in ${DATA}/levels.json")
