@@ -4,6 +4,7 @@
 
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "content/models/rifle_models.hpp"
 #include "engine/render/camera.hpp"
 #include "rifle/FPSController.hpp"
 #include "rifle/FPSInputController.hpp"
@@ -51,6 +52,7 @@ void equip_rifle(engine::world& w, object& rifle, const object& player, game::FP
     gun.audiosource = rifle.get<engine::audio_source>();
     gun.Bullets = template_handle(w, "tracer");
     gun.Shell = template_handle(w, "shell");
+    if (const object* spawn = rifle.find_child(rifle_paths::shell_spawn)) gun.ShellSpawn = spawn->self();
     gun.golden_bullet_obj = template_handle(w, "golden_bullet");
     if (const object* pos = player.find_child(golden_bullet_path)) gun.golden_bullet_pos = pos->self();
     gun.zoom_panel = hud.zoom_panel->self();
