@@ -20,7 +20,9 @@ rigid_body::rigid_body(const rigid_body& o)
       drag_(o.drag_),
       angular_drag_(o.angular_drag_),
       velocity_(o.velocity_),
-      angular_velocity_(o.angular_velocity_) {}
+      angular_velocity_(o.angular_velocity_) {
+    max_angular_velocity = o.max_angular_velocity;
+}
 
 // Still registered here only when the world is being torn down.
 rigid_body::~rigid_body() {

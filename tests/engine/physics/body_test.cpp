@@ -120,10 +120,11 @@ TEST_F(physics_scene, SpinIsHeldToTheBodysCap) {
 TEST_F(physics_scene, ABodyCopiedFromATemplateFallsOnItsOwn) {
     engine::object& tpl = w.create_template("Shell");
     tpl.add<engine::box_collider>(vec3{0.2f, 0.2f, 0.2f});
-    tpl.add<engine::rigid_body>(0.1f);
+    tpl.add<engine::rigid_body>(0.1f).max_angular_velocity = 3.0f;
     box("Floor", {0, -0.5f, 0}, {10, 1, 10});
     engine::object& a = w.instantiate(tpl, {0, 2, 0}, {});
     engine::object& b = w.instantiate(tpl, {3, 4, 0}, {});
+    EXPECT_FLOAT_EQ(a.get<engine::rigid_body>()->max_angular_velocity, 3.0f);  // settings copy
     EXPECT_EQ(physics.body_count(), 2u);
     frames(120);
     EXPECT_NEAR(a.position().y, 0.1f, 0.03f);
