@@ -16,7 +16,6 @@ using engine::object;
 using engine::vec2;
 using namespace kit;
 
-const engine::color backdrop{0.08f, 0.1f, 0.08f, 1};
 const engine::color card{0.15f, 0.18f, 0.15f, 0.95f};
 const engine::color pip_off{0.3f, 0.3f, 0.3f, 1};
 const vec2 small_button{180, 60};
@@ -56,7 +55,7 @@ object& dialog(engine::world& w, object& parent, const std::string& name, const 
 }  // namespace
 
 void build_weapon_selection(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "Weapon_Selection", backdrop);
+    object& p = panel(w, canvas, "Weapon_Selection", menu_backdrop);
     label(w, p, "title", top, {0, -60}, {700, 70}, "SELECT WEAPON", 48);
     auto& coins = label(w, p, "total_coins", top_right, {-40, -40}, {200, 50}, "0", 32);
     coins.owner().add<game::show_values>().text = &coins;
@@ -87,7 +86,7 @@ void build_weapon_selection(engine::world& w, object& canvas) {
 }
 
 void build_item_store(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "store_panel", backdrop);
+    object& p = panel(w, canvas, "store_panel", menu_backdrop);
     label(w, p, "title", top, {0, -60}, {700, 70}, "STORE", 48);
     build_offer_row(w, p, "medic_kit_offer", "MEDIC KIT x1", 160, "300");
     build_offer_row(w, p, "air_strike_offer", "AIR STRIKE x1", 50, "500");
@@ -96,7 +95,7 @@ void build_item_store(engine::world& w, object& canvas) {
     kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK");
     p.set_active(false);
 
-    object& packs = panel(w, canvas, "nec_panel", backdrop);
+    object& packs = panel(w, canvas, "nec_panel", menu_backdrop);
     label(w, packs, "title", top, {0, -60}, {700, 70}, "COIN PACKS", 48);
     for (int i = 2; i <= 5; ++i)
         build_offer_row(w, packs, "cash_pack_" + std::to_string(i), ("COINS x" + std::to_string(i * 1000)).c_str(),
@@ -112,7 +111,7 @@ void build_item_store(engine::world& w, object& canvas) {
 }
 
 void build_settings(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "setting_menu_panel", backdrop);
+    object& p = panel(w, canvas, "setting_menu_panel", menu_backdrop);
     label(w, p, "title", top, {0, -60}, {700, 70}, "SETTINGS", 48);
     label(w, p, "music_caption", centre, {-160, 130}, {240, 60}, "MUSIC", 32);
     kit::button(w, p, "music_btn", centre, {100, 130}, {120, 70}, "ON");

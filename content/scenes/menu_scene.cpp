@@ -17,7 +17,6 @@ using engine::object;
 using engine::vec2;
 using namespace kit;
 
-const engine::color backdrop{0.08f, 0.1f, 0.08f, 1};
 const engine::color locked_look{0.3f, 0.3f, 0.3f, 0.9f};
 const engine::color open_look{0.25f, 0.55f, 0.25f, 0.9f};
 const vec2 menu_button{300, 70};
@@ -36,7 +35,7 @@ void build_header(engine::world& w, object& canvas) {
 }
 
 void build_languages(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "languages_panel", backdrop);
+    object& p = panel(w, canvas, "languages_panel", menu_backdrop);
     label(w, p, "title", centre, {0, 160}, {600, 70}, "LANGUAGE", 48);
     kit::button(w, p, "english_btn", centre, {0, 30}, menu_button, "English");
     kit::button(w, p, "chinese_btn", centre, {0, -60}, menu_button, "中文");
@@ -59,7 +58,7 @@ void build_main(engine::world& w, object& canvas, const object& play) {
 }
 
 void build_missions(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "mission_selection_panel", backdrop);
+    object& p = panel(w, canvas, "mission_selection_panel", menu_backdrop);
     label(w, p, "title", top, {0, -80}, {700, 70}, "SELECT MISSION", 48);
     for (int m = 0; m < mission_count; ++m) {
         vec2 size{300, 300};
@@ -72,7 +71,7 @@ void build_missions(engine::world& w, object& canvas) {
 }
 
 void build_levels(engine::world& w, object& canvas, const object& play) {
-    object& p = panel(w, canvas, "level_selection_panel", backdrop);
+    object& p = panel(w, canvas, "level_selection_panel", menu_backdrop);
     label(w, p, "title", top, {0, -70}, {700, 70}, "SELECT LEVEL", 48);
     constexpr int columns = 10;
     vec2 size{96, 96};
@@ -121,7 +120,7 @@ void build_menu_scene(engine::world& w) {
     object& canvas = kit::canvas(w, "Canvas");
     object& play = w.create("menu_flow");
     play.add<menu_play_button>();
-    panel(w, canvas, "background", backdrop).get<engine::image>()->raycast_target = false;
+    panel(w, canvas, "background", menu_backdrop).get<engine::image>()->raycast_target = false;
     build_header(w, canvas);
     build_main(w, canvas, play);
     build_languages(w, canvas);

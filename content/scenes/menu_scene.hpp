@@ -12,6 +12,8 @@ namespace content {
 inline constexpr const char* menu_scene_name = "main_menu";
 inline constexpr int menu_scene_index = 0;
 inline constexpr int menu_weapons = 4;
+// The colour behind every full-screen menu panel.
+inline constexpr engine::color menu_backdrop{0.08f, 0.1f, 0.08f, 1};
 
 void build_menu_scene(engine::world& w);
 
