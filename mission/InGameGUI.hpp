@@ -85,28 +85,35 @@ public:
     void awake() override;
     void start() override;
 
-    // Called by other behaviours and messages.
+    // Mode and set-up (InGameGUI.cpp).
+    void paused_btn_pressed();
+    void resume_pressed();
+    void make_game_end_mode();
+    void start_play();
+    engine::routine permit_to_fire();
+
+    // Displays (InGameGUI_display.cpp).
     void health_changes(int overall_damage);
     void set_items_gui_values(int air_strike_value, int medic_pack_value, int shield_count_value);
     void refresh_values();
-    void start_play();
-    void reward_video_add_coins();
     void update_soldier_killed();
-    void game_is_ended(bool status);
-    void calculate_scores();
-    engine::routine permit_to_fire();
 
-    // Buttons.
-    void paused_btn_pressed();
-    void resume_pressed();
+    // Buttons that leave the mission or open the store (InGameGUI_buttons.cpp).
     void restart_btn_pressed();
     void home_btn_pressed();
-    void rate_us_pressed();
     void next_button_pressed();
     void buy_button_pressed();
     void air_strike_pressed();
     void medi_kit_pressed();
     void check_for_rockets();
+
+    // The mission's end and the offers of its panels (InGameGUI_offers.cpp).
+    void game_is_ended(bool status);
+    void calculate_scores();
+    void check_is_heyzap_avail();
+    void reward_video_add_coins();
+    void share_add_coins();
+    void rate_us_pressed();
     void share_game();
     void simple_share();
     void share_close_btn();
@@ -114,13 +121,8 @@ public:
     void ok_pressed_share_added_coins();
     void open_more_games();
     void remove_ads();
-    void fbingame() {}
-
-    // Delayed steps and helpers reachable by name.
-    void make_game_end_mode();
-    void check_is_heyzap_avail();
     void show_ads();
-    void share_add_coins();
+    void fbingame() {}
 
     static const engine::message_table& message_table_of();
 

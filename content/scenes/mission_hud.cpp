@@ -1,6 +1,7 @@
 #include "content/scenes/mission_hud.hpp"
 
 #include <string>
+#include <vector>
 
 #include "content/scenes/scene_kit.hpp"
 #include "engine/ui/image.hpp"
@@ -23,12 +24,6 @@ const engine::color gold{1.0f, 0.82f, 0.2f, 1};
 const vec2 wide_button{220, 64};
 const vec2 round_button{120, 120};
 
-// Buttons of the HUD call InGameGUI's handlers on the "ingamegui" object.
-engine::button& hud_button(engine::world& w, object& parent, std::string name, vec2 anchor, vec2 offset,
-                           vec2 size, std::string_view caption, const object& gui, std::string_view op) {
-    return kit::button(w, parent, std::move(name), anchor, offset, size, caption, gui.self(), op);
-}
-
 void build_start_panel(engine::world& w, mission_hud& hud, engine::handle starter) {
     object& p = panel(w, *hud.root, "start_panel", dim);
     label(w, p, "title", centre, {0, 140}, {600, 60}, "MISSION", 48);
@@ -49,12 +44,26 @@ void build_status(engine::world& w, object& p, game::InGameGUI& gui) {
     gui.enemies_killed_count = &label(w, p, "enemies_killed_count", top, {60, -24}, {100, 48}, "0", 34);
 }
 
-void build_consumables(engine::world& w, object& p, object& gui_obj, game::InGameGUI& gui) {
-    auto& air = hud_button(w, p, "air_strike_btn", left, {24, 120}, {110, 90}, "AIR", gui_obj, "air_strike_pressed");
-    gui.air_strike_count = &label(w, air.owner(), "air_strike_count", top_right, {-4, -4}, {40, 30}, "0", 24);
-    auto& medic = hud_button(w, p, "medi_kit_btn", left, {24, 10}, {110, 90}, "MEDIC", gui_obj, "medi_kit_pressed");
-    gui.medi_kit_count = &label(w, medic.owner(), "medi_kit_count", top_right, {-4, -4}, {40, 30}, "0", 24);
-    hud_button(w, p, "pause_btn", top_right, {-24, -24}, {80, 80}, "II", gui_obj, "paused_btn_pressed");
+// The consumables: a button with its count in the corner.
+struct consumable_row {
+    const char* name;
+    vec2 offset;
+    const char* caption;
+    const char* op;
+    const char* count_name;
+    engine::ref<engine::text> game::InGameGUI::*count;
+};
+
+void build_consumables(engine::world& w, object& p, game::InGameGUI& gui) {
+    static const consumable_row rows[]{
+        {"air_strike_btn", {24, 120}, "AIR", "air_strike_pressed", "air_strike_count", &game::InGameGUI::air_strike_count},
+        {"medi_kit_btn", {24, 10}, "MEDIC", "medi_kit_pressed", "medi_kit_count", &game::InGameGUI::medi_kit_count},
+    };
+    for (const consumable_row& r : rows) {
+        auto& b = kit::button(w, p, r.name, left, r.offset, {110, 90}, r.caption, gui.self(), r.op);
+        gui.*r.count = &label(w, b.owner(), r.count_name, top_right, {-4, -4}, {40, 30}, "0", 24);
+    }
+    kit::button(w, p, "pause_btn", top_right, {-24, -24}, {80, 80}, "II", gui.self(), "paused_btn_pressed");
 }
 
 void build_controls(engine::world& w, mission_hud& hud, object& p, engine::handle player) {
@@ -98,65 +107,84 @@ void build_scope(engine::world& w, mission_hud& hud, object& p) {
     hud.head_shot = &head;
 }
 
-void build_pause(engine::world& w, object& root, object& gui_obj, game::InGameGUI& gui) {
-    object& p = panel(w, root, "pause_panel", dim);
-    label(w, p, "title", centre, {0, 170}, {500, 70}, "PAUSED", 52);
-    hud_button(w, p, "resume_btn", centre, {0, 50}, wide_button, "RESUME", gui_obj, "resume_pressed");
-    hud_button(w, p, "restart_btn", centre, {0, -30}, wide_button, "RESTART", gui_obj, "restart_btn_pressed");
-    hud_button(w, p, "home_btn", centre, {0, -110}, wide_button, "HOME", gui_obj, "home_btn_pressed");
-    p.set_active(false);
-    gui.pause_panel = p.self();
+// The panels over the in-game panel, each a table of rows: its labels and its buttons, with the
+// InGameGUI settings they fill. The panels start hidden.
+struct text_row {
+    const char* name;
+    vec2 anchor, offset, size;
+    const char* value;
+    float font_size;
+    engine::ref<engine::text> game::InGameGUI::*field = nullptr;
+};
+struct button_row {
+    const char* name;
+    vec2 anchor, offset, size;
+    const char* caption;
+    const char* op;  // InGameGUI's handler; empty: answered elsewhere
+};
+struct panel_row {
+    const char* name;
+    engine::color backdrop;
+    engine::handle game::InGameGUI::*field;
+    std::vector<text_row> texts;
+    std::vector<button_row> buttons;
+};
+
+using G = game::InGameGUI;
+
+const std::vector<panel_row>& overlay_panels() {
+    static const std::vector<panel_row> rows{
+        {"pause_panel", dim, &G::pause_panel,
+         {{"title", centre, {0, 170}, {500, 70}, "PAUSED", 52}},
+         {{"resume_btn", centre, {0, 50}, wide_button, "RESUME", "resume_pressed"},
+          {"restart_btn", centre, {0, -30}, wide_button, "RESTART", "restart_btn_pressed"},
+          {"home_btn", centre, {0, -110}, wide_button, "HOME", "home_btn_pressed"}}},
+        {"level_success_panel", dim, &G::level_success_panel,
+         {{"title", centre, {0, 220}, {700, 70}, "MISSION ACCOMPLISHED", 48},
+          {"coins_caption", centre, {-90, 120}, {220, 50}, "COINS", 32},
+          {"game_end_total_coins", centre, {90, 120}, {160, 50}, "0", 36, &G::game_end_total_coins},
+          {"kills_caption", centre, {-90, 60}, {220, 50}, "KILLS", 32},
+          {"game_end_enimies_killed_count", centre, {90, 60}, {160, 50}, "0", 36, &G::game_end_enimies_killed_count}},
+         {{"next_btn", centre, {0, -40}, wide_button, "NEXT", "next_button_pressed"},
+          {"restart_btn", centre, {-240, -130}, wide_button, "RESTART", "restart_btn_pressed"},
+          {"home_btn", centre, {0, -130}, wide_button, "HOME", "home_btn_pressed"},
+          // The double-coins offer asks for a reward video; the advertising side answers it.
+          {"double_coins_btn", centre, {240, -130}, wide_button, "2X COINS", ""},
+          {"share_btn", centre, {0, -220}, wide_button, "SHARE +100", "share_game"},
+          {"rate_us_btn", centre, {240, -220}, wide_button, "RATE US", "rate_us_pressed"}}},
+        {"doubled_panel", dim, &G::doubled_panel,
+         {{"double_coins_text", centre, {0, 40}, {300, 60}, "0", 44, &G::double_coins_text}},
+         {{"ok_btn", centre, {0, -60}, wide_button, "OK", "ok_pressed_doubled"}}},
+        {"level_fail_panel", dim, &G::level_fail_panel,
+         {{"title", centre, {0, 200}, {700, 70}, "MISSION FAILED", 48}},
+         {{"restart_btn", centre, {0, 40}, wide_button, "RESTART", "restart_btn_pressed"},
+          {"buy_btn", centre, {0, -40}, wide_button, "STORE", "buy_button_pressed"},
+          {"home_btn", centre, {0, -120}, wide_button, "HOME", "home_btn_pressed"}}},
+        {"rate_us_panel", dim, &G::rate_us_panel, {},
+         {{"rate_btn", centre, {0, 0}, wide_button, "RATE US", "rate_us_pressed"}}},
+        {"share_us_panel", dim, &G::share_us_panel, {},
+         {{"share_btn", centre, {0, 40}, wide_button, "SHARE +100", "share_game"},
+          {"close_btn", centre, {0, -40}, wide_button, "CLOSE", "share_close_btn"}}},
+        {"share_added_coins", dim, &G::share_added_coins,
+         {{"caption", centre, {0, 40}, {500, 60}, "+100 COINS", 44}},
+         {{"ok_btn", centre, {0, -60}, wide_button, "OK", "ok_pressed_share_added_coins"}}},
+    };
+    return rows;
 }
 
-void build_success(engine::world& w, object& root, object& gui_obj, game::InGameGUI& gui) {
-    object& p = panel(w, root, "level_success_panel", dim);
-    label(w, p, "title", centre, {0, 220}, {700, 70}, "MISSION ACCOMPLISHED", 48);
-    label(w, p, "coins_caption", centre, {-90, 120}, {220, 50}, "COINS", 32);
-    gui.game_end_total_coins = &label(w, p, "game_end_total_coins", centre, {90, 120}, {160, 50}, "0", 36);
-    label(w, p, "kills_caption", centre, {-90, 60}, {220, 50}, "KILLS", 32);
-    gui.game_end_enimies_killed_count = &label(w, p, "game_end_enimies_killed_count", centre, {90, 60}, {160, 50}, "0", 36);
-    hud_button(w, p, "next_btn", centre, {0, -40}, wide_button, "NEXT", gui_obj, "next_button_pressed");
-    hud_button(w, p, "restart_btn", centre, {-240, -130}, wide_button, "RESTART", gui_obj, "restart_btn_pressed");
-    hud_button(w, p, "home_btn", centre, {0, -130}, wide_button, "HOME", gui_obj, "home_btn_pressed");
-    // The double-coins offer asks for a reward video; the advertising side answers it.
-    kit::button(w, p, "double_coins_btn", centre, {240, -130}, wide_button, "2X COINS");
-    hud_button(w, p, "share_btn", centre, {0, -220}, wide_button, "SHARE +100", gui_obj, "share_game");
-    hud_button(w, p, "rate_us_btn", centre, {240, -220}, wide_button, "RATE US", gui_obj, "rate_us_pressed");
+void build_panel(engine::world& w, object& root, game::InGameGUI& gui, const panel_row& row) {
+    object& p = panel(w, root, row.name, row.backdrop);
+    for (const text_row& t : row.texts) {
+        engine::text& shown = label(w, p, t.name, t.anchor, t.offset, t.size, t.value, t.font_size);
+        if (t.field) gui.*t.field = &shown;
+    }
+    for (const button_row& b : row.buttons)
+        kit::button(w, p, b.name, b.anchor, b.offset, b.size, b.caption, gui.self(), b.op);
     p.set_active(false);
-    gui.level_success_panel = p.self();
-
-    object& doubled = panel(w, root, "doubled_panel", dim);
-    gui.double_coins_text = &label(w, doubled, "double_coins_text", centre, {0, 40}, {300, 60}, "0", 44);
-    hud_button(w, doubled, "ok_btn", centre, {0, -60}, wide_button, "OK", gui_obj, "ok_pressed_doubled");
-    doubled.set_active(false);
-    gui.doubled_panel = doubled.self();
+    gui.*row.field = p.self();
 }
 
-void build_failure(engine::world& w, object& root, object& gui_obj, game::InGameGUI& gui) {
-    object& p = panel(w, root, "level_fail_panel", dim);
-    label(w, p, "title", centre, {0, 200}, {700, 70}, "MISSION FAILED", 48);
-    hud_button(w, p, "restart_btn", centre, {0, 40}, wide_button, "RESTART", gui_obj, "restart_btn_pressed");
-    hud_button(w, p, "buy_btn", centre, {0, -40}, wide_button, "STORE", gui_obj, "buy_button_pressed");
-    hud_button(w, p, "home_btn", centre, {0, -120}, wide_button, "HOME", gui_obj, "home_btn_pressed");
-    p.set_active(false);
-    gui.level_fail_panel = p.self();
-}
-
-void build_prompts(engine::world& w, object& root, object& gui_obj, game::InGameGUI& gui) {
-    object& rate = panel(w, root, "rate_us_panel", dim);
-    hud_button(w, rate, "rate_btn", centre, {0, 0}, wide_button, "RATE US", gui_obj, "rate_us_pressed");
-    rate.set_active(false);
-    gui.rate_us_panel = rate.self();
-    object& share = panel(w, root, "share_us_panel", dim);
-    hud_button(w, share, "share_btn", centre, {0, 40}, wide_button, "SHARE +100", gui_obj, "share_game");
-    hud_button(w, share, "close_btn", centre, {0, -40}, wide_button, "CLOSE", gui_obj, "share_close_btn");
-    share.set_active(false);
-    gui.share_us_panel = share.self();
-    object& added = panel(w, root, "share_added_coins", dim);
-    label(w, added, "caption", centre, {0, 40}, {500, 60}, "+100 COINS", 44);
-    hud_button(w, added, "ok_btn", centre, {0, -60}, wide_button, "OK", gui_obj, "ok_pressed_share_added_coins");
-    added.set_active(false);
-    gui.share_added_coins = added.self();
+void build_scratches(engine::world& w, object& root, game::InGameGUI& gui) {
     object& scratches = panel(w, root, "scrath_panel", {0.5f, 0, 0, 0.25f});
     scratches.get<engine::image>()->raycast_target = false;
     scratches.set_active(false);
@@ -189,13 +217,11 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     hud.ingame_panel = &ingame;
     build_scope(w, hud, ingame);
     build_status(w, ingame, gui);
-    build_consumables(w, ingame, root, gui);
+    build_consumables(w, ingame, gui);
     build_controls(w, hud, ingame, player);
     build_clip(w, hud, ingame);
-    build_pause(w, root, root, gui);
-    build_success(w, root, root, gui);
-    build_failure(w, root, root, gui);
-    build_prompts(w, root, root, gui);
+    for (const panel_row& row : overlay_panels()) build_panel(w, root, gui, row);
+    build_scratches(w, root, gui);
     build_start_panel(w, hud, starter);
     build_leaving(w, root, gui);
     return hud;

@@ -1,0 +1,133 @@
+// InGameGUI at the mission's end: the score and the end panels, the rating and sharing prompt,
+// and the offers of the end panels (double coins, coins for sharing, rating, more games, no
+// advertising).
+
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/store/store_service.hpp"
+#include "mission/GameManager.hpp"
+#include "mission/InGameGUI.hpp"
+#include "mission/mission_hooks.hpp"
+#include "mission/mission_util.hpp"
+
+namespace game {
+
+using namespace engine::literals;
+using mission_util::set_active;
+using mission_util::set_label;
+
+void InGameGUI::game_is_ended(bool status) {
+    if (is_game_ended) return;
+    is_game_ended = true;
+    game_status = status;
+    calculate_scores();
+    invoke("make_game_end_mode"_n, end_mode_delay);
+    invoke("check_is_heyzap_avail"_n, prompt_delay);
+    set_active(adv_obj, true);
+}
+
+void InGameGUI::calculate_scores() {
+    soldier_killed = GameManager::soldier_killed;
+    infantry_units_killed = GameManager::humvee_destroyed;
+    heli_destroyed = GameManager::heli_destroyed;
+    int r = w().rng().range(3, 6);
+    total_coins = 5 * infantry_units_killed + r * soldier_killed + 10 * heli_destroyed;
+    if (!game_status) {
+        show_end_panel(level_fail_panel);
+        mission_hooks::call(mission_hooks::show_native_ad);
+        mission_hooks::call(mission_hooks::show_interstitial_ad);
+        return;
+    }
+    mission_util::add_stored_coins(w(), total_coins);
+    auto& store = engine::store_of(w());
+    int unlocked = store.get_int("levels_unlocked");
+    if (level_no >= unlocked) {
+        if (unlocked == 9) store.set_int("air_strike_count", store.get_int("air_strike_count") + 3);
+        store.set_int("levels_unlocked", unlocked + 1);
+    }
+    mission_util::send_to_main_camera(w(), "play_mission_accomplish_sound"_n, true);
+    show_end_panel(level_success_panel);
+    engine::log("游戏胜利/失败");
+    mission_hooks::call(mission_hooks::show_native_ad);
+    set_label(game_end_total_coins, total_coins);
+}
+
+void InGameGUI::show_end_panel(const engine::handle& panel) {
+    set_active(ingame_penel, false);
+    set_active(pause_panel, false);
+    set_active(scrath_panel, false);
+    set_active(panel, true);
+}
+
+void InGameGUI::check_is_heyzap_avail() {
+    ++rate_us_iterator;
+    bool odd_turn = rate_us_iterator % 2 != 0;
+    auto& store = engine::store_of(w());
+    if (store.get_int("rate_us_pressed", 0) == 0 && odd_turn) {
+        show_ads();
+        should_show_rate_us = true;
+        return;
+    }
+    if (store.get_int("share_us_propmt", 0) == 0 && odd_turn) {
+        show_ads();
+        should_show_rate_us = false;
+        set_active(rate_us_panel, false);
+        set_active(share_us_panel, false);
+        return;
+    }
+    set_active(rate_us_panel, false);
+    set_active(share_us_panel, false);
+    if (level_no != 1) show_ads();
+}
+
+void InGameGUI::reward_video_add_coins() {
+    mission_util::add_stored_coins(w(), total_coins);
+    set_active(doubled_panel, true);
+    total_coins *= 2;
+    set_label(double_coins_text, total_coins);
+    set_label(game_end_total_coins, total_coins);
+}
+
+void InGameGUI::share_add_coins() {
+    mission_util::add_stored_coins(w(), 100);
+    total_coins += 100;
+    set_label(game_end_total_coins, total_coins);
+}
+
+// ---- offers --------------------------------------------------------------------------------
+
+void InGameGUI::rate_us_pressed() {
+    mission_hooks::call(mission_hooks::open_rate_link);
+    click_sound();
+}
+
+void InGameGUI::share_game() {
+    engine::store_of(w()).set_int("share_us_propmt", 1);
+    mission_hooks::call(mission_hooks::share_the_game);
+    share_add_coins();
+    set_active(share_us_panel, false);
+    set_active(share_added_coins, false);
+}
+
+void InGameGUI::simple_share() { mission_hooks::call(mission_hooks::share_the_game); }
+void InGameGUI::share_close_btn() { set_active(share_us_panel, false); }
+void InGameGUI::ok_pressed_doubled() { set_active(doubled_panel, false); }
+
+void InGameGUI::ok_pressed_share_added_coins() {
+    set_active(share_us_panel, false);
+    set_active(share_added_coins, false);
+}
+
+void InGameGUI::open_more_games() { mission_hooks::call(mission_hooks::open_more_games_link); }
+
+void InGameGUI::remove_ads() {
+    if (!ads_obj) ads_obj = mission_util::tagged(w(), "ads_obj");
+    if (engine::object* ads = ads_obj.get()) ads->send("buy_remove_ads"_n);
+}
+
+void InGameGUI::show_ads() {
+    if (engine::object* ads = ads_obj.get()) ads->send("start_ad"_n);
+}
+
+}  // namespace game
