@@ -12,6 +12,7 @@
 #include "mission/InGameGUI.hpp"
 #include "rifle/Gun.hpp"
 #include "rifle/MouseLook.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace app {
 namespace {
@@ -128,7 +129,7 @@ bool autoplay::sees(engine::object& target, engine::vec3& point) const {
 // The nearest soldier in plain sight; one behind cover is left until no other is seen.
 engine::object* autoplay::pick_target() {
     engine::object* kept = target_.get();
-    if (kept && kept->compare_tag("enemy_soldier") && kept->active_in_hierarchy()) return kept;
+    if (kept && kept->compare_tag(game::tag::enemy_soldier) && kept->active_in_hierarchy()) return kept;
     engine::camera* cam = engine::camera::main();
     if (!cam) return nullptr;
     engine::vec3 eye = cam->owner().position();
@@ -136,7 +137,7 @@ engine::object* autoplay::pick_target() {
     engine::vec3 best_point{};
     float best_d = std::numeric_limits<float>::max();
     bool best_seen = false;
-    for (auto h : world_.find_all_with_tag("enemy_soldier"))
+    for (auto h : world_.find_all_with_tag(game::tag::enemy_soldier))
         if (engine::object* o = h.get()) {
             engine::vec3 p = aim_points(*o).front();
             bool seen = sees(*o, p);

@@ -9,28 +9,29 @@
 #include "rifle/FPSInputController.hpp"
 #include "rifle/Gun.hpp"
 #include "rifle/MouseLook.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace app {
 
 game::InGameGUI* mission_view::hud() const {
-    engine::object* o = world.find_with_tag("ingamegui");
+    engine::object* o = world.find_with_tag(game::tag::ingamegui);
     return o ? o->get<game::InGameGUI>() : nullptr;
 }
 
 game::MouseLook* mission_view::look() const {
-    engine::object* o = world.find_with_tag("Player");
+    engine::object* o = world.find_with_tag(game::tag::Player);
     return o ? o->get_in_children<game::MouseLook>() : nullptr;
 }
 
 // The player's rig holds the controls and the rifles: searching it alone keeps this cheap
 // enough for the built-in player to ask every frame.
 game::FPSInputController* mission_view::buttons() const {
-    engine::object* player = world.find_with_tag("Player");
+    engine::object* player = world.find_with_tag(game::tag::Player);
     return player ? player->get_in_children<game::FPSInputController>() : nullptr;
 }
 
 game::Gun* mission_view::active_gun() const {
-    engine::object* player = world.find_with_tag("Player");
+    engine::object* player = world.find_with_tag(game::tag::Player);
     if (!player) return nullptr;
     for (auto* g : player->get_all_in_children<game::Gun>())
         if (g->is_active_and_enabled()) return g;

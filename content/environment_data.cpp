@@ -1,6 +1,7 @@
 #include "content/environment_data.hpp"
 
 #include "content/json_fields.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 namespace {
@@ -17,7 +18,8 @@ void read_geometry(const entry_reader& r, environment_data& env) {
         s.rotation = er.get_vec3("rotation");
         s.colour = er.get_color("color");
         s.tag = er.get_string("tag");
-        if (s.tag != "wall" && s.tag != "blocker" && s.tag != "building_blocker" && s.tag != "Untagged")
+        if (s.tag != game::tag::wall.text() && s.tag != game::tag::blocker.text() && s.tag != game::tag::building_blocker.text() &&
+            s.tag != "Untagged")
             er.fault("tag", "expected \"wall\", \"blocker\", \"building_blocker\" or \"Untagged\"");
         s.layer = er.get_int("layer");
         if (s.layer < 0 || s.layer > 31) er.fault("layer", "index " + std::to_string(s.layer) + " out of range 0..31");

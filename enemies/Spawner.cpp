@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void Spawner::start() {
 void Spawner::update() {
     const engine::object* original = ObjectSpawn.get();
     if (!original) return;
-    auto enemies = static_cast<float>(w().find_all_with_tag("Enemy").size());
+    auto enemies = static_cast<float>(w().find_all_with_tag(tag::Enemy).size());
     float now = w().time().time();
     if (enemies >= ObjectCount || now < timeSpawnTemp + TimeSpawn) return;
     auto& rng = w().rng();

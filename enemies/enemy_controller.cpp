@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -31,11 +32,11 @@ void drop(engine::rigid_body* body) {
 
 const engine::message_table& enemy_controller::message_table_of() {
     static const engine::message_table table{
-        engine::receive<&enemy_controller::damage_is>("damage_is"),
-        engine::receive<&enemy_controller::damage>("damage"),
-        engine::receive<&enemy_controller::explode>("explode"),
-        engine::receive<&enemy_controller::die_with_air_strike>("die_with_air_strike"),
-        engine::receive<&enemy_controller::my_spawn_id>("my_spawn_id"),
+        engine::receive<&enemy_controller::damage_is>(msg::damage_is),
+        engine::receive<&enemy_controller::damage>(msg::damage),
+        engine::receive<&enemy_controller::explode>(msg::explode),
+        engine::receive<&enemy_controller::die_with_air_strike>(msg::die_with_air_strike),
+        engine::receive<&enemy_controller::my_spawn_id>(msg::my_spawn_id),
     };
     return table;
 }
@@ -106,7 +107,7 @@ void enemy_controller::bleed() {
 
 void enemy_controller::on_trigger_enter(engine::collider& other) {
     engine::object& projectile = other.object();
-    if (!projectile.compare_tag("Bullet"_n)) return;
+    if (!projectile.compare_tag(tag::Bullet)) return;
     // Unlike the messages, a contact still hurts a dead soldier (it never dies twice).
     const projectile_damage* carried = projectile.get<projectile_damage>();
     int loss = carried ? carried->contact_damage() : plain_projectile_damage;
@@ -119,14 +120,14 @@ void enemy_controller::on_trigger_enter(engine::collider& other) {
     if (engine::animation* a = anim.get()) a->stop();
     play_death_clip(death_clip, contact_fade, {});
     die();
-    projectile.send("Active"_n);
+    projectile.send(msg::Active);
 }
 
 void enemy_controller::blast_other_soldiers() {
     const engine::vec3 here = owner().position();
-    for (const engine::handle& h : w().find_all_with_tag("enemy_soldier"_n)) {
+    for (const engine::handle& h : w().find_all_with_tag(tag::enemy_soldier)) {
         engine::object* soldier = h.get();
-        if (soldier && soldier != &owner()) soldier->send("explode"_n, here);
+        if (soldier && soldier != &owner()) soldier->send(msg::explode, here);
     }
 }
 
@@ -147,7 +148,7 @@ void enemy_controller::play_death_clip(int clip, float fade, std::optional<float
 
 void enemy_controller::die() {
     is_soldier_dead = true;
-    owner().set_tag("dead_soldier");
+    owner().set_tag(tag::dead_soldier);
     util::count_kill(w());
     w().destroy(owner(), removal_delay);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_agent.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -24,12 +25,12 @@ void call_if_active(const engine::object& soldier, const char* type, engine::nam
 
 const engine::message_table& enemy_damage::message_table_of() {
     static const engine::message_table table{
-        engine::receive<&enemy_damage::damage_is>("damage_is"),
-        engine::receive<&enemy_damage::die_with_air_strike>("die_with_air_strike"),
-        engine::receive<&enemy_damage::die_with_barrel_explosion>("die_with_barrel_explosion"),
-        engine::receive<&enemy_damage::start_shooting>("start_shooting"),
-        engine::receive<&enemy_damage::golden_shot_stop_navmesh_agent>("golden_shot_stop_navmesh_agent"),
-        engine::receive<&enemy_damage::my_spawn_id>("my_spawn_id"),
+        engine::receive<&enemy_damage::damage_is>(msg::damage_is),
+        engine::receive<&enemy_damage::die_with_air_strike>(msg::die_with_air_strike),
+        engine::receive<&enemy_damage::die_with_barrel_explosion>(msg::die_with_barrel_explosion),
+        engine::receive<&enemy_damage::start_shooting>(msg::start_shooting),
+        engine::receive<&enemy_damage::golden_shot_stop_navmesh_agent>(msg::golden_shot_stop_navmesh_agent),
+        engine::receive<&enemy_damage::my_spawn_id>(msg::my_spawn_id),
         engine::receive<&enemy_damage::destroy_me>("destroy_me"),
     };
     return table;
@@ -74,7 +75,7 @@ void enemy_damage::die_with_barrel_explosion() {
 
 void enemy_damage::start_shooting() {
     if (engine::behaviour* m1 = util::find_behaviour(owner(), movement1)) {
-        util::call(*m1, "start_firing"_n);
+        util::call(*m1, msg::start_firing);
         bind();
         if (animator) animator->set_bool("scared_run", true);
     }
@@ -95,9 +96,9 @@ void enemy_damage::die() {
     bind();
     if (navmesh) navmesh->set_enabled(false);
     if (animator) animator->set_bool("died", true);
-    me.set_tag("dead_soldier");
+    me.set_tag(tag::dead_soldier);
     util::count_kill(w());
-    if (engine::object* voice = w().find_with_tag("interactive_sound"_n)) voice->send("play_you_spotted"_n);
+    if (engine::object* voice = w().find_with_tag(tag::interactive_sound)) voice->send(msg::play_you_spotted);
     invoke("destroy_me"_n, removal_delay);
 }
 

@@ -2,12 +2,13 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
 const engine::message_table& enemy_damage_manager::message_table_of() {
     static const engine::message_table table{
-        engine::receive<&enemy_damage_manager::damage_is>("damage_is"),
+        engine::receive<&enemy_damage_manager::damage_is>(msg::damage_is),
     };
     return table;
 }

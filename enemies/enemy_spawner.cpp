@@ -12,6 +12,7 @@
 #include "mission/InGameGUI.hpp"
 #include "mission/array_start_pos.hpp"
 #include "mission/mission_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -26,9 +27,9 @@ int point_count(const engine::ref<class_of_trans>& points) {
     return list ? static_cast<int>(list->trasn.size()) : 0;
 }
 
-engine::ref<class_of_trans> point_list_on(engine::world& w, std::string_view tag) {
+engine::ref<class_of_trans> point_list_on(engine::world& w, engine::name_id tag) {
     auto* list = mission_util::find_tagged<class_of_trans>(w, tag);
-    if (!list) engine::log("enemy_spawner: no point list on \"" + std::string(tag) + "\"");
+    if (!list) engine::log("enemy_spawner: no point list on \"" + std::string(engine::name_of(tag)) + "\"");
     return list;
 }
 
@@ -61,7 +62,7 @@ void enemy_spawner::awake() {
     }
     auto& store = engine::store_of(w());
     if (!store.has("saved_missiles")) store.set_int("saved_missiles", 0);
-    gui_script = mission_util::find_tagged<InGameGUI>(w(), "ingamegui");
+    gui_script = mission_util::find_tagged<InGameGUI>(w(), tag::ingamegui);
     if (InGameGUI* gui = gui_script.get()) gui->total_level_rockets = max_rockets;
     else engine::log("enemy spawner::: issue in finding ingamegui script");
     max_rockets += store.get_int("saved_missiles", 0);
@@ -71,7 +72,7 @@ void enemy_spawner::start() {
     can_gen_enemies = false;
     waves_completed = false;
 
-    start_positions_script = mission_util::find_tagged<array_start_pos>(w(), "env");
+    start_positions_script = mission_util::find_tagged<array_start_pos>(w(), tag::env);
     if (const array_start_pos* points = start_positions_script.get())
         max_start_pos = static_cast<int>(points->array_enemy_pos.size());
     else
@@ -81,10 +82,10 @@ void enemy_spawner::start() {
     max_waves = level_entry(number_of_waves);
     current_wave = 0;
 
-    start_pos_script = point_list_on(w(), "humvee_spawn_pos");
+    start_pos_script = point_list_on(w(), tag::humvee_spawn_pos);
     max_humvee_start_pos = point_count(start_pos_script);
     humvee_rand_pos = w().rng().range(0, max_humvee_start_pos);
-    heli_start_pos = point_list_on(w(), "heli_spawn_pos");
+    heli_start_pos = point_list_on(w(), tag::heli_spawn_pos);
     max_heli_start_pos = point_count(heli_start_pos);
     ran_heli_start_pos = w().rng().range(0, max_heli_start_pos);
 
@@ -113,12 +114,12 @@ void enemy_spawner::update() {
 
 void enemy_spawner::begin_wave() {
     if (++counter < frames_before_first_check) return;
-    auto alive = static_cast<int>(w().find_all_with_tag("enemy_soldier").size());
+    auto alive = static_cast<int>(w().find_all_with_tag(tag::enemy_soldier).size());
     if (alive > min_enemies) return;
     number_to_generate = std::clamp(w().rng().range(1, max_of_wave), min_wave_size, max_wave_size);
     start_rand = 0;
     can_gen_enemies = true;
-    mission_util::send_to_tagged(w(), "interactive_sound", "play_wave_sound"_n);
+    w().send_to_tagged(tag::interactive_sound, msg::play_wave_sound);
 }
 
 void enemy_spawner::finish_wave() {
@@ -145,8 +146,8 @@ void enemy_spawner::make_soldier() {
     if (const array_start_pos* points = start_positions_script.get()) points->spawn_position(start_rand, position);
     if (const engine::object* original = soldier_template.get()) {
         engine::object& soldier = w().instantiate(*original, position, engine::quat::identity());
-        soldier.send_optional("start_shooting"_n);
-        soldier.send("my_spawn_id"_n, start_rand);
+        soldier.send_optional(msg::start_shooting);
+        soldier.send(msg::my_spawn_id, start_rand);
     } else {
         engine::log("enemy_spawner: no soldier template set");
     }
@@ -177,9 +178,9 @@ void make_vehicle(engine::world& w, const engine::handle& original, const engine
 
 }  // namespace
 
-void enemy_spawner::make_heli() { make_vehicle(w(), heli_template, heli_start_pos, ran_heli_start_pos, "my_spawn_id"_n); }
+void enemy_spawner::make_heli() { make_vehicle(w(), heli_template, heli_start_pos, ran_heli_start_pos, msg::my_spawn_id); }
 
-void enemy_spawner::make_humvee() { make_vehicle(w(), humvee_template, start_pos_script, humvee_rand_pos, "set_spawn_id"_n); }
+void enemy_spawner::make_humvee() { make_vehicle(w(), humvee_template, start_pos_script, humvee_rand_pos, msg::set_spawn_id); }
 
 void enemy_spawner::invoke_humvees() {
     humvee_rand_pos = w().rng().range(0, max_humvee_start_pos);

@@ -9,6 +9,7 @@
 #include "engine/core/world.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game::enemy_util {
 
@@ -34,12 +35,12 @@ void spawn_effect(engine::world& w, const engine::handle& effect, const engine::
 }
 
 void show_health(engine::world& w, const engine::handle& display, int health) {
-    w.send(display, "change_health"_n, health);
+    w.send(display, msg::change_health, health);
 }
 
 void count_kill(engine::world& w) {
     ++GameManager::soldier_killed;
-    engine::object* hud = w.find_with_tag("ingamegui"_n);
+    engine::object* hud = w.find_with_tag(tag::ingamegui);
     if (InGameGUI* gui = hud ? hud->get<InGameGUI>() : nullptr)
         gui->update_soldier_killed();
     else

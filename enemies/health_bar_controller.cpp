@@ -5,12 +5,13 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/image.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
 const engine::message_table& health_bar_controller::message_table_of() {
     static const engine::message_table table{
-        engine::receive<&health_bar_controller::change_health>("change_health"),
+        engine::receive<&health_bar_controller::change_health>(msg::change_health),
     };
     return table;
 }

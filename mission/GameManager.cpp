@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "enemies/enemy_spawner.hpp"
 #include "mission/mission_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -15,7 +16,7 @@ using namespace engine::literals;
 
 const engine::message_table& GameManager::message_table_of() {
     static const engine::message_table table{
-        engine::receive<&GameManager::player_dead>("player_dead"),
+        engine::receive<&GameManager::player_dead>(msg::player_dead),
         engine::receive<&GameManager::call_game_end>("call_game_end"),
         engine::receive<&GameManager::send_msg_for_game_end>("send_msg_for_game_end"),
     };
@@ -23,7 +24,7 @@ const engine::message_table& GameManager::message_table_of() {
 }
 
 void GameManager::awake() {
-    auto* spawner = mission_util::find_tagged<enemy_spawner>(w(), "enemy_spawner");
+    auto* spawner = mission_util::find_tagged<enemy_spawner>(w(), tag::enemy_spawner);
     if (!spawner) {
         engine::log("GameManager: no enemy_spawner in the scene, the level's vehicles are not counted");
         return;
@@ -52,7 +53,7 @@ void GameManager::update() {
 }
 
 bool GameManager::win_conditions_met() const {
-    if (w().find_with_tag("enemy_soldier")) return false;
+    if (w().find_with_tag(tag::enemy_soldier)) return false;
     return humvee_destroyed >= max_humvee && heli_destroyed >= max_heli;
 }
 
@@ -65,10 +66,10 @@ void GameManager::call_game_end() {
     if (game_end_called) return;
     game_end_called = true;
     invoke("send_msg_for_game_end"_n, end_message_delay);
-    auto line = is_game_status ? "play_mission_accomplished"_n : "play_generic_mission_fail"_n;
-    mission_util::send_to_tagged(w(), "interactive_sound", line);
+    engine::name_id line = is_game_status ? msg::play_mission_accomplished.id() : msg::play_generic_mission_fail.id();
+    w().send_to_tagged(tag::interactive_sound, line);
 }
 
-void GameManager::send_msg_for_game_end() { owner().send("game_is_ended"_n, is_game_status); }
+void GameManager::send_msg_for_game_end() { owner().send(msg::game_is_ended, is_game_status); }
 
 }  // namespace game

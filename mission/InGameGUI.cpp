@@ -13,6 +13,7 @@
 #include "mission/GameManager.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -21,12 +22,12 @@ using mission_util::set_active;
 
 const engine::message_table& InGameGUI::message_table_of() {
     static const engine::message_table table{
-        engine::receive<&InGameGUI::health_changes>("health_changes"),
-        engine::receive<&InGameGUI::refresh_values>("refresh_values"),
-        engine::receive<&InGameGUI::start_play>("start_play"),
+        engine::receive<&InGameGUI::health_changes>(msg::health_changes),
+        engine::receive<&InGameGUI::refresh_values>(msg::refresh_values),
+        engine::receive<&InGameGUI::start_play>(msg::start_play),
         engine::receive<&InGameGUI::reward_video_add_coins>("reward_video_add_coins"),
         engine::receive<&InGameGUI::update_soldier_killed>("update_soldier_killed"),
-        engine::receive<&InGameGUI::game_is_ended>("game_is_ended"),
+        engine::receive<&InGameGUI::game_is_ended>(msg::game_is_ended),
         engine::receive<&InGameGUI::calculate_scores>("calculate_scores"),
         engine::receive<&InGameGUI::paused_btn_pressed>("paused_btn_pressed"),
         engine::receive<&InGameGUI::resume_pressed>("resume_pressed"),
@@ -70,12 +71,12 @@ void InGameGUI::start() {
         if (b->type_name() == "store") store_script = self();
     level_no = GameManager::level_no;
     total_level_rockets = enemy_spawner::max_rockets;
-    store_controller = mission_util::tagged(w(), "store_item_controller");
+    store_controller = mission_util::tagged(w(), tag::store_item_controller);
 
     auto& store = engine::store_of(w());
     last_saved_missile_count = store.get_int("saved_missiles", 0);
     can_fire = false;
-    ads_obj = mission_util::tagged(w(), "ads_obj");
+    ads_obj = mission_util::tagged(w(), tag::ads_obj);
     red_cross_hair = false;
     if (!store.has("video_watched")) store.set_int("video_watched", 0);
 
@@ -90,7 +91,7 @@ engine::routine InGameGUI::permit_to_fire() {
 
 // ---- mode ----------------------------------------------------------------------------------
 
-void InGameGUI::click_sound() const { mission_util::send_to_main_camera(w(), "play_click_sound"_n); }
+void InGameGUI::click_sound() const { w().send_to_tagged(tag::MainCamera, msg::play_click_sound); }
 
 void InGameGUI::paused_btn_pressed() {
     set_active(ingame_penel, false);

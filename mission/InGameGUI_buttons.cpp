@@ -11,6 +11,7 @@
 #include "mission/InGameGUI.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -26,8 +27,8 @@ void InGameGUI::load_scene(std::string_view scene) {
         return;
     }
     loading->set_active(true);
-    if (scene.empty()) loading->send("start_loading_loaded"_n);
-    else loading->send("start_loading"_n, scene);
+    if (scene.empty()) loading->send(msg::start_loading_loaded);
+    else loading->send(msg::start_loading, scene);
 }
 
 void InGameGUI::restart_btn_pressed() {
@@ -64,7 +65,7 @@ void InGameGUI::open_store_from(const engine::handle& back_panel) {
         return;
     }
     store->set_active(true);
-    store->send("set_prev_panel"_n, back_panel);
+    store->send(msg::set_prev_panel, back_panel);
     set_active(back_panel, false);
 }
 
@@ -78,8 +79,8 @@ void InGameGUI::air_strike_pressed() {
         open_store_from(ingame_penel);
         return;
     }
-    send_to_store_controller("bombard_enemies"_n);
-    mission_util::send_to_main_camera(w(), "play_request_air_strike"_n, true);
+    send_to_store_controller(msg::bombard_enemies);
+    w().send_to_tagged(tag::MainCamera, msg::play_request_air_strike, {}, true);
 }
 
 void InGameGUI::medi_kit_pressed() {
@@ -87,7 +88,7 @@ void InGameGUI::medi_kit_pressed() {
         open_store_from(ingame_penel);
         return;
     }
-    send_to_store_controller("use_medic_kit"_n);
+    send_to_store_controller(msg::use_medic_kit);
 }
 
 void InGameGUI::check_for_rockets() {

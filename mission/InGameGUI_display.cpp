@@ -6,6 +6,7 @@
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/mission_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -43,6 +44,6 @@ void InGameGUI::update_soldier_killed() {
     set_label(game_end_enimies_killed_count, kills);
 }
 
-void InGameGUI::refresh_values() { send_to_store_controller("calculate_variable_values"_n); }
+void InGameGUI::refresh_values() { send_to_store_controller(msg::calculate_variable_values); }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "mission/InGameGUI.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -46,7 +47,7 @@ void InGameGUI::calculate_scores() {
         if (unlocked == 9) store.set_int("air_strike_count", store.get_int("air_strike_count") + 3);
         store.set_int("levels_unlocked", unlocked + 1);
     }
-    mission_util::send_to_main_camera(w(), "play_mission_accomplish_sound"_n, true);
+    w().send_to_tagged(tag::MainCamera, msg::play_mission_accomplish_sound, {}, true);
     show_end_panel(level_success_panel);
     engine::log("游戏胜利/失败");
     mission_hooks::call(mission_hooks::show_native_ad);
@@ -122,12 +123,12 @@ void InGameGUI::ok_pressed_share_added_coins() {
 void InGameGUI::open_more_games() { mission_hooks::call(mission_hooks::open_more_games_link); }
 
 void InGameGUI::remove_ads() {
-    if (!ads_obj) ads_obj = mission_util::tagged(w(), "ads_obj");
-    if (engine::object* ads = ads_obj.get()) ads->send("buy_remove_ads"_n);
+    if (!ads_obj) ads_obj = mission_util::tagged(w(), tag::ads_obj);
+    if (engine::object* ads = ads_obj.get()) ads->send(msg::buy_remove_ads);
 }
 
 void InGameGUI::show_ads() {
-    if (engine::object* ads = ads_obj.get()) ads->send("start_ad"_n);
+    if (engine::object* ads = ads_obj.get()) ads->send(msg::start_ad);
 }
 
 }  // namespace game

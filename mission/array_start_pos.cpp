@@ -5,11 +5,12 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
 void array_start_pos::awake() {
-    engine::object* player = w().find_with_tag("Player");
+    engine::object* player = w().find_with_tag(tag::Player);
     engine::object* start = player_start_pos.get();
     if (!player || !start) {
         engine::log("array_start_pos: no \"Player\" or no start point, the player stays where it is");

@@ -9,6 +9,7 @@
 #include "mission/GameManager.hpp"
 #include "mission/array_start_pos.hpp"
 #include "mission/mission_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -65,7 +66,7 @@ void env_start_meta::apply(int i) {
     settings.fog_color = *ambient;
     settings.fog_density = w().rng().range(fog_intial_value, fog_final_value);
     if (start_effects_type == start_effects::public_seq) return;
-    const auto* data = mission_util::find_tagged<array_start_pos>(w(), "env");
+    const auto* data = mission_util::find_tagged<array_start_pos>(w(), tag::env);
     if (data && data->should_not_fog) settings.fog_density = fog_intial_value;
 }
 

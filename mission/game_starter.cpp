@@ -10,6 +10,7 @@
 #include "mission/array_start_pos.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -77,7 +78,7 @@ void game_starter::place_first_enemies(const array_start_pos& env) {
         engine::vec3 position{};
         env.spawn_position(a, position);
         engine::object& enemy = w().instantiate(*original, position, engine::quat::identity());
-        if (e == 0) enemy.send("my_spawn_id"_n, a);
+        if (e == 0) enemy.send(msg::my_spawn_id, a);
         a = a + 1 == points ? 0 : a + 1;
     }
 }
@@ -89,7 +90,7 @@ void game_starter::set_mode(int mode) {
 }
 
 void game_starter::on_enable() {
-    gui_script = mission_util::find_tagged<InGameGUI>(w(), "ingamegui");
+    gui_script = mission_util::find_tagged<InGameGUI>(w(), tag::ingamegui);
     if (!gui_script) engine::log("game_starter: no InGameGUI on \"ingamegui\"");
     set_mode(InGameGUI::mode_not_started);
     if (is_game_started) return;
@@ -98,14 +99,14 @@ void game_starter::on_enable() {
 }
 
 void game_starter::start() {
-    ads_obj = mission_util::tagged(w(), "ads_obj");
+    ads_obj = mission_util::tagged(w(), tag::ads_obj);
     // Again here, so the mode holds whatever order the scene's objects were made in.
     set_mode(InGameGUI::mode_not_started);
     GameManager::soldier_killed = 0;
     set_objects_active(false);
     mission_util::set_label(level_show_text, level_no);
     if (!once_called && mission_hooks::advertising_allowed())
-        if (engine::object* ads = ads_obj.get()) ads->send("start_ad"_n);
+        if (engine::object* ads = ads_obj.get()) ads->send(msg::start_ad);
 }
 
 void game_starter::set_objects_active(bool on) {
@@ -122,19 +123,19 @@ void game_starter::start_the_game() {
     w().time().set_time_scale(1);
     set_mode(InGameGUI::mode_playing);
 
-    if (engine::object* tut = w().find_with_tag("tut_manager")) tut->send("custom_start"_n);
+    if (engine::object* tut = w().find_with_tag(tag::tut_manager)) tut->send(msg::custom_start);
     else engine::log("tut_manager not found");
 
     // The routine belongs to the HUD so it outlives this behaviour being switched off.
     if (InGameGUI* gui = gui_script.get()) gui->start_routine(gui->permit_to_fire());
 
-    if (engine::object* voice = w().find_with_tag("interactive_sound"))
-        if (w().rng().range(0, 2) == 0 || level_no == 1) voice->send("play_kill_them_all"_n);
+    if (engine::object* voice = w().find_with_tag(tag::interactive_sound))
+        if (w().rng().range(0, 2) == 0 || level_no == 1) voice->send(msg::play_kill_them_all);
 
     set_objects_active(true);
     mission_util::set_active(start_panel, false);
     set_enabled(false);
-    mission_util::send_to_main_camera(w(), "play_click_sound"_n);
+    w().send_to_tagged(tag::MainCamera, msg::play_click_sound);
 }
 
 }  // namespace game

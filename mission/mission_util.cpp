@@ -7,17 +7,6 @@
 
 namespace game::mission_util {
 
-void send_to_tagged(engine::world& w, std::string_view tag, engine::name_id op, const engine::message_arg& arg) {
-    if (engine::object* o = w.find_with_tag(tag)) o->send(op, arg);
-}
-
-void send_to_main_camera(engine::world& w, engine::name_id op, bool optional) {
-    engine::object* cam = w.find_with_tag("MainCamera");
-    if (!cam) return;
-    if (optional) cam->send_optional(op);
-    else cam->send(op);
-}
-
 void set_active(const engine::handle& panel, bool on) {
     if (engine::object* o = panel.get()) o->set_active(on);
 }
@@ -28,7 +17,7 @@ void set_label(const engine::ref<engine::text>& label, std::string_view value) {
 
 void set_label(const engine::ref<engine::text>& label, int value) { set_label(label, std::to_string(value)); }
 
-engine::handle tagged(engine::world& w, std::string_view tag) {
+engine::handle tagged(engine::world& w, engine::name_id tag) {
     engine::object* o = w.find_with_tag(tag);
     return o ? o->self() : engine::handle{};
 }

@@ -12,18 +12,14 @@
 
 namespace game::mission_util {
 
-// Sends `op` to the object with `tag` when one exists; nothing otherwise.
-void send_to_tagged(engine::world& w, std::string_view tag, engine::name_id op, const engine::message_arg& arg = {});
-// Sends `op` to the main camera (the object tagged "MainCamera") when there is one.
-void send_to_main_camera(engine::world& w, engine::name_id op, bool optional = false);
 // Shows or hides a panel that may be absent.
 void set_active(const engine::handle& panel, bool on);
 void set_label(const engine::ref<engine::text>& label, std::string_view value);
 void set_label(const engine::ref<engine::text>& label, int value);
 // The handle of the tagged object, empty when there is none.
-engine::handle tagged(engine::world& w, std::string_view tag);
+engine::handle tagged(engine::world& w, engine::name_id tag);
 // The behaviour T on the object with `tag`, or nullptr.
-template <class T> T* find_tagged(engine::world& w, std::string_view tag) {
+template <class T> T* find_tagged(engine::world& w, engine::name_id tag) {
     engine::object* o = w.find_with_tag(tag);
     return o ? o->get<T>() : nullptr;
 }

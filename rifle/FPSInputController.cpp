@@ -2,13 +2,14 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
 void FPSInputController::awake() { gunHanddle = owner().get<GunHanddle>(); }
 
 void FPSInputController::start() {
-    engine::object* hud = w().find_with_tag("ingamegui");
+    engine::object* hud = w().find_with_tag(tag::ingamegui);
     if (!hud) return;
     gui_script = hud->get<InGameGUI>();
     if (InGameGUI* gui = gui_script.get()) store_script = gui->store_script;

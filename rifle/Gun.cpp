@@ -12,6 +12,7 @@
 #include "rifle/bullet_manager.hpp"
 #include "rifle/rifle_physics.hpp"
 #include "rifle/rifle_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -89,12 +90,12 @@ void Gun::Shoot() {
 }
 
 void Gun::resolve_hit(object& hit, const vec3& point) {
-    bool head = hit.compare_tag("head");
+    bool head = hit.compare_tag(tag::head);
     object* target = &hit;
     if (head) {
         if (object* blip = head_shot_obj.get()) {
             blip->set_active(true);
-            mission_util::send_to_tagged(w(), "interactive_sound", "play_head_shot"_n);
+            w().send_to_tagged(tag::interactive_sound, msg::play_head_shot);
         } else {
             engine::log("head shot blip is missing");
         }
@@ -105,17 +106,17 @@ void Gun::resolve_hit(object& hit, const vec3& point) {
         case hit_kind::blocker: hit_blocker(); break;
         case hit_kind::golden: hand_over_to_kill_cam(*target, point); break;
         case hit_kind::enemy: hit_enemy(*target, head); break;
-        case hit_kind::barrel: target->send("explode_barrel"_n); break;
+        case hit_kind::barrel: target->send(msg::explode_barrel); break;
         case hit_kind::scenery: hit_scenery(); break;
     }
     apply_miss_penalty();
 }
 
 Gun::hit_kind Gun::classify(const object& target) const {
-    if (target.compare_tag("blocker")) return hit_kind::blocker;
-    if (target.compare_tag("Enemy") || target.compare_tag("enemy_soldier"))
+    if (target.compare_tag(tag::blocker)) return hit_kind::blocker;
+    if (target.compare_tag(tag::Enemy) || target.compare_tag(tag::enemy_soldier))
         return bullet_manager::Instance().should_golden_bullet() ? hit_kind::golden : hit_kind::enemy;
-    if (target.compare_tag("explosion_barrel")) return hit_kind::barrel;
+    if (target.compare_tag(tag::explosion_barrel)) return hit_kind::barrel;
     return hit_kind::scenery;
 }
 
@@ -127,13 +128,13 @@ void Gun::hit_blocker() {
 }
 
 void Gun::hand_over_to_kill_cam(object& target, const vec3& point) {
-    rifle_util::send_to_all_tagged(w(), "enemy_soldier", "golden_shot_stop_navmesh_agent"_n);
+    w().send_to_all_tagged(tag::enemy_soldier, msg::golden_shot_stop_navmesh_agent, {}, true);
     if (object* bullet_template = golden_bullet_obj.get()) {
         object* start = golden_bullet_pos.get();
         vec3 at = start ? start->position() : owner().position();
         object& bullet = w().instantiate(*bullet_template, at, engine::quat::identity());
-        bullet.send("set_final_target"_n, point);
-        bullet.send("set_final_gb"_n, target.self());
+        bullet.send(msg::set_final_target, point);
+        bullet.send(msg::set_final_gb, target.self());
     } else {
         engine::log("Gun: the golden bullet template is missing");
     }
@@ -141,7 +142,7 @@ void Gun::hand_over_to_kill_cam(object& target, const vec3& point) {
 }
 
 void Gun::hit_enemy(object& target, bool head) {
-    target.send("damage_is"_n, hit_damage(GameManager::current_level(), head));
+    target.send(msg::damage_is, hit_damage(GameManager::current_level(), head));
     if (!flag_alarmed) {
         flag_alarmed = true;
         alarm_enemies();
@@ -152,28 +153,28 @@ void Gun::hit_enemy(object& target, bool head) {
 void Gun::hit_scenery() {
     ++cons_bullet_miss;
     ++bullet_missed;
-    if (!w().find_with_tag("interactive_sound")) return;
+    if (!w().find_with_tag(tag::interactive_sound)) return;
     // The first miss of the mission always comments, later ones half the time.
     if (bullet_missed == 1 || w().rng().range(0, 2) == 0) ask_for_wasted_bullet_line();
 }
 
 void Gun::ask_for_wasted_bullet_line() const {
-    mission_util::send_to_tagged(w(), "interactive_sound", "play_dont_waste_bulet"_n);
+    w().send_to_tagged(tag::interactive_sound, msg::play_dont_waste_bulet);
 }
 
 void Gun::apply_miss_penalty() {
     if (cons_bullet_miss != 2 || !flag_alarmed) return;
     cons_bullet_miss = 0;
-    owner().root().send("make_damage"_n, miss_penalty_for(GameManager::current_level()));
+    owner().root().send(msg::make_damage, miss_penalty_for(GameManager::current_level()));
 }
 
 void Gun::alarm_enemies() {
-    rifle_util::send_to_all_tagged(w(), "enemy_soldier", "start_shooting"_n);
-    if (object* music = ingame_music.get()) music->send("change_music"_n, 2);
+    w().send_to_all_tagged(tag::enemy_soldier, msg::start_shooting, {}, true);
+    if (object* music = ingame_music.get()) music->send(msg::change_music, 2);
 }
 
 void Gun::bullet_fired() {
-    if (object* panel = clip_size_panel.get()) panel->send_optional("set_bullet_active"_n, AmmoIn);
+    if (object* panel = clip_size_panel.get()) panel->send_optional(msg::set_bullet_active, AmmoIn);
 }
 
 void Gun::use_up_round() {

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "menus/game_data.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -74,7 +75,7 @@ const engine::message_table& GunHanddle::message_table_of() {
         engine::receive<&GunHanddle::Reload>("Reload"),
         engine::receive<&GunHanddle::ZoomAdjust>("ZoomAdjust"),
         engine::receive<&GunHanddle::HoldBreath>("HoldBreath"),
-        engine::receive<&GunHanddle::hide_gun>("hide_gun"),
+        engine::receive<&GunHanddle::hide_gun>(msg::hide_gun),
     };
     return t;
 }

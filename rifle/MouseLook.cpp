@@ -11,6 +11,7 @@
 #include "mission/array_start_pos.hpp"
 #include "rifle/FPSController.hpp"
 #include "rifle/rifle_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -18,7 +19,7 @@ using engine::vec3;
 using rifle_util::clamp;
 
 void MouseLook::start() {
-    if (engine::object* env = w().find_with_tag("env"))
+    if (engine::object* env = w().find_with_tag(tag::env))
         if (auto* level = env->get<array_start_pos>()) {
             minimumX = level->rot_x_limits.y;
             maximumX = level->rot_x_limits.x;
@@ -33,7 +34,7 @@ void MouseLook::start() {
     maximumX = 360;
     minimumY = 0;
     maximumY = 40;
-    if (engine::object* hud = w().find_with_tag("ingamegui")) gui_script = hud->get<InGameGUI>();
+    if (engine::object* hud = w().find_with_tag(tag::ingamegui)) gui_script = hud->get<InGameGUI>();
     if (!gui_script) engine::log("MouseLook: no InGameGUI on \"ingamegui\"; aiming stays off");
 }
 

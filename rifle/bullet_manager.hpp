@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -15,7 +16,7 @@ public:
 
     float bullet_damage_capacity = 100;  // damage of the plain travelling bullet
     bool is_sound_on = true;
-    std::string enemy_tag = "enemy_soldier";
+    std::string enemy_tag{tag::enemy_soldier.text()};
 
     // True when exactly one object carries enemy_tag right now.
     bool should_golden_bullet() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.hpp"
 #include "menus/game_data.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void clip_size_manager::set_bullet_active(int numbers) {
 
 const engine::message_table& clip_size_manager::message_table_of() {
     static const engine::message_table t{
-        engine::receive<&clip_size_manager::set_bullet_active>("set_bullet_active"),
+        engine::receive<&clip_size_manager::set_bullet_active>(msg::set_bullet_active),
     };
     return t;
 }

@@ -7,10 +7,6 @@
 
 namespace game::rifle_util {
 
-void send_to_all_tagged(engine::world& w, std::string_view tag, engine::name_id op) {
-    for (const engine::handle& h : w.find_all_with_tag(tag)) w.send(h, op, {}, true);
-}
-
 engine::quat random_rotation(engine::random& rng) {
     // Shoemake's method: three uniform draws give a uniform unit quaternion.
     float u1 = rng.value(), u2 = rng.value(), u3 = rng.value();

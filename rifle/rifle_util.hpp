@@ -1,20 +1,14 @@
 #pragma once
 // Small helpers the rifle and aim behaviours share.
 
-#include <string_view>
-
 #include "engine/core/math.hpp"
-#include "engine/core/names.hpp"
 
 namespace engine {
-class world;
 class random;
 }  // namespace engine
 
 namespace game::rifle_util {
 
-// Sends `op` (no receiver required) to every object with `tag`, skipping ones removed meanwhile.
-void send_to_all_tagged(engine::world& w, std::string_view tag, engine::name_id op);
 // A uniformly distributed rotation.
 engine::quat random_rotation(engine::random& rng);
 // Clamps as the level data expects: below `min` gives `min`, else above `max` gives `max`

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "enemies/class_of_trans.hpp"
 #include "mission/array_start_pos.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -101,7 +102,7 @@ void add_barrels(engine::world& w, object& root, const environment_data& env) {
         vec3 size{0.9f, 1.2f, 0.9f};
         object& b = solid(w, group, name, engine::primitive::cylinder, size, env.barrels[i] + vec3{0, size.y * 0.5f, 0},
                           engine::quat::identity(), barrel_red);
-        b.set_tag("explosion_barrel");
+        b.set_tag(game::tag::explosion_barrel);
     }
 }
 
@@ -123,7 +124,7 @@ engine::object& environment_template(engine::world& w, const environment_data& e
     std::string name = environment_template_name(env.name);
     if (object* existing = w.find_template(name)) return *existing;
     object& root = w.create_template(name);
-    root.set_tag("env");
+    root.set_tag(game::tag::env);
     add_scenery(w, root, env);
 
     std::vector<vec3> starts;

@@ -14,6 +14,7 @@
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_build_settings.hpp"
 #include "engine/nav/nav_geometry.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -23,14 +24,14 @@ inline constexpr std::string_view geometry = "geometry";
 inline constexpr std::string_view ground = "ground";
 inline constexpr std::string_view player_starts = "player_starts";
 inline constexpr std::string_view spawn_points = "array_enemy_pos";
-inline constexpr std::string_view wandering = "dest_wand";
-inline constexpr std::string_view firing = "dest_pos";
+inline constexpr std::string_view wandering = game::tag::dest_wand.text();
+inline constexpr std::string_view firing = game::tag::dest_pos.text();
 inline constexpr std::string_view step_out = "pillar_new_destination";
-inline constexpr std::string_view humvee_spawns = "humvee_spawn_pos";
-inline constexpr std::string_view humvee_ends = "humvee_end_pos";
-inline constexpr std::string_view heli_spawns = "heli_spawn_pos";
-inline constexpr std::string_view heli_hover = "heli_dest_pos";
-inline constexpr std::string_view birds = "bird_moving_container";
+inline constexpr std::string_view humvee_spawns = game::tag::humvee_spawn_pos.text();
+inline constexpr std::string_view humvee_ends = game::tag::humvee_end_pos.text();
+inline constexpr std::string_view heli_spawns = game::tag::heli_spawn_pos.text();
+inline constexpr std::string_view heli_hover = game::tag::heli_dest_pos.text();
+inline constexpr std::string_view birds = game::tag::bird_moving_container.text();
 inline constexpr std::string_view barrels = "barrels";
 }  // namespace env_parts
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "mission/show_values.hpp"
 #include "rifle/sensitivity_value.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -131,7 +132,7 @@ void build_ad_dialogs(engine::world& w) {
     object& bridge = w.create("ad_bridge");
     object& dialogs = kit::canvas(w, "CustomCanvas", 100);
     dialogs.set_parent(&bridge, false);
-    dialogs.set_tag("CustomCanvas");
+    dialogs.set_tag(game::tag::CustomCanvas);
     object& p = panel(w, dialogs, "Panel");
     dialog(w, p, "LoopDialog", "Watch a video for a reward?");
     dialog(w, p, "RewardDialog", "Watch a video to get your reward?");

@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
 #include "mission/show_values.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -114,7 +115,7 @@ void build_loading(engine::world& w, object& canvas) {
 
 void build_menu_scene(engine::world& w) {
     object& cam = w.create("Main Camera");
-    cam.set_tag("MainCamera");
+    cam.set_tag(game::tag::MainCamera);
     cam.add<engine::camera>();
 
     object& canvas = kit::canvas(w, "Canvas");

@@ -8,6 +8,7 @@
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "rifle/clip_size_manager.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -91,7 +92,7 @@ void build_clip(engine::world& w, mission_hud& hud, object& p) {
 void build_scope(engine::world& w, mission_hud& hud, object& p) {
     // The scope view: a dark surround with a reticle; shown while zoomed, under the buttons.
     object& zoom = panel(w, p, "zoom_panel");
-    zoom.set_tag("zoom_panel");
+    zoom.set_tag(game::tag::zoom_panel);
     picture(w, zoom, "scope_left", left, {}, {300, 720}, scope_black);
     picture(w, zoom, "scope_right", right, {}, {300, 720}, scope_black);
     picture(w, zoom, "reticle_h", centre, {}, {560, 2}, {0, 0, 0, 1});
@@ -207,7 +208,7 @@ void build_leaving(engine::world& w, object& root, game::InGameGUI& gui) {
 mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::handle player) {
     mission_hud hud;
     object& root = kit::canvas(w, "ingamegui", 10);
-    root.set_tag("ingamegui");
+    root.set_tag(game::tag::ingamegui);
     auto& gui = root.add<game::InGameGUI>();
     root.add<game::GameManager>();
     hud.root = &root;

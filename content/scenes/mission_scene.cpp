@@ -15,6 +15,7 @@
 #include "mission/env_start_meta.hpp"
 #include "mission/game_starter.hpp"
 #include "rifle/bullet_manager.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -23,8 +24,9 @@ namespace {
 using engine::object;
 
 // Objects other behaviours find by tag whose own behaviours come with later parts of the game.
-constexpr std::string_view waiting_tags[] = {"store_item_controller", "interactive_sound", "ingame_music",
-                                             "enemy_effect_controller", "weapon_controller"};
+constexpr std::string_view waiting_tags[] = {game::tag::store_item_controller.text(), game::tag::interactive_sound.text(),
+                                             game::tag::ingame_music.text(), game::tag::enemy_effect_controller.text(),
+                                             game::tag::weapon_controller.text()};
 
 void fill_environments(engine::world& w, const content_set& c, int level, game::game_starter& starter) {
     object& places = w.create("env_array_pos");
@@ -52,7 +54,7 @@ void fill_enemy_templates(engine::world& w, const content_set& c, game::game_sta
 
 void add_spawner(engine::world& w, const content_set& c, int level, game::game_starter& starter) {
     object& o = w.create("enemy_spawner");
-    o.set_tag("enemy_spawner");
+    o.set_tag(game::tag::enemy_spawner);
     auto& s = o.add<game::enemy_spawner>();
     s.number_of_waves = c.levels.column(&level_entry::number_of_waves);
     s.max_number_of_waves = c.levels.column(&level_entry::max_number_of_waves);
@@ -109,9 +111,9 @@ bool takes_message(const object& o, engine::name_id op) {
 void choose_last_shot(engine::world& w) {
     using namespace engine::literals;
     const object* bullet = w.find_template(golden_bullet_template_name);
-    bool ready = bullet && takes_message(*bullet, "set_final_gb"_n);
+    bool ready = bullet && takes_message(*bullet, game::msg::set_final_gb);
     if (!ready) engine::log("the kill-cam bullet cannot take a target: the last soldier is shot like the others");
-    game::bullet_manager::Instance().set_enemy_tag(ready ? "enemy_soldier" : no_kill_cam_tag);
+    game::bullet_manager::Instance().set_enemy_tag(ready ? game::tag::enemy_soldier.text() : no_kill_cam_tag);
 }
 
 }  // namespace
@@ -129,7 +131,7 @@ void build_mission_scene(engine::world& w) {
     for (std::string_view tag : waiting_tags) {
         object& o = w.create(std::string(tag));
         o.set_tag(tag);
-        if (tag == "ingame_music") music = o.self();
+        if (tag == game::tag::ingame_music.text()) music = o.self();
     }
     equip_player(w, player, hud, music);
 

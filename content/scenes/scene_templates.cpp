@@ -22,6 +22,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "presentation/destroy_after.hpp"
 #include "presentation/move_forward.hpp"
+#include "mission/vocabulary.hpp"
 #endif
 
 namespace content {
@@ -33,17 +34,17 @@ constexpr float eye_height = 1.6f;
 
 engine::object& stand_in_player(engine::world& w) {
     engine::object& root = w.create_template(std::string(player_template_name));
-    root.set_tag("Player");
+    root.set_tag(game::tag::Player);
     engine::object& view = kit::point(w, root, "FPSView", {0, eye_height, 0});
     engine::object& eye = kit::point(w, view, "MainCamera");
-    eye.set_tag("MainCamera");
+    eye.set_tag(game::tag::MainCamera);
     eye.add<engine::camera>();
     return root;
 }
 
 engine::object& stand_in_soldier(engine::world& w, const enemy_template_info& info) {
     engine::object& root = w.create_template(info.name);
-    root.set_tag(info.family == enemy_family::bird ? "Enemy" : "enemy_soldier");
+    root.set_tag(info.family == enemy_family::bird ? game::tag::Enemy.id() : game::tag::enemy_soldier.id());
     engine::object& body = kit::point(w, root, "body", {0, 0.9f, 0});
     body.set_local_scale({0.6f, 0.9f, 0.6f});
     body.add<engine::mesh_renderer>(engine::primitive::capsule, engine::material({0.35f, 0.4f, 0.25f, 1}));

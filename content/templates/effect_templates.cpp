@@ -6,13 +6,14 @@
 #include "content/templates/templates.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
 namespace {
 
 engine::object& effect(engine::object& root) {
-    root.set_tag(tags::effect);
+    root.set_tag(game::tag::Particle);
     root.set_layer(layers::see_through);
     return root;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/object.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/character_controller.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -35,7 +36,7 @@ void add_body(engine::object& root) {
 
 engine::object& add_main_camera(engine::object& view) {
     engine::object& cam_obj = pivot(view, "MainCamera");
-    cam_obj.set_tag(tags::main_camera);
+    cam_obj.set_tag(game::tag::MainCamera);
     add_camera(cam_obj, {60, 0.3f, 1600, 0, engine::camera_clear::sky,
                          engine::camera::all_layers & ~layers::bit(layers::rifle_view)});
     cam_obj.add<engine::audio_source>();
@@ -63,7 +64,7 @@ void add_rifle(engine::object& holder, rifle_kind kind) {
 }  // namespace
 
 engine::object& build_player(engine::object& root) {
-    root.set_tag(tags::player);
+    root.set_tag(game::tag::Player);
     root.set_layer(layers::see_through);
     add_body(root);
     engine::object& view = pivot(root, "FPSView", {0, eye_height, 0});

@@ -15,6 +15,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -36,27 +37,27 @@ void add_trigger_body(engine::object& root, float radius) {
 }  // namespace
 
 engine::object& build_tracer(engine::object& root) {
-    root.set_tag(tags::player_projectile);
+    root.set_tag(game::tag::Bullet);
     build_tracer_model(root, 6.0f, palette::tracer);
     return root;
 }
 
 engine::object& build_enemy_bullet(engine::object& root) {
-    root.set_tag(tags::enemy_projectile);
+    root.set_tag(game::tag::enemy_bullet);
     build_tracer_model(root, 1.2f, enemy_tracer);
     add_trigger_body(root, 0.15f);
     return root;
 }
 
 engine::object& build_enemy_rocket(engine::object& root) {
-    root.set_tag(tags::enemy_projectile);
+    root.set_tag(game::tag::enemy_bullet);
     build_rocket_model(root, enemy_rocket_paint);
     add_trigger_body(root, 0.3f);
     return root;
 }
 
 engine::object& build_player_bullet(engine::object& root) {
-    root.set_tag(tags::player_projectile);
+    root.set_tag(game::tag::Bullet);
     build_tracer_model(root, 2.0f, palette::tracer);
     add_trigger_body(root, 0.15f);
     return root;
@@ -64,7 +65,7 @@ engine::object& build_player_bullet(engine::object& root) {
 
 engine::object& build_player_rocket(engine::object& root) {
     // Flies under physics (pushed by the launcher), straight: no gravity.
-    root.set_tag(tags::player_projectile);
+    root.set_tag(game::tag::Bullet);
     build_rocket_model(root, player_rocket_paint);
     root.add<engine::sphere_collider>(0.25f);
     auto& rb = root.add<engine::rigid_body>(5.0f);
@@ -73,7 +74,7 @@ engine::object& build_player_rocket(engine::object& root) {
 }
 
 engine::object& build_shell(engine::object& root) {
-    root.set_tag(tags::effect);
+    root.set_tag(game::tag::Particle);
     root.set_layer(layers::see_through);
     build_shell_model(root);
     root.add<engine::box_collider>(engine::vec3{0.024f, 0.024f, 0.066f});

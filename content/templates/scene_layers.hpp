@@ -1,5 +1,5 @@
 #pragma once
-// Tags and collision/render layers the templates carry.
+// Collision and render layers the templates carry (their tags are the game's vocabulary).
 
 #include <cstdint>
 
@@ -11,18 +11,5 @@ inline constexpr int see_through = 8;  // the rifle's ray passes: the player's o
 inline constexpr int rifle_view = 9;   // the first-person rifle, drawn only by the rifle camera
 inline constexpr std::uint32_t bit(int layer) { return 1u << layer; }
 }  // namespace layers
-
-namespace tags {
-inline constexpr const char* player = "Player";
-inline constexpr const char* main_camera = "MainCamera";
-inline constexpr const char* enemy_soldier = "enemy_soldier";
-inline constexpr const char* head = "head";
-inline constexpr const char* vehicle = "Enemy";
-inline constexpr const char* barrel = "explosion_barrel";
-inline constexpr const char* player_projectile = "Bullet";
-inline constexpr const char* enemy_projectile = "enemy_bullet";  // never "Bullet": soldiers take those as hits
-inline constexpr const char* effect = "Particle";
-inline constexpr const char* bird = "bird";
-}  // namespace tags
 
 }  // namespace content

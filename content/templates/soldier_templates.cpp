@@ -16,6 +16,7 @@
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -34,13 +35,13 @@ constexpr engine::color canopy_colour{0.92f, 0.92f, 0.88f, 1};
 
 // Everything a soldier of either family has; returns the animated Body.
 engine::object& build_soldier(engine::object& root, const soldier_look& look) {
-    root.set_tag(tags::enemy_soldier);
+    root.set_tag(game::tag::enemy_soldier);
     root.set_layer(layers::standard);
     engine::object& body = build_soldier_model(root, look);
     // The body capsule stops below the head so a shot at head height meets the head first.
     root.add<engine::capsule_collider>(0.28f, 1.5f, 1, engine::vec3{0, 0.75f, 0});
     if (engine::object* head = root.find_child(soldier_paths::head_from_root)) {
-        head->set_tag(tags::head);
+        head->set_tag(game::tag::head);
         head->add<engine::sphere_collider>(soldier_size::head_radius);
     }
     build_health_bar(root, 2.05f);

@@ -13,6 +13,7 @@
 #include "engine/nav/nav_agent.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -23,7 +24,7 @@ constexpr engine::color humvee_paint{0.62f, 0.54f, 0.38f, 1};
 
 // Vehicles are moved by their controllers; a kinematic body lets rockets collide with them.
 void add_vehicle_body(engine::object& root, const engine::vec3& size, const engine::vec3& center) {
-    root.set_tag(tags::vehicle);
+    root.set_tag(game::tag::Enemy);
     root.add<engine::box_collider>(size, center);
     auto& rb = root.add<engine::rigid_body>(2000.0f);
     rb.set_is_kinematic(true);
@@ -60,7 +61,7 @@ engine::object& build_humvee_wreck(engine::object& root) {
 }
 
 engine::object& build_explosive_barrel(engine::object& root) {
-    root.set_tag(tags::barrel);
+    root.set_tag(game::tag::explosion_barrel);
     build_barrel_model(root);
     root.add<engine::box_collider>(engine::vec3{0.7f, 1.2f, 0.7f}, engine::vec3{0, 0.6f, 0});
     return root;
@@ -75,7 +76,7 @@ engine::object& build_jet(engine::object& root) {
 
 engine::object& build_attack_bird(engine::object& root) {
     // No collider: birds have no health, and shots pass them by.
-    root.set_tag(tags::bird);
+    root.set_tag(game::tag::bird);
     root.set_local_scale({1.6f, 1.6f, 1.6f});  // an eagle-sized bird reads at a distance
     build_bird_model(root);
     auto& anim = root.add<engine::animation>(bird_clips());

@@ -39,4 +39,13 @@ name_id operator""_n() {
 }
 }  // namespace literals
 
+// A name fixed at compile time, for a vocabulary of tags and message names: it converts to its
+// interned id (cached after first use, as "..."_n) and keeps its text for text lookups.
+template <fixed_string S>
+struct name_constant {
+    operator name_id() const { return operator""_n<S>(); }
+    name_id id() const { return *this; }
+    static constexpr std::string_view text() { return S.view(); }
+};
+
 }  // namespace engine

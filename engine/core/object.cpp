@@ -11,9 +11,11 @@ object::object(world& w, handle self, std::string name) : world_(&w), self_(self
 
 object::~object() = default;
 
-void object::set_tag(std::string_view t) {
+void object::set_tag(std::string_view t) { set_tag(intern(t)); }
+
+void object::set_tag(name_id t) {
     name_id old = tag_;
-    tag_ = intern(t);
+    tag_ = t;
     if (old != tag_) world_->tag_changed(*this, old);
 }
 

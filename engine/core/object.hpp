@@ -32,6 +32,7 @@ public:
     bool compare_tag(std::string_view t) const { return name_of(tag_) == t; }
     bool compare_tag(name_id t) const { return tag_ == t; }
     void set_tag(std::string_view t);
+    void set_tag(name_id t);
     int layer() const { return layer_; }
     void set_layer(int l);  // 0..31
 

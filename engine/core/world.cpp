@@ -283,6 +283,14 @@ void world::send(const object& o, name_id op, const message_arg& arg, bool optio
         log("message \"" + std::string(name_of(op)) + "\" has no receiver on \"" + o.name_ + "\"");
 }
 
+void world::send_to_tagged(name_id tag, name_id op, const message_arg& arg, bool optional) const {
+    if (object* o = find_with_tag(tag)) send(*o, op, arg, optional);
+}
+
+void world::send_to_all_tagged(name_id tag, name_id op, const message_arg& arg, bool optional) const {
+    for (const handle& h : find_all_with_tag(tag)) send(h, op, arg, optional);
+}
+
 // ---- finds ----------------------------------------------------------------------------
 
 object* world::find_with_tag(name_id tag) const {

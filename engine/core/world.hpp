@@ -72,6 +72,11 @@ public:
     // behaviour on the target has the operation.
     void send(handle target, name_id op, const message_arg& arg = {}, bool optional = false) const;
     void send(const object& target, name_id op, const message_arg& arg = {}, bool optional = false) const;
+    // To the active object with `tag` (the one find_with_tag gives); nothing when there is none.
+    void send_to_tagged(name_id tag, name_id op, const message_arg& arg = {}, bool optional = false) const;
+    // To every active object with `tag`, as found at the call: members removed by an earlier
+    // receiver are skipped.
+    void send_to_all_tagged(name_id tag, name_id op, const message_arg& arg = {}, bool optional = false) const;
 
     engine::clock& time() { return clock_; }
     const engine::clock& time() const { return clock_; }

@@ -117,12 +117,13 @@ template <auto Fn> void thunk(behaviour& b, const message_arg& a) {
 }  // namespace detail
 
 // An entry of a class's message table: receive<&enemy_damage::damage_is>("damage_is").
-template <auto Fn> receiver_entry receive(std::string_view name) {
+template <auto Fn> receiver_entry receive(name_id name) {
     using info = detail::member_fn<decltype(Fn)>;
     arg_kind k = arg_kind::none;
     if constexpr (!std::is_void_v<typename info::param>) k = detail::kind_of<typename info::param>();
-    return {intern(name), k, &detail::thunk<Fn>};
+    return {name, k, &detail::thunk<Fn>};
 }
+template <auto Fn> receiver_entry receive(std::string_view name) { return receive<Fn>(intern(name)); }
 
 // Whether a receiver taking `param` accepts an argument of kind `given`.
 bool accepts(arg_kind param, arg_kind given);

@@ -151,4 +151,69 @@ TEST(messages, literal_names_intern_once) {
     EXPECT_EQ(engine::find_name("never_sent_anywhere"), engine::name_id{});
 }
 
+// A soldier of a tagged set: counts "hit"; the first one hit calls in a reinforcement.
+class soldier : public engine::behaviour_of<soldier> {
+public:
+    static constexpr const char* type_name = "soldier";
+    int hits = 0;
+    bool calls_reinforcement = false;
+    void hit(int d) {
+        hits += d;
+        if (calls_reinforcement) w().create("reinforcement").set_tag("squad"_n);
+    }
+    static const engine::message_table& message_table_of() {
+        static const engine::message_table t{engine::receive<&soldier::hit>("hit")};
+        return t;
+    }
+};
+
+TEST(messages, tagged_sends_reach_active_objects_with_the_tag) {
+    engine::world w;
+    engine::log_control::clear();
+    auto& resting = w.create("resting");
+    resting.set_tag("squad");
+    resting.set_active(false);
+    auto& a = w.create("a");
+    a.set_tag("squad");
+    auto& b = w.create("b");
+    b.set_tag("squad");
+    auto& first = a.add<soldier>();
+    auto& second_one = b.add<soldier>();
+    auto& third = resting.add<soldier>();
+
+    w.send_to_tagged("squad"_n, "hit"_n, 1);
+    EXPECT_EQ(first.hits + second_one.hits, 1);  // one of them, never the inactive one
+    EXPECT_EQ(third.hits, 0);
+
+    first.calls_reinforcement = true;
+    w.send_to_all_tagged("squad"_n, "hit"_n, 10);
+    EXPECT_EQ(first.hits + second_one.hits, 21);
+    EXPECT_EQ(third.hits, 0);
+    // Reinforcements called in by a receiver are not in the snapshot; they have no receiver
+    // and would have logged.
+    EXPECT_FALSE(engine::log_control::contains("has no receiver"));
+    EXPECT_EQ(w.find_all_with_tag("squad"_n).size(), 3u);
+
+    // Nobody with the tag: nothing happens and nothing is logged.
+    w.send_to_tagged("nobody"_n, "hit"_n, 1);
+    w.send_to_all_tagged("nobody"_n, "hit"_n, 1);
+    EXPECT_FALSE(engine::log_control::contains("has no receiver"));
+    // The optional flag holds as for a plain send.
+    w.send_to_all_tagged("squad"_n, "unknown"_n, {}, true);
+    EXPECT_FALSE(engine::log_control::contains("has no receiver"));
+    w.send_to_all_tagged("squad"_n, "unknown"_n);
+    EXPECT_TRUE(engine::log_control::contains("has no receiver on \"reinforcement\""));
+}
+
+TEST(messages, name_constants_are_the_interned_names) {
+    constexpr engine::name_constant<"play_head_shot"> head_shot{};
+    static_assert(head_shot.text() == "play_head_shot");
+    EXPECT_EQ(head_shot.id(), "play_head_shot"_n);
+    engine::world w;
+    auto& o = w.create("o");
+    o.set_tag(engine::name_constant<"Player">{});
+    EXPECT_TRUE(o.compare_tag("Player"));
+    EXPECT_EQ(w.find_with_tag("Player"), &o);
+}
+
 }  // namespace
