@@ -27,6 +27,7 @@ using engine::vec3;
 constexpr std::string_view barrel_templates[] = {"explosive_barrel"};
 const engine::color barrel_red{0.7f, 0.12f, 0.08f, 1};
 constexpr float cylinder_sides = 8;
+constexpr float big_shape = 150;  // metres: boxes this wide are drawn tiled, so haze follows the distance
 
 // A primitive of `size` with a box collider over it (cylinders: over their bounding box).
 object& solid(engine::world& w, object& parent, const std::string& name, engine::primitive shape,
@@ -35,6 +36,7 @@ object& solid(engine::world& w, object& parent, const std::string& name, engine:
     o.set_local_position(position);
     o.set_local_rotation(rotation);
     bool round = shape == engine::primitive::cylinder;
+    if (shape == engine::primitive::box && std::max(size.x, size.z) > big_shape) shape = engine::primitive::tiled_box;
     // The built-in cylinder is 2 high and 1 across; the box is 1 each way.
     o.set_local_scale(round ? vec3{size.x, size.y * 0.5f, size.z} : size);
     o.add<engine::mesh_renderer>(shape, engine::material(c));
@@ -52,7 +54,7 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
     }
     object& ground = kit::point(w, root, std::string(env_parts::ground));
     for (const ground_slab& g : env.ground)
-        solid(w, ground, g.name, engine::primitive::box, g.size, g.position, engine::euler({0, g.yaw, 0}), g.colour);
+        solid(w, ground, g.name, engine::primitive::tiled_box, g.size, g.position, engine::euler({0, g.yaw, 0}), g.colour);
 }
 
 object& point_list(engine::world& w, object& root, std::string_view name, const std::vector<vec3>& points,

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int round_segments = 18;
+constexpr int tiled_box_cells = 24;
 
 struct builder {
     mesh_data m;
@@ -35,6 +36,22 @@ struct builder {
         auto a = vertex(centre - u - v, n, {0, 0}), b = vertex(centre + u - v, n, {1, 0});
         auto c = vertex(centre + u + v, n, {1, 1}), d = vertex(centre - u + v, n, {0, 1});
         quad(a, b, c, d);
+    }
+    // The same rectangle cut into cells x cells quads.
+    void face_grid(vec3 centre, vec3 u, vec3 v, vec3 n, int cells) {
+        auto first = static_cast<std::uint32_t>(m.positions.size());
+        const float step = 2.0f / static_cast<float>(cells);
+        for (int j = 0; j <= cells; ++j)
+            for (int i = 0; i <= cells; ++i) {
+                float a = -1 + step * static_cast<float>(i), b = -1 + step * static_cast<float>(j);
+                vertex(centre + u * a + v * b, n, {(a + 1) * 0.5f, (b + 1) * 0.5f});
+            }
+        const auto row = static_cast<std::uint32_t>(cells + 1);
+        for (std::uint32_t j = 0; j + 1 < row; ++j)
+            for (std::uint32_t i = 0; i + 1 < row; ++i) {
+                std::uint32_t a = first + j * row + i;
+                quad(a, a + 1, a + row + 1, a + row);
+            }
     }
     // Rings of a surface of revolution about Y: ring i at height y[i] with radius r[i] and
     // normals from nrm(i, angle). Consecutive rings are joined.
@@ -68,13 +85,15 @@ struct builder {
 
 vec3 around(float a, float radius, float y) { return {radius * std::sin(a), y, radius * std::cos(a)}; }
 
-mesh_data box() {
+// A unit box; with cells > 1 each face is a grid (see tiled_box).
+mesh_data box(int cells = 1) {
     builder b;
     const vec3 axes[3] = {vec3::right(), vec3::up(), vec3::forward()};
     for (int k = 0; k < 3; ++k)
         for (float sign : {1.0f, -1.0f}) {
             vec3 n = axes[k] * sign, u = axes[(k + 1) % 3] * 0.5f, v = axes[(k + 2) % 3] * 0.5f;
-            b.face(n * 0.5f, u, v, n);
+            if (cells > 1) b.face_grid(n * 0.5f, u, v, n, cells);
+            else b.face(n * 0.5f, u, v, n);
         }
     return b.m;
 }
@@ -125,6 +144,7 @@ mesh_data build_primitive_mesh(primitive p) {
         case primitive::sphere: return rounded(0.5f, 0.0f);
         case primitive::plane: return plane();
         case primitive::quad: return quad();
+        case primitive::tiled_box: return box(tiled_box_cells);
         case primitive::box:
         default: return box();
     }

@@ -9,7 +9,7 @@ namespace engine {
 
 std::string_view primitive_name(primitive p) {
     static constexpr std::array<std::string_view, static_cast<std::size_t>(primitive::count)> names{
-        "box", "cylinder", "capsule", "sphere", "plane", "quad"};
+        "box", "cylinder", "capsule", "sphere", "plane", "quad", "tiled_box"};
     auto i = static_cast<std::size_t>(p);
     return i < names.size() ? names[i] : "box";
 }

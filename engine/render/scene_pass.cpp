@@ -50,18 +50,31 @@ scene_pass::~scene_pass() {
     for (auto& [k, g] : named_) release(g);
     release(dome_);
     glDeleteBuffers(1, &instance_vbo_);
-    glDeleteProgram(mesh_program_);
+    glDeleteProgram(plain_.id);
+    glDeleteProgram(textured_.id);
     glDeleteProgram(sky_program_);
 }
 
+bool scene_pass::make_mesh_program(mesh_program& p, const char* label, const char* fragment) {
+    p.id = gl::make_program(label, shaders::mesh_vertex, fragment);
+    if (!p.id) return false;
+    auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.view_proj = u("u_view_proj");
+    p.camera_pos = u("u_camera_pos");
+    p.light_dir = u("u_light_dir");
+    p.light_color = u("u_light_color");
+    p.ambient = u("u_ambient");
+    p.fog = u("u_fog");
+    p.texture = u("u_texture");
+    return true;
+}
+
 bool scene_pass::init() {
-    mesh_program_ = gl::make_program("mesh", shaders::mesh_vertex, shaders::mesh_fragment);
     sky_program_ = gl::make_program("sky", shaders::sky_vertex, shaders::sky_fragment);
-    if (!mesh_program_ || !sky_program_) return false;
+    if (!make_mesh_program(plain_, "mesh", shaders::mesh_fragment) ||
+        !make_mesh_program(textured_, "textured mesh", shaders::textured_mesh_fragment) || !sky_program_)
+        return false;
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    mesh_u_ = {u(mesh_program_, "u_view_proj"), u(mesh_program_, "u_camera_pos"), u(mesh_program_, "u_light_dir"),
-               u(mesh_program_, "u_light_color"), u(mesh_program_, "u_ambient"), u(mesh_program_, "u_fog"),
-               u(mesh_program_, "u_use_texture"), u(mesh_program_, "u_texture")};
     sky_u_ = {u(sky_program_, "u_view_proj"), u(sky_program_, "u_fog_density"), u(sky_program_, "u_zenith"), u(sky_program_, "u_horizon"),
               u(sky_program_, "u_ground"), u(sky_program_, "u_sun"), u(sky_program_, "u_sun_toward"),
               u(sky_program_, "u_sun_size"), u(sky_program_, "u_stars"), u(sky_program_, "u_fog")};
@@ -206,7 +219,7 @@ void scene_pass::draw_runs(std::size_t first, std::size_t count, render_stats& s
         glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
         bind_instances(i);
         bool textured = head.texture != 0;
-        if (first_run || textured != texture_state) gl::set(mesh_u_.use_texture, textured ? 1.0f : 0.0f);
+        if (first_run || textured != texture_state) glUseProgram(textured ? textured_.id : plain_.id);
         if (textured && head.texture != bound_texture) glBindTexture(GL_TEXTURE_2D, bound_texture = head.texture);
         texture_state = textured;
         first_run = false;
@@ -215,6 +228,17 @@ void scene_pass::draw_runs(std::size_t first, std::size_t count, render_stats& s
         stats.instances += static_cast<int>(end - i);
         i = end;
     }
+}
+
+void scene_pass::set_frame_uniforms(const mesh_program& p, const camera& cam, const scene_lighting& light) {
+    glUseProgram(p.id);
+    gl::set(p.view_proj, cam.projection_matrix() * cam.view_matrix());
+    gl::set(p.camera_pos, cam.owner().position());
+    gl::set(p.light_dir, normalize(light.light_dir));
+    gl::set_rgb(p.light_color, light.light);
+    gl::set_rgb(p.ambient, light.ambient);
+    glUniform4f(p.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
+    glUniform1i(p.texture, 0);
 }
 
 void scene_pass::draw(const camera& cam, const std::vector<mesh_renderer*>& renderers, const material* sky,
@@ -232,14 +256,8 @@ void scene_pass::draw(const camera& cam, const std::vector<mesh_renderer*>& rend
     glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_data_.size() * sizeof(float)), instance_data_.data(), GL_STREAM_DRAW);
 
-    glUseProgram(mesh_program_);
-    gl::set(mesh_u_.view_proj, cam.projection_matrix() * cam.view_matrix());
-    gl::set(mesh_u_.camera_pos, cam.owner().position());
-    gl::set(mesh_u_.light_dir, normalize(light.light_dir));
-    gl::set_rgb(mesh_u_.light_color, light.light);
-    gl::set_rgb(mesh_u_.ambient, light.ambient);
-    glUniform4f(mesh_u_.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
-    glUniform1i(mesh_u_.texture, 0);
+    set_frame_uniforms(plain_, cam, light);
+    set_frame_uniforms(textured_, cam, light);
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -251,7 +269,6 @@ void scene_pass::draw(const camera& cam, const std::vector<mesh_renderer*>& rend
     draw_runs(0, opaque_.size(), stats);
     if (sky) {
         draw_sky(cam, *sky, light);
-        glUseProgram(mesh_program_);
         glEnable(GL_CULL_FACE);
     }
     if (!transparent_.empty()) {

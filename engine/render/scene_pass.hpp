@@ -64,16 +64,22 @@ private:
     void draw_runs(std::size_t first, std::size_t count, render_stats& stats);
     void bind_instances(std::size_t first_instance);
 
-    GLuint mesh_program_ = 0, sky_program_ = 0;
+    // The plain and the textured mesh programs share the vertex shader and its uniforms.
+    struct mesh_program {
+        GLuint id = 0;
+        GLint view_proj, camera_pos, light_dir, light_color, ambient, fog, texture;
+    };
+    bool make_mesh_program(mesh_program& p, const char* label, const char* fragment);
+    void set_frame_uniforms(const mesh_program& p, const camera& cam, const scene_lighting& light);
+
+    mesh_program plain_, textured_;
+    GLuint sky_program_ = 0;
     GLuint instance_vbo_ = 0;
     gpu_mesh dome_;
     std::vector<gpu_mesh> primitives_;
     std::unordered_map<std::uint32_t, gpu_mesh> named_;
     std::vector<item> opaque_, transparent_;
     std::vector<float> instance_data_;
-    struct {
-        GLint view_proj, camera_pos, light_dir, light_color, ambient, fog, use_texture, texture;
-    } mesh_u_{};
     struct {
         GLint view_proj, fog_density, zenith, horizon, ground, sun, sun_toward, sun_size, stars, fog;
     } sky_u_{};

@@ -3,6 +3,10 @@
 
 namespace engine::shaders {
 
+// Meshes are lit and hazed per vertex: on a software rasteriser the pixels are what cost, so
+// the fragment shaders only add up what the vertices worked out. Big flat shapes (the ground)
+// come as tiled meshes so the haze still follows the distance across them. v_color carries the
+// lit, unhazed share of the colour and the alpha; v_haze the fog colour's share.
 inline constexpr const char* mesh_vertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -14,41 +18,45 @@ layout(location = 6) in vec4 i_model3;
 layout(location = 7) in vec4 i_color;
 uniform mat4 u_view_proj;
 uniform vec3 u_camera_pos;
-out vec3 v_normal;
+uniform vec3 u_light_dir;
+uniform vec3 u_light_color;
+uniform vec3 u_ambient;
+uniform vec4 u_fog;  // rgb colour, a density (0: off)
 out vec4 v_color;
+out vec3 v_haze;
 out vec2 v_uv;
-out float v_distance;
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     vec4 world = model * vec4(a_position, 1.0);
-    v_normal = mat3(model) * a_normal;
-    v_color = i_color;
+    vec3 n = normalize(mat3(model) * a_normal);
+    float diffuse = max(dot(n, -u_light_dir), 0.0);
+    float f = min(u_fog.a * distance(world.xyz, u_camera_pos), 10.0);
+    float clear = clamp(exp(-f * f), 0.0, 1.0);
+    v_color = vec4(i_color.rgb * (u_ambient + u_light_color * diffuse) * clear, i_color.a);
+    v_haze = u_fog.rgb * (1.0 - clear);
     v_uv = a_uv;
-    v_distance = distance(world.xyz, u_camera_pos);
     gl_Position = u_view_proj * world;
 }
 )";
 
 inline constexpr const char* mesh_fragment = R"(#version 300 es
 precision mediump float;
-in vec3 v_normal;
 in vec4 v_color;
+in vec3 v_haze;
+out vec4 o_color;
+void main() { o_color = vec4(v_color.rgb + v_haze, v_color.a); }
+)";
+
+inline constexpr const char* textured_mesh_fragment = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+in vec3 v_haze;
 in vec2 v_uv;
-in float v_distance;
-uniform vec3 u_light_dir;
-uniform vec3 u_light_color;
-uniform vec3 u_ambient;
-uniform vec4 u_fog;  // rgb colour, a density (0: off)
-uniform float u_use_texture;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
-    vec4 base = v_color;
-    if (u_use_texture > 0.5) base *= texture(u_texture, v_uv);
-    float diffuse = max(dot(normalize(v_normal), -u_light_dir), 0.0);
-    vec3 lit = base.rgb * (u_ambient + u_light_color * diffuse);
-    float f = min(u_fog.a * v_distance, 10.0);
-    o_color = vec4(mix(u_fog.rgb, lit, clamp(exp(-f * f), 0.0, 1.0)), base.a);
+    vec4 t = texture(u_texture, v_uv);
+    o_color = vec4(v_color.rgb * t.rgb + v_haze, v_color.a * t.a);
 }
 )";
 
