@@ -1,14 +1,21 @@
-// The reference mission view: a level's environment, 12 soldiers, 2 vehicles and the HUD at
-// 1280x720, drawn through SDL's offscreen driver with the game's logic running. Reports the
-// frame time median and 99th percentile and the process's peak memory.
-// Usage: mission_view_bench [FRAMES [LEVEL]]   (600 frames of level 12 by default)
+// The reference mission view: a level's environment, at least 12 soldiers, 2 vehicles and the
+// HUD at 1280x720, drawn through SDL's offscreen driver with the game's logic running. Reports
+// the frame time median and 99th percentile per level, the rasteriser's thread count
+// (LP_NUM_THREADS, llvmpipe's own default when unset) and the process's peak memory.
+// Usage: mission_view_bench [FRAMES [LEVEL]]   (600 frames; without a level, the busiest level
+// of each environment in turn)
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
+
+#include "content/content_dir.hpp"
+#include "content/level_table.hpp"
 
 #include "app/mission_view.hpp"
 #include "content/scenes/scenes.hpp"
@@ -49,26 +56,26 @@ void populate(engine::world& w) {
     place("helicopter", 140, -25, 25);
 }
 
-}  // namespace
+// Per environment, the level that starts with the most enemies and vehicles (the later on a tie).
+std::vector<std::pair<int, std::string>> busiest_levels() {
+    std::vector<std::string> faults;
+    content::level_table table =
+        content::load_level_table(content::default_content_dir() / "levels.json", "levels.json", faults);
+    std::map<std::string, std::pair<std::size_t, int>> best;
+    for (const content::level_entry& e : table.levels) {
+        std::size_t load = e.level_elements.size() + static_cast<std::size_t>(e.number_of_helis + e.number_of_humvees);
+        auto [it, fresh] = best.try_emplace(e.environment, load, e.level);
+        if (!fresh && load >= it->second.first) it->second = {load, e.level};
+    }
+    std::vector<std::pair<int, std::string>> levels;
+    for (const auto& [env, pick] : best) levels.emplace_back(pick.second, env);
+    return levels;
+}
 
-int main(int argc, char** argv) {
-    int frames = argc > 1 ? std::atoi(argv[1]) : 600;
-    int level = argc > 2 ? std::atoi(argv[2]) : 12;
-    engine::log_control::set_echo(false);
-    engine::world w(1);
-    engine::add_standard_services(w, {});
-    content::register_scenes(w);
+void run_level(engine::world& w, engine::desktop_driver& driver, int level, const std::string& env, int frames) {
     game::GameManager::level_no = level;
     w.scenes().load("1");
-    engine::desktop_options o;
-    o.offscreen = true;
-    o.vsync = false;
-    o.canvas = &w.service<engine::ui_system>()->draw_list();
-    engine::desktop_driver driver(w, o);
-    if (!driver.open()) {
-        std::fprintf(stderr, "no offscreen GLES context\n");
-        return 1;
-    }
+    driver.frame(1.0f / 60);  // the scene is replaced at the end of this frame
     driver.frame(1.0f / 60);
     if (auto* starter = w.find_of_type<game::game_starter>()) starter->start_the_game();
     for (int i = 0; i < 30; ++i) driver.frame(1.0f / 60);  // the opening swing settles
@@ -79,10 +86,35 @@ int main(int argc, char** argv) {
         driver.frame(1.0f / 60);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    std::printf("mission view, level %d (%s), %zu soldiers: frame p50 %.2f ms, p99 %.2f ms over %d frames\n", level,
+                env.c_str(), w.find_all_with_tag("enemy_soldier").size(), percentile(ms, 0.5), percentile(ms, 0.99), frames);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+    auto levels = argc > 2 ? std::vector<std::pair<int, std::string>>{{std::atoi(argv[2]), "as asked"}} : busiest_levels();
+    engine::log_control::set_echo(false);
+    engine::world w(1);
+    engine::add_standard_services(w, {});
+    content::register_scenes(w);
+    game::GameManager::level_no = levels.empty() ? 1 : levels.front().first;
+    w.scenes().load("1");
+    engine::desktop_options o;
+    o.offscreen = true;
+    o.vsync = false;
+    o.canvas = &w.service<engine::ui_system>()->draw_list();
+    engine::desktop_driver driver(w, o);
+    if (!driver.open()) {
+        std::fprintf(stderr, "no offscreen GLES context\n");
+        return 1;
+    }
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::printf("rasteriser threads: %s\n", threads ? threads : "llvmpipe default (one per core)");
+    for (const auto& [level, env] : levels) run_level(w, driver, level, env, frames);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("mission view, level %d, %zu soldiers: frame p50 %.2f ms, p99 %.2f ms over %d frames; peak memory %.1f MB\n",
-                level, w.find_all_with_tag("enemy_soldier").size(), percentile(ms, 0.5), percentile(ms, 0.99), frames,
-                usage.ru_maxrss / 1024.0);
+    std::printf("peak memory %.1f MB\n", usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -191,8 +191,11 @@ bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& r
         item it{g, tex, centre.z, model, m.final_color()};
         (m.transparent() ? transparent_ : opaque_).push_back(it);
     }
+    // One run per mesh and texture; inside a run near to far, so hidden pixels fail the depth
+    // test before they are shaded.
     std::sort(opaque_.begin(), opaque_.end(), [](const item& a, const item& b) {
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.texture < b.texture;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.texture != b.texture ? a.texture < b.texture : a.depth < b.depth;
     });
     std::sort(transparent_.begin(), transparent_.end(), [](const item& a, const item& b) { return a.depth > b.depth; });
     return !opaque_.empty() || !transparent_.empty();
