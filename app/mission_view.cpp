@@ -10,6 +10,7 @@
 #include "rifle/Gun.hpp"
 #include "rifle/MouseLook.hpp"
 #include "mission/vocabulary.hpp"
+#include "survival/player_damage_controller.hpp"
 
 namespace app {
 
@@ -86,6 +87,16 @@ int mission_view::kills() const { return game::GameManager::soldier_killed; }
 int mission_view::coins() const {
     auto* h = hud();
     return h && h->is_game_ended && h->game_status ? h->total_coins : 0;
+}
+
+game::player_damage_controller* mission_view::player_health() const {
+    engine::object* o = world.find_with_tag(game::tag::Player);
+    return o ? o->get<game::player_damage_controller>() : nullptr;
+}
+
+float mission_view::damage() const {
+    const auto* h = player_health();
+    return h ? h->overall_damage : 0;
 }
 
 }  // namespace app

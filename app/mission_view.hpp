@@ -17,6 +17,7 @@ class InGameGUI;
 class MouseLook;
 class FPSInputController;
 class Gun;
+class player_damage_controller;
 }  // namespace game
 
 namespace app {
@@ -38,6 +39,8 @@ struct mission_view {
     std::string result() const;               // "won", "lost" or "unfinished"
     int kills() const;
     int coins() const;                        // coins credited for the mission
+    game::player_damage_controller* player_health() const;
+    float damage() const;                     // the player's accumulated damage; armour negative
 };
 
 }  // namespace app

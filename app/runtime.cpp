@@ -134,8 +134,9 @@ mission_actions::hooks runtime::console_hooks() {
 // One JSON line with the mission's outcome.
 void runtime::report() {
     mission_view view(world_);
-    std::printf("{\"level\":%d,\"result\":\"%s\",\"kills\":%d,\"coins\":%d,\"frames\":%llu,\"seed\":%llu}\n",
+    std::printf("{\"level\":%d,\"result\":\"%s\",\"kills\":%d,\"coins\":%d,\"damage\":%g,\"frames\":%llu,\"seed\":%llu}\n",
                 game::GameManager::current_level(), view.result().c_str(), view.kills(), view.coins(),
+                static_cast<double>(view.damage()),
                 static_cast<unsigned long long>(frames_), static_cast<unsigned long long>(options_.seed));
     std::fflush(stdout);
 }

@@ -37,22 +37,15 @@ const engine::message_table& enemy_controller::message_table_of() {
         engine::receive<&enemy_controller::explode>(msg::explode),
         engine::receive<&enemy_controller::die_with_air_strike>(msg::die_with_air_strike),
         engine::receive<&enemy_controller::my_spawn_id>(msg::my_spawn_id),
+        engine::receive<&enemy_controller::start_shooting>(msg::start_shooting),
     };
     return table;
 }
-
-void enemy_controller::start() { body(); }
 
 // A soldier may be blasted before its first frame (the frame it was created in).
 engine::rigid_body* enemy_controller::body() {
     if (!gameobject_rigid) gameobject_rigid = owner().get<engine::rigid_body>();
     return gameobject_rigid.get();
-}
-
-void enemy_controller::update() {
-    // The live soldier's standing, descent and firing run elsewhere; once dead only the fall of
-    // a paratrooper is left.
-    if (is_dead && is_paratrooper) fall();
 }
 
 void enemy_controller::fall() {

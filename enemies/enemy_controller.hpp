@@ -1,9 +1,13 @@
 #pragma once
 // The clip soldier: a soldier that stands and fires, or comes down by parachute, playing named
-// clips by index. This file holds its health and death: the damage messages, rockets touching
-// it, the blast of a nearby heavy rocket, and the fall of a paratrooper that died in the air.
-// Every change of health reaches the health bar; at zero or below the soldier plays its death
-// clip, is retagged "dead_soldier", counts as a kill and is removed four seconds later.
+// clips by index.
+// Fighting (enemy_controller_fire.cpp): it waits in its starting clip until alarmed (a
+// paratrooper until half a second after landing), then faces the player and fires one bullet
+// each time its firing clip has played through, near the camera and every fifth at the player.
+// Health and death (enemy_controller.cpp): the damage messages, rockets touching it, the blast
+// of a nearby heavy rocket, and the fall of a paratrooper that died in the air. Every change of
+// health reaches the health bar; at zero or below the soldier plays its death clip, is retagged
+// "dead_soldier", counts as a kill and is removed four seconds later.
 
 #include <optional>
 #include <string>
@@ -13,6 +17,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/messages/message.hpp"
+#include "engine/time/routine.hpp"
 
 namespace engine {
 class animation;
@@ -20,6 +25,8 @@ class rigid_body;
 }  // namespace engine
 
 namespace game {
+
+class InGameGUI;
 
 class enemy_controller : public engine::behaviour_of<enemy_controller> {
 public:
@@ -46,9 +53,26 @@ public:
     engine::handle parachute_obj;
     engine::ref<engine::rigid_body> gameobject_rigid;  // bound on the first frame
 
+    // Fighting.
+    engine::handle player;  // the object tagged "Player"
+    engine::vec3 player_pos{};
+    engine::handle cam_transform;  // the main camera
+    bool is_running = false;       // not firing yet (a paratrooper: still coming down)
+    engine::vec3 target_point{};   // a paratrooper's landing point
+    int counter = 0;               // fifth-frame counter of the descent
+    int bullet_count = 0;
+    engine::ref<InGameGUI> gui_script;
+    engine::handle bullet;           // template
+    engine::handle bullet_fire_pos;  // muzzle point
+    engine::handle arrow_ptr;        // optional pointer above the soldier on early levels
+
+    void awake() override;
     void start() override;
     void update() override;
     void on_trigger_enter(engine::collider& other) override;
+
+    void start_shooting();
+    engine::routine start_shooting_paraTrooper();
 
     // Named operations.
     void damage_is(float damage);
@@ -67,8 +91,21 @@ public:
     static constexpr int heavy_rocket_damage = 80;  // rockets above this blast the other soldiers
     static constexpr float removal_delay = 4.0f;
 
+    static constexpr float descent_step = 45.0f;  // units per second of frame time, every fifth frame
+    static constexpr float landing_distance = 0.2f;
+    static constexpr float landing_pause = 0.5f;
+    static constexpr float drop_height = 50.0f;
+    static constexpr int last_arrow_level = 9;
+
 private:
     engine::rigid_body* body();
+    void descend();
+    void keep_playing();
+    void fire_bullet();
+    void face_player();
+    void begin_firing();
+    const std::string* clip(int index) const;
+    bool reported_missing_ = false;
     // A damage message on a live soldier: loses `loss`, then as after_hit.
     bool take(int loss, int clip, std::optional<float> clip_speed = {});
     // Shows the new health, bleeds, and at zero or below dies with clip `clip` (played at

@@ -1,6 +1,7 @@
 #include "enemies/enemy_damage.hpp"
 
 #include "enemies/enemy_util.hpp"
+#include "enemies/enemy_weapon_controller.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
@@ -74,6 +75,8 @@ void enemy_damage::die_with_barrel_explosion() {
 }
 
 void enemy_damage::start_shooting() {
+    // A soldier that carries a weapon opens fire once alarmed.
+    if (auto* weapon = owner().get_in_children<enemy_weapon_controller>()) weapon->start_firing();
     if (engine::behaviour* m1 = util::find_behaviour(owner(), movement1)) {
         util::call(*m1, msg::start_firing);
         bind();
@@ -96,6 +99,7 @@ void enemy_damage::die() {
     bind();
     if (navmesh) navmesh->set_enabled(false);
     if (animator) animator->set_bool("died", true);
+    if (auto* weapon = me.get_in_children<enemy_weapon_controller>()) weapon->set_enabled(false);
     me.set_tag(tag::dead_soldier);
     util::count_kill(w());
     if (engine::object* voice = w().find_with_tag(tag::interactive_sound)) voice->send(msg::play_you_spotted);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/hud_textures.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/ui/image.hpp"
 #include "mission/GameManager.hpp"
@@ -186,10 +187,21 @@ void build_panel(engine::world& w, object& root, game::InGameGUI& gui, const pan
 }
 
 void build_scratches(engine::world& w, object& root, game::InGameGUI& gui) {
-    object& scratches = panel(w, root, "scrath_panel", {0.5f, 0, 0, 0.25f});
-    scratches.get<engine::image>()->raycast_target = false;
+    object& scratches = panel(w, root, "scrath_panel", {0.55f, 0.05f, 0.05f, 0.9f});
+    auto& marks = *scratches.get<engine::image>();
+    marks.raycast_target = false;
+    marks.set_texture(scratches_texture);
     scratches.set_active(false);
     gui.scrath_panel = scratches.self();
+}
+
+// Under every panel: the view tints red at the edges after a hit.
+engine::image& build_damage_overlay(engine::world& w, object& root) {
+    object& o = panel(w, root, "damage_shower_texture", {0.85f, 0.05f, 0.03f, 1});
+    auto& overlay = *o.get<engine::image>();
+    overlay.raycast_target = false;
+    overlay.set_texture(damage_vignette_texture);
+    return overlay;
 }
 
 void build_leaving(engine::world& w, object& root, game::InGameGUI& gui) {
@@ -212,6 +224,8 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     auto& gui = root.add<game::InGameGUI>();
     root.add<game::GameManager>();
     hud.root = &root;
+    add_hud_textures(w);
+    hud.damage_overlay = &build_damage_overlay(w, root);
 
     object& ingame = panel(w, root, "ingame_penel");
     gui.ingame_penel = ingame.self();
@@ -225,6 +239,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     build_scratches(w, root, gui);
     build_start_panel(w, hud, starter);
     build_leaving(w, root, gui);
+    hud.scratches = gui.scrath_panel.get();
     return hud;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 
@@ -24,6 +25,8 @@ struct mission_hud {
     engine::object* zoom_slider_area = nullptr;
     engine::object* clip_panel = nullptr;
     engine::object* head_shot = nullptr;
+    engine::image* damage_overlay = nullptr;  // the red vignette of a hit
+    engine::object* scratches = nullptr;      // screen scratches of the scripted death
 };
 
 inline constexpr int clip_icons = 10;  // the largest magazine of any rifle

@@ -11,6 +11,7 @@
 #include "rifle/Gun.hpp"
 #include "rifle/GunHanddle.hpp"
 #include "rifle/MouseLook.hpp"
+#include "survival/player_damage_controller.hpp"
 
 namespace content {
 
@@ -79,6 +80,11 @@ void equip_player(engine::world& w, engine::object& player, const mission_hud& h
     auto& holder = ensure<game::GunHanddle>(player);
     holder.FPScamera = camera_at(player, camera_path);
     ensure<game::FPSInputController>(player);
+    auto& health = ensure<game::player_damage_controller>(player);
+    health.damage_shower_texture = hud.damage_overlay;
+    health.scraths = hud.scratches ? hud.scratches->self() : engine::handle{};
+    health.ingame_panel = hud.ingame_panel->self();
+    health.ragdol_player = template_handle(w, "player_ragdoll");
     if (object* rifles = player.find_child(rifles_path))
         for (object* rifle : rifles->children()) equip_rifle(w, *rifle, player, motor, hud, music);
 }

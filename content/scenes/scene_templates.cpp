@@ -12,8 +12,11 @@
 #include "content/models/soldier_model.hpp"
 #include "content/templates/template_names.hpp"
 #include "content/templates/templates.hpp"
+#include "content/models/vehicle_models.hpp"
+#include "enemies/enemy_bullet_mover.hpp"
 #include "enemies/enemy_controller.hpp"
 #include "enemies/enemy_damage.hpp"
+#include "enemies/enemy_weapon_controller.hpp"
 #include "enemies/enemy_properties.hpp"
 #include "enemies/health_bar_controller.hpp"
 #include "engine/anim/animation.hpp"
@@ -66,6 +69,18 @@ constexpr effect_life effect_lives[] = {
 };
 constexpr float tracer_speed = 150.0f;  // units per second: a streak the eye can follow
 
+// The weapons enemies carry: seconds between shots, the range that arms them by itself (0:
+// only an alarm does), and whether rockets come with the bullets.
+struct weapon_setting {
+    float fire_rate;
+    float min_distance;
+    bool has_rocket;
+};
+constexpr weapon_setting rifleman_rifle{2.0f, 0, false};
+constexpr weapon_setting humvee_gun{0.3f, 200, false};
+constexpr weapon_setting helicopter_gun{0.25f, 260, true};
+constexpr float enemy_rocket_damage = 10;
+
 template <class T> T& ensure(engine::object& o) {
     if (T* b = o.get<T>()) return *b;
     return o.add<T>();
@@ -93,6 +108,17 @@ engine::handle equip_health_bar(engine::object& soldier) {
     return bar->self();
 }
 
+// An automatic weapon on `weapon`, firing from `muzzle`.
+void equip_weapon(engine::world& w, engine::object& weapon, engine::handle muzzle, const weapon_setting& s) {
+    auto& gun = ensure<game::enemy_weapon_controller>(weapon);
+    gun.bullet = template_handle(w, template_names::enemy_bullet);
+    gun.bullet_pos = muzzle;
+    gun.fire_rate = s.fire_rate;
+    gun.min_distance = s.min_distance;
+    gun.has_rocket = s.has_rocket;
+    if (s.has_rocket) gun.rocket = template_handle(w, template_names::enemy_rocket);
+}
+
 void equip_state_graph_soldier(engine::world& w, engine::object& soldier) {
     auto& damage = ensure<game::enemy_damage>(soldier);
     damage.navmesh = soldier.get<engine::nav_agent>();
@@ -102,6 +128,9 @@ void equip_state_graph_soldier(engine::world& w, engine::object& soldier) {
     damage.barrel_explosion = template_handle(w, template_names::barrel_explosion);
     damage.health_dis_contrl = equip_health_bar(soldier);
     ensure<game::enemy_properties>(soldier);
+    // The rifle's muzzle turns to the player unseen; the alarm arms it.
+    engine::handle muzzle = child_handle(soldier, soldier_paths::muzzle_from_root);
+    if (engine::object* m = muzzle.get()) equip_weapon(w, *m, muzzle, rifleman_rifle);
 }
 
 void equip_clip_soldier(engine::world& w, engine::object& soldier, bool paratrooper) {
@@ -115,6 +144,28 @@ void equip_clip_soldier(engine::world& w, engine::object& soldier, bool paratroo
     c.health_dis_contrl = equip_health_bar(soldier);
     c.is_paratrooper = paratrooper;
     if (paratrooper) c.parachute_obj = child_handle(soldier, "Parachute");
+    c.bullet = template_handle(w, template_names::enemy_bullet);
+    c.bullet_fire_pos = child_handle(soldier, soldier_paths::muzzle_from_root);
+}
+
+void equip_vehicle(engine::world& w, std::string_view name, const weapon_setting& s) {
+    engine::object* vehicle = w.find_template(name);
+    if (!vehicle) return;
+    engine::object* weapon = vehicle->find_child(vehicle_paths::weapon);
+    if (!weapon) {
+        engine::log("template \"" + vehicle->name() + "\" has no \"" + vehicle_paths::weapon + "\"");
+        return;
+    }
+    equip_weapon(w, *weapon, child_handle(*vehicle, vehicle_paths::weapon_muzzle), s);
+}
+
+void equip_projectiles(engine::world& w) {
+    if (engine::object* t = w.find_template(template_names::enemy_bullet)) ensure<game::enemy_bullet_mover>(*t);
+    if (engine::object* t = w.find_template(template_names::enemy_rocket)) {
+        auto& rocket = ensure<game::enemy_bullet_mover>(*t);
+        rocket.is_rocket = true;
+        rocket.damage = enemy_rocket_damage;
+    }
 }
 
 void equip_effects(engine::world& w) {
@@ -130,6 +181,9 @@ void equip_templates(engine::world& w) {
         if (engine::object* t = w.find_template(name)) equip_state_graph_soldier(w, *t);
     if (engine::object* t = w.find_template(template_names::gunner)) equip_clip_soldier(w, *t, false);
     if (engine::object* t = w.find_template(template_names::paratrooper)) equip_clip_soldier(w, *t, true);
+    equip_vehicle(w, template_names::humvee, humvee_gun);
+    equip_vehicle(w, template_names::helicopter, helicopter_gun);
+    equip_projectiles(w);
     equip_effects(w);
 }
 

@@ -5,6 +5,7 @@
 #include "content/models/model_kit.hpp"
 #include "content/models/rifle_anim.hpp"
 #include "content/models/rifle_models.hpp"
+#include "content/models/soldier_model.hpp"
 #include "content/templates/camera_setup.hpp"
 #include "content/templates/rig_paths.hpp"
 #include "content/templates/scene_layers.hpp"
@@ -14,6 +15,7 @@
 #include "engine/core/object.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/character_controller.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace content {
@@ -73,6 +75,20 @@ engine::object& build_player(engine::object& root) {
     engine::object& holder = pivot(gun_camera, "Rifles");
     for (rifle_kind k : rifle_kinds) add_rifle(holder, k);
     pivot(main_camera, "golden_bullet_pos", {0.15f, -0.12f, 0.9f});
+    return root;
+}
+
+engine::object& build_player_ragdoll(engine::object& root) {
+    // The player's own body, pitching forward off the vantage point when a bird brings him down.
+    constexpr soldier_look player_look{{0.24f, 0.26f, 0.20f, 1}, {0.20f, 0.20f, 0.16f, 1}, {0.16f, 0.17f, 0.14f, 1},
+                                       {0.14f, 0.14f, 0.12f, 1}};
+    root.set_layer(layers::see_through);
+    build_soldier_model(root, player_look);
+    set_layer_recursive(root, layers::see_through);
+    root.add<engine::capsule_collider>(0.3f, 1.8f, 1, engine::vec3{0, 0.9f, 0});
+    auto& rb = root.add<engine::rigid_body>(70.0f);
+    rb.set_velocity({0, 1.0f, 2.5f});
+    rb.set_angular_velocity({1.6f, 0, 0.3f});
     return root;
 }
 

@@ -20,6 +20,7 @@ namespace n = template_names;
 // Every template the game registers, in the order they are built.
 constexpr template_entry template_table[] = {
     {n::player, build_player},
+    {n::player_ragdoll, build_player_ragdoll},
     {n::rifleman, build_rifleman},
     {n::patrol_rifleman, build_patrol_rifleman},
     {n::gunner, build_gunner},

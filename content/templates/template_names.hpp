@@ -10,6 +10,7 @@ namespace content {
 
 namespace template_names {
 inline constexpr std::string_view player = "player";                      // the player rig
+inline constexpr std::string_view player_ragdoll = "player_ragdoll";      // the player's falling body
 inline constexpr std::string_view rifleman = "rifleman";                  // state graph, looks around, takes cover
 inline constexpr std::string_view patrol_rifleman = "patrol_rifleman";    // state graph, patrols then attacks
 inline constexpr std::string_view gunner = "gunner";                      // clip soldier, stands and fires

@@ -26,6 +26,7 @@ template_status register_templates(engine::world& w);
 
 // The builders, one per template, each filling `root` (a fresh template root).
 engine::object& build_player(engine::object& root);
+engine::object& build_player_ragdoll(engine::object& root);
 engine::object& build_rifleman(engine::object& root);
 engine::object& build_patrol_rifleman(engine::object& root);
 engine::object& build_gunner(engine::object& root);

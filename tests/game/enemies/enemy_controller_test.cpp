@@ -56,7 +56,7 @@ TEST_F(clip_soldier_test, each_damage_message_takes_its_share) {
         EXPECT_EQ(s.is_soldier_dead, c.clip != nullptr);
         EXPECT_EQ(game::GameManager::soldier_killed, c.clip ? 1 : 0);
         EXPECT_EQ(s.owner().tag(), c.clip ? "dead_soldier" : "enemy_soldier");
-        EXPECT_EQ(s.current_animation, c.clip ? c.clip : "");
+        EXPECT_EQ(s.current_animation, c.clip ? c.clip : "clip7");  // alive: the starting clip
         if (c.clip) {
             EXPECT_TRUE(s.anim->is_playing(c.clip));
         }

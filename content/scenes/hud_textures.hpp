@@ -1,0 +1,19 @@
+#pragma once
+// The HUD's drawn textures, made in code: the red vignette of a hit and the screen scratches of
+// the scripted death. White with alpha, so the picture's colour tints them.
+
+#include <string_view>
+
+namespace engine {
+class world;
+}
+
+namespace content {
+
+inline constexpr std::string_view damage_vignette_texture = "damage_vignette";
+inline constexpr std::string_view scratches_texture = "screen_scratches";
+
+// Adds both textures to the world's render assets (once per world).
+void add_hud_textures(engine::world& w);
+
+}  // namespace content

@@ -1,0 +1,74 @@
+#include "enemies/enemy_bullet_mover.hpp"
+
+#include <algorithm>
+
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "mission/GameManager.hpp"
+#include "mission/vocabulary.hpp"
+
+namespace game {
+
+
+float enemy_bullet_mover::bullet_damage_for(int level) {
+    return static_cast<float>(std::clamp(level / 2, 2, 5));
+}
+
+void enemy_bullet_mover::start() {
+    if (!is_rocket) damage = bullet_damage_for(GameManager::current_level());
+    if (owner().position() != target) owner().look_at(target);
+}
+
+void enemy_bullet_mover::update() {
+    if (target == engine::vec3{}) return;  // never aimed: stays where it is
+    engine::object& me = owner();
+    if (me.position() == target) {
+        arrive();
+        return;
+    }
+    engine::vec3 next = engine::move_towards(me.position(), target, speed * w().time().delta_time());
+    sweep_to(next);
+    me.set_position(next);
+}
+
+void enemy_bullet_mover::arrive() {
+    if (is_rocket) {
+        owner().send(msg::show_explosion);
+        if (w().rng().range(1, 5) == 3)
+            w().send_to_tagged(tag::Player, msg::make_damage, rocket_arrival_damage);
+    }
+    w().destroy(owner());
+}
+
+void enemy_bullet_mover::sweep_to(const engine::vec3& next) {
+    if (touched_player_) return;
+    auto* physics = w().service<engine::physics_world>();
+    engine::vec3 path = next - owner().position();
+    float length = engine::length(path);
+    if (!physics || length <= 0) return;
+    for (const engine::raycast_hit& hit : physics->raycast_all(owner().position(), path / length, length,
+                                                               engine::all_layers, true)) {
+        engine::object* o = hit.object.get();
+        if (o && o->compare_tag(tag::Player)) {
+            touch(*o);
+            return;
+        }
+    }
+}
+
+void enemy_bullet_mover::on_trigger_enter(engine::collider& other) {
+    if (other.object().compare_tag(tag::Player)) touch(other.object());
+}
+
+void enemy_bullet_mover::touch(engine::object& player) {
+    if (touched_player_) return;
+    touched_player_ = true;
+    player.send(msg::make_damage, damage);
+    if (!is_rocket) return;  // a bullet flies on to its aim point
+    owner().send(msg::show_explosion);
+    owner().send(msg::Active);
+}
+
+}  // namespace game
