@@ -1,6 +1,7 @@
 #pragma once
 // The console: one command a line ("#" starts a comment), from a file (--exec) or typed in the
-// game. A whole script is checked before anything runs, so a bad line changes nothing.
+// game. A whole script is checked before anything runs, so a bad line changes nothing. The
+// commands themselves are the rows of app/console_commands.
 
 #include <optional>
 #include <string>
@@ -13,10 +14,13 @@ class progress_store;
 
 namespace app {
 
+struct command_row;
+
 struct command {
     int line = 0;
     std::string verb;               // "level", "expect count", "store set", ...
     std::vector<std::string> args;  // already checked for count and form
+    const command_row* row = nullptr;
 };
 
 struct parse_error {
@@ -46,6 +50,8 @@ public:
     virtual void run_frames(int n) = 0;
     virtual void run_seconds(float game_seconds) = 0;
     virtual void quit() = 0;
+    // The run's frame limit (--frames) is reached: nothing that takes frames runs any more.
+    virtual bool out_of_frames() const { return false; }
 };
 
 enum class console_result { done, quit, failed_expectation };
@@ -56,14 +62,14 @@ public:
         : world_(w), store_(store), actions_(actions) {}
     // Runs checked commands in order. A failed expectation prints the line number and what was
     // found (exit code 3 for the caller); a command that cannot be carried out is reported the
-    // same way.
+    // same way. Once the frame limit is reached the rest of the script is left out, with a line
+    // that says so. What a command answers (help) goes to standard output.
     console_result run(const std::vector<command>& commands);
     // One typed line from the in-game console; returns what to show.
     std::string run_interactive(const std::string& line);
 
 private:
-    std::string execute(const command& c);  // empty: fine; else what went wrong
-    std::string expect(const command& c);
+    std::string execute(const command& c, std::string& output);  // empty: fine; else what went wrong
 
     engine::world& world_;
     engine::progress_store& store_;

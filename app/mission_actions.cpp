@@ -22,7 +22,7 @@ std::string mission_actions::set_level(int level) {
     game::GameManager::level_no = level;
     release_aim();
     if (!world_.scenes().load("1")) return "the mission scene is not registered";
-    hooks_.frame();  // the scene is replaced at the end of this frame
+    frame();  // the scene is replaced at the end of this frame
     return {};
 }
 
@@ -36,7 +36,7 @@ std::string mission_actions::press(const std::string& name) { return tap(view_.b
 std::string mission_actions::start() { return tap(view_.start_button(), "start button"); }
 // With an aim held, the press waits (up to five seconds) for the crosshair to be on the target.
 std::string mission_actions::fire() {
-    for (int frame_no = 0; aimer_ && frame_no < 300; ++frame_no) {
+    for (int frame_no = 0; aimer_ && frame_no < 300 && !out_of_frames(); ++frame_no) {
         engine::object* t = aim_target_.get();
         if (!t || aimer_->aim_at(*t)) break;
         hooks_.frame();
@@ -76,7 +76,7 @@ std::string mission_actions::aim(const std::string& tag) {
     if (!best) return "aim: no active object is tagged \"" + tag + "\"";
     aimer_ = std::make_unique<app::autoplay>(world_);
     aim_target_ = best->self();
-    for (int frame = 0; frame < 600 && aim_target_; ++frame) {
+    for (int frame = 0; frame < 600 && aim_target_ && !out_of_frames(); ++frame) {
         if (aimer_->aim_at(*aim_target_.get())) return {};
         hooks_.frame();
     }
@@ -84,7 +84,9 @@ std::string mission_actions::aim(const std::string& tag) {
     return "aim: could not bring \"" + tag + "\" under the crosshair";
 }
 
+// Past the frame limit nothing runs: every loop of frames below ends at once.
 void mission_actions::frame() {
+    if (out_of_frames()) return;
     if (aimer_) {
         if (engine::object* t = aim_target_.get(); t && t->active_in_hierarchy()) aimer_->aim_at(*t);
         else release_aim();
@@ -118,14 +120,14 @@ std::string mission_actions::label_text(const std::string& name, std::string& ou
 }
 
 void mission_actions::run_frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
+    for (int i = 0; i < n && !out_of_frames(); ++i) frame();
 }
 
 // Game time can stand still (before the start, while paused): such frames count their real time
 // so a wait always ends.
 void mission_actions::run_seconds(float seconds) {
     double waited = 0;
-    while (waited + 1e-6 < seconds) {
+    while (waited + 1e-6 < seconds && !out_of_frames()) {
         double before = world_.time().time_precise();
         frame();
         double advanced = world_.time().time_precise() - before;
@@ -134,5 +136,7 @@ void mission_actions::run_seconds(float seconds) {
 }
 
 void mission_actions::quit() { world_.request_quit(); }
+
+bool mission_actions::out_of_frames() const { return hooks_.out_of_frames && hooks_.out_of_frames(); }
 
 }  // namespace app

@@ -20,6 +20,7 @@ public:
         std::function<void()> frame;                                // runs one frame
         std::function<void()> play_to_end;                          // the built-in player
         std::function<std::string(const std::string&)> screenshot;  // empty or why not
+        std::function<bool()> out_of_frames;                        // the run's frame limit is reached
     };
     mission_actions(engine::world& w, hooks h);
     ~mission_actions() override;
@@ -38,6 +39,7 @@ public:
     void run_frames(int n) override;
     void run_seconds(float game_seconds) override;
     void quit() override;
+    bool out_of_frames() const override;
 
 private:
     std::string tap(engine::object* button, const std::string& what);

@@ -128,6 +128,7 @@ mission_actions::hooks runtime::console_hooks() {
     hooks.frame = [this] { frame(); };
     hooks.play_to_end = [this] { play_to_end(); };
     hooks.screenshot = [this](const std::string& f) { return screenshot(f); };
+    hooks.out_of_frames = [this] { return frame_limit_reached(); };
     return hooks;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/console.hpp"
+#include "tests/app/no_game.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/store/progress_store.hpp"
@@ -43,33 +44,11 @@ TEST(console, a_bad_line_stops_the_whole_script_before_anything_runs) {
     EXPECT_EQ(error.why, "\"bogus\" is not a command");
 }
 
-class no_game : public app::console_actions {
-public:
-    int frames = 0;
-    std::string set_level(int) override { return {}; }
-    std::string press(const std::string& n) override { return "no button on " + n; }
-    std::string start() override { return {}; }
-    std::string fire() override { return {}; }
-    std::string zoom() override { return {}; }
-    std::string slider(float) override { return {}; }
-    std::string drag(float, float) override { return {}; }
-    std::string aim(const std::string&) override { return {}; }
-    std::string autoplay() override { return {}; }
-    std::string screenshot(const std::string&) override { return {}; }
-    std::string label_text(const std::string&, std::string& out) override {
-        out = "Level 3";
-        return {};
-    }
-    void run_frames(int n) override { frames += n; }
-    void run_seconds(float) override {}
-    void quit() override {}
-};
-
 TEST(console, expectations_compare_the_store_tags_texts_and_log) {
     engine::world w;
     engine::progress_store store;
     store.open_in_memory();
-    no_game game;
+    test::no_game game;
     app::console con(w, store, game);
     w.create("a").set_tag("enemy_soldier");
     engine::log_control::clear();

@@ -1,0 +1,226 @@
+#include "app/console_commands.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "app/console.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/store/progress_store.hpp"
+
+namespace app {
+namespace {
+
+// Longer than this is a slip of the keyboard, not a test: it would hold the run for hours.
+constexpr float longest_wait = 3600.0f;  // seconds of game time
+constexpr float longest_drag = 100000.0f;  // pixels along either axis
+
+using args_t = std::vector<std::string>;
+
+std::string no_check(const args_t&) { return {}; }
+
+std::string count_not_negative(const args_t& a) {
+    return to_int(a.back()) < 0 ? "the count cannot be negative" : std::string{};
+}
+
+std::string wait_bounds(const args_t& a) {
+    float s = to_float(a[0]);
+    if (s < 0) return "the time cannot be negative";
+    if (s > longest_wait) return "\"" + a[0] + "\" seconds is more than an hour of game time";
+    return {};
+}
+
+std::string drag_bounds(const args_t& a) {
+    for (const std::string& d : a)
+        if (std::fabs(to_float(d)) > longest_drag) return "\"" + d + "\" pixels is more than a drag can be";
+    return {};
+}
+
+std::string stored_kind_matches(const args_t& a) {
+    const std::string& kind = a[1];
+    if ((kind == "int" && !is_int(a[2])) || (kind == "float" && !is_number(a[2])))
+        return "\"" + a[2] + "\" is not " + (kind == "int" ? "an int" : "a float");
+    return {};
+}
+
+// A stored value as text, whatever kind it was written with ("absent" when missing). Two reads
+// with different defaults tell the kind: only a key of that kind ignores the default.
+std::string stored_as_text(const engine::progress_store& s, const std::string& key) {
+    if (!s.has(key)) return "absent";
+    if (s.get_int(key, 0) == s.get_int(key, 1)) return std::to_string(s.get_int(key));
+    if (s.get_float(key, 0.0f) == s.get_float(key, 1.0f)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(s.get_float(key)));
+        return buf;
+    }
+    return s.get_text(key);
+}
+
+// A typed argument: a whole number, a number, or else text.
+engine::message_arg message_argument(const std::string& a) {
+    if (a.empty()) return {};
+    if (is_int(a)) return engine::message_arg(to_int(a));
+    if (is_number(a)) return engine::message_arg(to_float(a));
+    return engine::message_arg(std::string_view(a));
+}
+
+std::string send(console_call& c) {
+    const args_t& a = c.args;
+    engine::object* target = c.world.find_with_tag(a[0]);
+    if (!target) return "send: no active object is tagged \"" + a[0] + "\"";
+    c.world.send(*target, engine::intern(a[1]), message_argument(a[2]));
+    return {};
+}
+
+std::string store_set(console_call& c) {
+    const args_t& a = c.args;
+    if (a[1] == "int") c.store.set_int(a[0], to_int(a[2]));
+    else if (a[1] == "float") c.store.set_float(a[0], to_float(a[2]));
+    else c.store.set_text(a[0], a[2]);
+    return {};
+}
+
+std::string expect_store(console_call& c) {
+    const args_t& a = c.args;
+    std::string found = stored_as_text(c.store, a[0]);
+    bool same = found == a[1] || (is_number(found) && is_number(a[1]) && to_float(found) == to_float(a[1]));
+    return same ? std::string{} : "expected store " + a[0] + " = " + a[1] + ", found " + found;
+}
+
+std::string expect_count(console_call& c) {
+    const args_t& a = c.args;
+    auto n = c.world.find_all_with_tag(a[0]).size();
+    return static_cast<int>(n) == to_int(a[1])
+               ? std::string{}
+               : "expected " + a[1] + " active objects tagged " + a[0] + ", found " + std::to_string(n);
+}
+
+std::string expect_text(console_call& c) {
+    const args_t& a = c.args;
+    std::string found;
+    std::string problem = c.actions.label_text(a[0], found);
+    if (!problem.empty()) return problem;
+    return found == a[1] ? std::string{} : "expected text \"" + a[1] + "\" on " + a[0] + ", found \"" + found + "\"";
+}
+
+std::string expect_log(console_call& c) {
+    const std::string& text = c.args[0];
+    return engine::log_control::contains(text) ? std::string{} : "expected a log line containing \"" + text + "\", found none";
+}
+
+std::string help(console_call& c) {
+    const std::string& asked = c.args[0];
+    for (const command_row& row : command_rows()) {
+        if (!asked.empty() && asked != row.words) continue;
+        c.output += usage(row) + " - " + row.help + "\n";
+    }
+    if (c.output.empty()) return "help: \"" + asked + "\" is not a command";
+    return {};
+}
+
+}  // namespace
+
+const std::vector<command_row>& command_rows() {
+    using f = form;
+    static const std::vector<command_row> rows{
+        {"level", {{f::integer, "N"}}, "loads the mission scene on global level N", no_check,
+         [](console_call& c) { return c.actions.set_level(to_int(c.args[0])); }},
+        {"start", {}, "taps the mission's start button", no_check, [](console_call& c) { return c.actions.start(); }},
+        {"press", {{f::word, "NAME"}}, "taps the active button on the object named NAME", no_check,
+         [](console_call& c) { return c.actions.press(c.args[0]); }},
+        {"fire", {}, "taps the fire button (with an aim held, once the crosshair is on the target)", no_check,
+         [](console_call& c) { return c.actions.fire(); }},
+        {"zoom", {}, "taps the zoom button", no_check, [](console_call& c) { return c.actions.zoom(); }},
+        {"slider", {{f::number, "V"}}, "sets the zoom slider to V", no_check,
+         [](console_call& c) { return c.actions.slider(to_float(c.args[0])); }},
+        {"drag", {{f::number, "DX"}, {f::number, "DY"}}, "drags the aim finger by DX, DY pixels (x right, y up; at most 100000 either way)",
+         drag_bounds, [](console_call& c) { return c.actions.drag(to_float(c.args[0]), to_float(c.args[1])); }},
+        {"aim", {{f::word, "TAG"}}, "turns onto the nearest active object tagged TAG and holds the aim there",
+         no_check, [](console_call& c) { return c.actions.aim(c.args[0]); }},
+        {"wait", {{f::number, "S"}},
+         "runs S seconds of game time, at most an hour (frames while the game is frozen count their real time)",
+         wait_bounds,
+         [](console_call& c) {
+             c.actions.run_seconds(to_float(c.args[0]));
+             return std::string{};
+         }},
+        {"frames", {{f::integer, "N"}}, "runs N frames", count_not_negative,
+         [](console_call& c) {
+             c.actions.run_frames(to_int(c.args[0]));
+             return std::string{};
+         }},
+        {"autoplay", {}, "the built-in player plays until the mission ends", no_check,
+         [](console_call& c) { return c.actions.autoplay(); }},
+        {"send", {{f::word, "TAG"}, {f::word, "NAME"}, {f::optional_rest, "ARG"}},
+         "sends message NAME to the active object tagged TAG, with ARG as an int, a float or text", no_check, send},
+        {"store set", {{f::word, "KEY"}, {f::kind, "KIND"}, {f::rest, "VALUE"}},
+         "writes VALUE under KEY in the progress store as KIND: int, float or text", stored_kind_matches, store_set},
+        {"expect store", {{f::word, "KEY"}, {f::rest, "VALUE"}}, "fails unless KEY holds VALUE (absent: no such key)",
+         no_check, expect_store},
+        {"expect count", {{f::word, "TAG"}, {f::integer, "N"}}, "fails unless N active objects are tagged TAG",
+         count_not_negative, expect_count},
+        {"expect text", {{f::word, "NAME"}, {f::optional_rest, "TEXT"}}, "fails unless the label on NAME reads TEXT",
+         no_check, expect_text},
+        {"expect log", {{f::rest, "TEXT"}}, "fails unless a log line so far contains TEXT", no_check, expect_log},
+        {"screenshot", {{f::rest, "FILE"}}, "writes a PNG of the current frame to FILE", no_check,
+         [](console_call& c) { return c.actions.screenshot(c.args[0]); }},
+        {"help", {{f::optional_rest, "COMMAND"}}, "lists the commands, or tells what COMMAND does", no_check, help},
+        {"quit", {}, "ends the run", no_check,
+         [](console_call& c) {
+             c.quit = true;
+             c.actions.quit();
+             return std::string{};
+         }},
+    };
+    return rows;
+}
+
+const command_row* find_command(std::string_view words) {
+    for (const command_row& row : command_rows())
+        if (words == row.words) return &row;
+    return nullptr;
+}
+
+bool starts_a_longer_command(std::string_view first) {
+    for (const command_row& row : command_rows()) {
+        std::string_view w = row.words;
+        if (w.size() > first.size() && w.substr(0, first.size()) == first && w[first.size()] == ' ') return true;
+    }
+    return false;
+}
+
+std::string usage(const command_row& row) {
+    std::string out = row.words;
+    for (const argument& a : row.arguments) {
+        bool optional = a.kind == form::optional_rest;
+        out.append(1, ' ').append(optional ? "[" : "").append(a.name).append(optional ? "]" : "");
+    }
+    return out;
+}
+
+bool is_int(const std::string& s) {
+    int v;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc{} && p == s.data() + s.size();
+}
+
+bool is_number(const std::string& s) {
+    float v;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(v);
+}
+
+int to_int(const std::string& s) {
+    int v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+float to_float(const std::string& s) {
+    float v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+}  // namespace app
