@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/level_table.hpp"
+#include "content/scenes/loading_screen.hpp"
 #include "content/scenes/menu_play_button.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/render/camera.hpp"
@@ -101,16 +102,6 @@ void build_loading_holders(engine::world& w, object& canvas) {
     }
 }
 
-void build_loading(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "loading_panel", {0, 0, 0, 1});
-    label(w, p, "loading_caption", centre, {0, 40}, {500, 60}, "LOADING", 44);
-    label(w, p, "percentage", centre, {0, -20}, {200, 50}, "0%", 34);
-    auto* bar = picture(w, p, "progress_bar", centre, {0, -80}, {600, 24}, {0.9f, 0.8f, 0.3f, 1}).get<engine::image>();
-    bar->fill = engine::fill_method::horizontal;
-    bar->fill_amount = 0;
-    p.set_active(false);
-}
-
 }  // namespace
 
 void build_menu_scene(engine::world& w) {
@@ -131,7 +122,7 @@ void build_menu_scene(engine::world& w) {
     build_item_store(w, canvas);
     build_settings(w, canvas);
     build_loading_holders(w, canvas);
-    build_loading(w, canvas);
+    build_loading_screen(w, canvas, "loading_panel");
     build_ad_dialogs(w);
 }
 

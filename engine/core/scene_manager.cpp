@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 // Frames a background load takes to reach the point where it waits for activation.
 constexpr float progress_per_frame = 0.3f;
-constexpr float held_progress = 0.9f;
+constexpr float held_progress = scene_load::held_progress;
 }  // namespace
 
 void scene_manager::register_scene(std::string name, int build_index, builder build) {
@@ -81,6 +81,10 @@ bool scene_manager::reload() {
         return false;
     }
     return load(active_name_);
+}
+
+void scene_manager::cancel(const std::shared_ptr<scene_load>& load) {
+    std::erase(pending_, load);
 }
 
 void scene_manager::end_of_frame() {

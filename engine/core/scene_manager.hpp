@@ -15,6 +15,8 @@ class world;
 
 class scene_load {
 public:
+    static constexpr float held_progress = 0.9f;  // where a load waits while activation is held
+
     float progress() const { return progress_; }
     bool is_done() const { return done_; }
     bool allow_activation = true;
@@ -40,6 +42,8 @@ public:
     std::shared_ptr<scene_load> load_async(std::string_view name);
     std::shared_ptr<scene_load> load_async(int build_index);
     bool reload();  // the active scene
+    // Drops a background load that has not activated yet, so it no longer holds back later ones.
+    void cancel(const std::shared_ptr<scene_load>& load);
     const std::string& active_name() const { return active_name_; }
     int active_index() const { return active_index_; }
 

@@ -11,6 +11,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/audio/wav_file.hpp"
 #include "tools/assets/asset_sets.hpp"
 #include "tools/assets/generate.hpp"
@@ -74,7 +76,8 @@ float largest_step(const assets::sound& s, int channel) {
 }
 
 TEST(generated_sounds, written_set_is_complete_with_tones_for_voices) {
-    const fs::path dir = fs::temp_directory_path() / "sniper_assets_test";
+    // A folder of this run's own: suites of several builds may run at the same time.
+    const fs::path dir = fs::temp_directory_path() / ("sniper_assets_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     std::vector<std::string> said;
     auto report = assets::generate_sounds({dir.string(), ""}, [&](const std::string& l) { said.push_back(l); });

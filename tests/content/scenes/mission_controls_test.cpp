@@ -1,0 +1,142 @@
+// The HUD's controls in the real mission scene: pause and resume, the buttons that leave the
+// mission through the loading screen, and the store with its way back.
+
+#include <string>
+#include <vector>
+
+#include "tests/content/scenes/scene_fixture.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "mission/InGameGUI.hpp"
+#include "mission/mission_hooks.hpp"
+#include "rifle/MouseLook.hpp"
+
+namespace {
+
+class mission_controls : public scene_world {
+protected:
+    void TearDown() override { game::mission_hooks::set_make_weapon_selection = {}; }
+
+    game::InGameGUI& gui() const { return *w->find_with_tag("ingamegui")->get<game::InGameGUI>(); }
+    game::MouseLook& look() const { return *w->find_with_tag("Player")->get_in_children<game::MouseLook>(); }
+
+    void press(std::string_view path) {
+        engine::object* o = w->find(path);
+        ASSERT_NE(o, nullptr) << path;
+        ASSERT_TRUE(o->active_in_hierarchy()) << path;
+        o->get<engine::button>()->click();
+        frames(1);
+    }
+    // Level `level` started, its opening swing over, so drags turn the aim.
+    void play(int level) {
+        load("1", level);
+        press("start_panel/start_btn");
+        for (int i = 0; i < 600 && !look().is_flag_ignore_limit; ++i) frames(1);
+        ASSERT_TRUE(look().is_flag_ignore_limit);
+    }
+    // A finger dragged across the middle of the screen for `n` frames.
+    void drag(int n) {
+        auto* in = w->service<engine::input>();
+        engine::vec2 at{640, 300};
+        in->inject_touch_down(0, at);
+        frames(1);
+        for (int i = 0; i < n; ++i) {
+            at.x += 8;
+            in->inject_touch_move(0, at);
+            frames(1);
+        }
+        in->inject_touch_up(0, at);
+        frames(1);
+    }
+    std::vector<engine::vec3> soldier_positions() const {
+        std::vector<engine::vec3> out;
+        for (const auto& s : w->find_all_with_tag("enemy_soldier")) out.push_back(s->position());
+        return out;
+    }
+    std::string shown(std::string_view path) const {
+        engine::object* o = w->find(path);
+        auto* t = o ? o->get<engine::text>() : nullptr;
+        return t ? t->get() : "<none>";
+    }
+};
+
+TEST_F(mission_controls, pause_freezes_the_soldiers_and_the_aim_and_resume_restores_them) {
+    play(3);
+    press("ingame_penel/pause_btn");
+    EXPECT_EQ(gui().Mode, game::InGameGUI::mode_paused);
+    EXPECT_EQ(w->time().time_scale(), 0.0f);
+    auto soldiers = soldier_positions();
+    float turn = look().rotationX;
+    std::string health = shown("ingame_penel/health_value_count");
+    drag(30);
+    frames(120);
+    EXPECT_EQ(soldier_positions(), soldiers);
+    EXPECT_EQ(look().rotationX, turn);
+    EXPECT_EQ(shown("ingame_penel/health_value_count"), health);
+
+    press("pause_panel/resume_btn");
+    EXPECT_EQ(gui().Mode, game::InGameGUI::mode_playing);
+    EXPECT_EQ(w->time().time_scale(), 1.0f);
+    drag(30);
+    EXPECT_NE(look().rotationX, turn);
+}
+
+// Every button that leaves the mission shows the loading screen, which holds "99%" for 15
+// frames before the next scene starts.
+TEST_F(mission_controls, leaving_buttons_go_through_the_loading_screen) {
+    struct row { const char* name; int level; const char* panel; const char* button; const char* scene; int next_level; };
+    std::vector<bool> weapon_requests;
+    game::mission_hooks::set_make_weapon_selection = [&](bool on) { weapon_requests.push_back(on); };
+    for (const row& r : {row{"restart", 5, "pause_panel", "restart_btn", "1", 5},
+                         row{"home", 5, "pause_panel", "home_btn", "main_menu", 5},
+                         row{"next from 3", 3, "level_success_panel", "next_btn", "1", 4},
+                         row{"next from 30", 30, "level_success_panel", "next_btn", "main_menu", 31}}) {
+        SCOPED_TRACE(r.name);
+        weapon_requests.clear();
+        play(r.level);
+        if (std::string(r.panel) == "pause_panel") press("ingame_penel/pause_btn");
+        else gui().level_success_panel->set_active(true);  // as the mission's end shows it
+        press(std::string(r.panel) + "/" + r.button);
+        EXPECT_EQ(w->time().time_scale(), 1.0f);
+        ASSERT_NE(w->find("loadingPanel"), nullptr);
+        int held = 0, waited = 0;
+        for (; w->scenes().active_name() == "1" && w->find("loadingPanel") && waited < 120; ++waited) {
+            held += shown("loadingPanel/percentage") == "99%";
+            frames(1);
+        }
+        EXPECT_EQ(held, 15);
+        EXPECT_EQ(w->scenes().active_name(), r.scene);
+        EXPECT_EQ(game::GameManager::level_no, r.next_level);
+        if (r.next_level == 31) {
+            EXPECT_EQ(weapon_requests, std::vector<bool>{false});
+        }
+    }
+}
+
+TEST_F(mission_controls, the_store_opened_from_the_hud_leads_back_to_the_panel_it_came_from) {
+    play(2);
+    ASSERT_EQ(gui().total_air_strikes, 0);
+    for (const char* button : {"air_strike_btn", "medi_kit_btn"}) {
+        SCOPED_TRACE(button);
+        press(std::string("ingame_penel/") + button);
+        EXPECT_NE(w->find("store_panel"), nullptr);
+        EXPECT_EQ(w->find("ingame_penel"), nullptr);
+        EXPECT_EQ(w->time().time_scale(), 0.0f);
+        press("store_panel/back_btn");
+        EXPECT_EQ(w->find("store_panel"), nullptr);
+        EXPECT_NE(w->find("ingame_penel/fire_btn"), nullptr);
+        EXPECT_EQ(w->time().time_scale(), 1.0f);
+    }
+    // After a loss the store opens from the failure panel and returns to it.
+    w->find("ingame_penel")->set_active(false);
+    gui().level_fail_panel->set_active(true);
+    press("level_fail_panel/buy_btn");
+    press("store_panel/back_btn");
+    EXPECT_NE(w->find("level_fail_panel/restart_btn"), nullptr);
+    EXPECT_EQ(w->find("ingame_penel"), nullptr);
+}
+
+}  // namespace
