@@ -145,7 +145,8 @@ engine::object* autoplay::pick_target() {
             if ((seen && !best_seen) || (seen == best_seen && d < best_d)) best = o, best_d = d, best_seen = seen, best_point = p;
         }
     target_ = best ? best->self() : engine::handle{};
-    target_point_ = best_point;
+    target_offset_ = best ? best_point - best->position() : engine::vec3{};
+    if (best) last_seen_at_ = best->position();
     correction_ = {};
     return best;
 }
@@ -163,15 +164,28 @@ bool autoplay::aim_at(engine::object& target) {
     if (target_.get() != &target) {
         target_ = target.self();
         correction_ = {};
-        target_point_ = aim_points(target).front();
-        sees(target, target_point_);
+        engine::vec3 point = aim_points(target).front();
+        sees(target, point);
+        target_offset_ = point - target.position();
+        last_seen_at_ = target.position();
     }
-    steer(target_point_);
+    steer(aim_point(target));
     return crosshair_on(target);
 }
 
+// Where to hold the crosshair on a soldier who may be walking: the shot leaves a
+// few frames after the finger settles, so the aim leads him by that much.
+engine::vec3 autoplay::aim_point(const engine::object& target) {
+    constexpr float lead_frames = 4;
+    engine::vec3 now = target.position();
+    engine::vec3 step = now - last_seen_at_;
+    last_seen_at_ = now;
+    if (engine::length(step) > 1.0f) step = {};  // a jump is no walk
+    return now + target_offset_ + step * lead_frames;
+}
+
 void autoplay::aim_and_fire(engine::object& target) {
-    steer(target_point_);
+    steer(aim_point(target));
     // Fire when the crosshair is on him, as a player sees it through the scope.
     game::Gun* gun = view_.active_gun();
     game::InGameGUI* hud = view_.hud();

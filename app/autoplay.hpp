@@ -27,12 +27,14 @@ private:
     bool crosshair_on(const engine::object& target) const;
     void aim_and_fire(engine::object& target);
     void steer(const engine::vec3& point);
+    engine::vec3 aim_point(const engine::object& target);
 
     engine::world& world_;
     mission_view view_;
     finger finger_;
     engine::handle target_;
-    engine::vec3 target_point_{};
+    engine::vec3 target_offset_{};  // the point aimed at, from the target's feet: it walks with him
+    engine::vec3 last_seen_at_{};   // the target's feet a frame ago
     engine::vec2 pressed_at_{};
     bool button_down_ = false;
     int zoom_stage_ = 0;

@@ -92,6 +92,9 @@ void enemy_damage::golden_shot_stop_navmesh_agent() {
 
 void enemy_damage::die() {
     engine::object& me = owner();
+    // Every place a dying soldier holds is freed at once, so the places in use never outnumber
+    // the soldiers alive (the rifleman stays enabled: it stops itself on its next frame).
+    call_if_active(me, movement1, "release_position"_n);
     call_if_active(me, movement2, "release_position"_n);
     call_if_active(me, attacking, "release_position"_n);
     for (const char* type : {movement2, attacking})

@@ -13,6 +13,9 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "enemies/class_of_trans.hpp"
+#include "enemies/dest_positions.hpp"
+#include "enemies/position_distributor.hpp"
+#include "enemies/target_properties.hpp"
 #include "mission/array_start_pos.hpp"
 #include "mission/vocabulary.hpp"
 
@@ -72,11 +75,18 @@ object& point_list(engine::world& w, object& root, std::string_view name, const 
 void add_firing_positions(engine::world& w, object& root, const environment_data& env) {
     object& group = kit::point(w, root, std::string(env_parts::firing));
     group.set_tag(env_parts::firing);
+    auto& positions = group.add<game::dest_positions>();
     for (std::size_t i = 0; i < env.firing_positions.size(); ++i) {
         const firing_position& f = env.firing_positions[i];
         std::string cover = f.is_pillar() ? "pillar" : "blocker";
         object& p = kit::point(w, group, "firing_position_" + std::to_string(i) + "_" + cover, f.position);
-        if (f.is_pillar()) kit::point(w, p, std::string(env_parts::step_out), f.pillar_new_destination - f.position);
+        auto& kind = p.add<game::target_properties>();
+        kind.is_pillar = f.is_pillar();
+        kind.is_blocker = f.is_blocker();
+        if (f.is_pillar())
+            kind.pillar_new_destination =
+                kit::point(w, p, std::string(env_parts::step_out), f.pillar_new_destination - f.position).self();
+        positions.dest_pos.push_back(p.self());
     }
 }
 
@@ -136,7 +146,8 @@ engine::object& environment_template(engine::world& w, const environment_data& e
         vantage.children()[i]->set_local_euler_angles({0, env.player_starts[i].yaw, 0});
 
     object& spawns = point_list(w, root, env_parts::spawn_points, env.array_enemy_pos, false, false);
-    point_list(w, root, env_parts::wandering, env.wandering_positions, true, false);
+    object& wandering = point_list(w, root, env_parts::wandering, env.wandering_positions, true, false);
+    wandering.add<game::position_distributor>().wandering_pos = children_of(wandering);
     add_firing_positions(w, root, env);
     point_list(w, root, env_parts::humvee_spawns, env.humvee_spawn_pos, true, true);
     point_list(w, root, env_parts::humvee_ends, env.humvee_end_pos, true, true);

@@ -17,6 +17,7 @@
 #include "enemies/enemy_controller.hpp"
 #include "enemies/enemy_damage.hpp"
 #include "enemies/enemy_weapon_controller.hpp"
+#include "enemies/enemy_movement1.hpp"
 #include "enemies/enemy_properties.hpp"
 #include "enemies/health_bar_controller.hpp"
 #include "engine/anim/animation.hpp"
@@ -133,6 +134,14 @@ void equip_state_graph_soldier(engine::world& w, engine::object& soldier) {
     if (engine::object* m = muzzle.get()) equip_weapon(w, *m, muzzle, rifleman_rifle);
 }
 
+// The rifleman walks, takes cover and fires through enemy_movement1.
+void equip_rifleman(engine::object& soldier) {
+    auto& m = ensure<game::enemy_movement1>(soldier);
+    m.anim = soldier.get_in_children<engine::animator>();
+    m.navmesh = soldier.get<engine::nav_agent>();
+    m.en_dam = soldier.get<game::enemy_damage>();
+}
+
 void equip_clip_soldier(engine::world& w, engine::object& soldier, bool paratrooper) {
     auto& c = ensure<game::enemy_controller>(soldier);
     c.anim = soldier.get_in_children<engine::animation>();
@@ -179,6 +188,7 @@ void equip_effects(engine::world& w) {
 void equip_templates(engine::world& w) {
     for (std::string_view name : {template_names::rifleman, template_names::patrol_rifleman})
         if (engine::object* t = w.find_template(name)) equip_state_graph_soldier(w, *t);
+    if (engine::object* t = w.find_template(template_names::rifleman)) equip_rifleman(*t);
     if (engine::object* t = w.find_template(template_names::gunner)) equip_clip_soldier(w, *t, false);
     if (engine::object* t = w.find_template(template_names::paratrooper)) equip_clip_soldier(w, *t, true);
     equip_vehicle(w, template_names::humvee, humvee_gun);
