@@ -47,6 +47,7 @@ public:
     virtual std::string autoplay() = 0;  // plays on until the mission ends
     virtual std::string screenshot(const std::string& file) = 0;
     virtual std::string label_text(const std::string& object_name, std::string& out) = 0;
+    virtual std::string mission_mode(int& out) = 0;  // InGameGUI's Mode
     virtual void run_frames(int n) = 0;
     virtual void run_seconds(float game_seconds) = 0;
     virtual void quit() = 0;

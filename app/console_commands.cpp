@@ -109,6 +109,13 @@ std::string expect_log(console_call& c) {
     return engine::log_control::contains(text) ? std::string{} : "expected a log line containing \"" + text + "\", found none";
 }
 
+std::string expect_mode(console_call& c) {
+    int mode = 0;
+    std::string problem = c.actions.mission_mode(mode);
+    if (!problem.empty()) return problem;
+    return mode == to_int(c.args[0]) ? std::string{} : "expected mode " + c.args[0] + ", found " + std::to_string(mode);
+}
+
 std::string help(console_call& c) {
     const std::string& asked = c.args[0];
     for (const command_row& row : command_rows()) {
@@ -163,6 +170,8 @@ const std::vector<command_row>& command_rows() {
         {"expect text", {{f::word, "NAME"}, {f::optional_rest, "TEXT"}}, "fails unless the label on NAME reads TEXT",
          no_check, expect_text},
         {"expect log", {{f::rest, "TEXT"}}, "fails unless a log line so far contains TEXT", no_check, expect_log},
+        {"expect mode", {{f::integer, "N"}},
+         "fails unless the mission's mode is N: -1 not started, 0 playing, 1 paused, 2 ended", no_check, expect_mode},
         {"screenshot", {{f::rest, "FILE"}}, "writes a PNG of the current frame to FILE", no_check,
          [](console_call& c) { return c.actions.screenshot(c.args[0]); }},
         {"help", {{f::optional_rest, "COMMAND"}}, "lists the commands, or tells what COMMAND does", no_check, help},

@@ -10,6 +10,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "mission/GameManager.hpp"
+#include "mission/InGameGUI.hpp"
 
 namespace app {
 
@@ -116,6 +117,13 @@ std::string mission_actions::label_text(const std::string& name, std::string& ou
     auto* t = o->get_in_children<engine::text>();
     if (!t) return "\"" + name + "\" has no text label";
     out = t->value;
+    return {};
+}
+
+std::string mission_actions::mission_mode(int& out) {
+    game::InGameGUI* hud = view_.hud();
+    if (!hud) return "no mission HUD: nothing is tagged \"ingamegui\"";
+    out = hud->Mode;
     return {};
 }
 

@@ -36,6 +36,7 @@ public:
     std::string autoplay() override;
     std::string screenshot(const std::string& file) override;
     std::string label_text(const std::string& object_name, std::string& out) override;
+    std::string mission_mode(int& out) override;
     void run_frames(int n) override;
     void run_seconds(float game_seconds) override;
     void quit() override;

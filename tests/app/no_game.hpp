@@ -25,6 +25,7 @@ public:
         out = "Level 3";
         return {};
     }
+    std::string mission_mode(int&) override { return "no mission HUD"; }
     void run_frames(int n) override { frames += n; }
     void run_seconds(float) override {}
     void quit() override {}

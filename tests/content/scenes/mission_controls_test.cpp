@@ -1,6 +1,8 @@
 // The HUD's controls in the real mission scene: pause and resume, the buttons that leave the
 // mission through the loading screen, and the store with its way back.
 
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,34 @@ TEST_F(mission_controls, the_store_opened_from_the_hud_leads_back_to_the_panel_i
     press("store_panel/back_btn");
     EXPECT_NE(w->find("level_fail_panel/restart_btn"), nullptr);
     EXPECT_EQ(w->find("ingame_penel"), nullptr);
+}
+
+// The README's table of the HUD's buttons, panel by panel, as the mission scene builds them.
+std::map<std::string, std::vector<std::string>> readme_hud_buttons() {
+    std::ifstream in(SNIPER_SOURCE_DIR "/README.md");
+    std::map<std::string, std::vector<std::string>> out;
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#", 0) == 0) inside = line == "### Buttons of the mission HUD";
+        if (!inside || line.rfind("| `", 0) != 0) continue;
+        std::vector<std::string> names;
+        for (std::size_t at = line.find('`'); at != std::string::npos; at = line.find('`', at)) {
+            std::size_t end = line.find('`', at + 1);
+            names.push_back(line.substr(at + 1, end - at - 1));
+            at = end + 1;
+        }
+        out[names[0]] = {names.begin() + 1, names.end()};
+    }
+    return out;
+}
+
+TEST_F(mission_controls, the_readme_lists_every_button_of_the_hud) {
+    load("1", 2);
+    std::map<std::string, std::vector<std::string>> built;
+    engine::object* root = w->find_with_tag("ingamegui");
+    for (engine::object* panel : root->children())
+        for (auto* b : panel->get_all_in_children<engine::button>(true)) built[panel->name()].push_back(b->owner().name());
+    EXPECT_EQ(readme_hud_buttons(), built);
 }
 
 }  // namespace
