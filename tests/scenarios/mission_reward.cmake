@@ -3,7 +3,7 @@
 # mission pays 3, 4 or 5 coins a kill (no vehicles on these levels), a lost one nothing; a second
 # run on the same store then finds 5 + those coins and "levels_unlocked" UNLOCKED.
 file(REMOVE_RECURSE ${DATA})
-execute_process(COMMAND ${SNIPER} --headless --level ${LEVEL} --seed ${SEED} --data-dir ${DATA} --exec ${SCRIPT}
+execute_process(COMMAND ${EMULATOR} ${SNIPER} --headless --level ${LEVEL} --seed ${SEED} --data-dir ${DATA} --exec ${SCRIPT}
                 OUTPUT_VARIABLE line ERROR_VARIABLE log RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the mission exited with ${rc}:\n${log}")
@@ -30,7 +30,7 @@ endif()
 # A second run on the same store reads what the first one kept.
 math(EXPR stored "5 + ${coins}")
 file(WRITE ${DATA}-check.txt "expect store total_coins ${stored}\nexpect store levels_unlocked ${UNLOCKED}\nquit\n")
-execute_process(COMMAND ${SNIPER} --headless --level ${LEVEL} --seed ${SEED} --data-dir ${DATA} --exec ${DATA}-check.txt
+execute_process(COMMAND ${EMULATOR} ${SNIPER} --headless --level ${LEVEL} --seed ${SEED} --data-dir ${DATA} --exec ${DATA}-check.txt
                 OUTPUT_QUIET ERROR_VARIABLE log RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the store after ${line}:\n${log}")

@@ -1,7 +1,7 @@
 # Plays level 2 with seed 7 twice from a fresh store and compares the JSON lines.
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA})
-  execute_process(COMMAND ${SNIPER} --headless --level 2 --autoplay --seed 7 --data-dir ${DATA}
+  execute_process(COMMAND ${EMULATOR} ${SNIPER} --headless --level 2 --autoplay --seed 7 --data-dir ${DATA}
                   OUTPUT_VARIABLE line_${run} ERROR_QUIET RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${run} exited with ${rc}")
