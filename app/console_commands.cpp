@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/console.hpp"
+#include "app/mission_view.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/store/progress_store.hpp"
@@ -104,6 +105,17 @@ std::string expect_text(console_call& c) {
     return found == a[1] ? std::string{} : "expected text \"" + a[1] + "\" on " + a[0] + ", found \"" + found + "\"";
 }
 
+// The player's accumulated damage, within a thousandth (armour reads negative).
+std::string expect_damage(console_call& c) {
+    mission_view view(c.world);
+    if (!view.player_health()) return "expect damage: the scene has no player health";
+    float found = view.damage();
+    if (std::fabs(found - to_float(c.args[0])) <= 0.001f) return {};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(found));
+    return "expected damage " + c.args[0] + ", found " + buf;
+}
+
 std::string expect_log(console_call& c) {
     const std::string& text = c.args[0];
     return engine::log_control::contains(text) ? std::string{} : "expected a log line containing \"" + text + "\", found none";
@@ -169,6 +181,8 @@ const std::vector<command_row>& command_rows() {
          count_not_negative, expect_count},
         {"expect text", {{f::word, "NAME"}, {f::optional_rest, "TEXT"}}, "fails unless the label on NAME reads TEXT",
          no_check, expect_text},
+        {"expect damage", {{f::number, "D"}}, "fails unless the player's accumulated damage is D (armour negative)",
+         no_check, expect_damage},
         {"expect log", {{f::rest, "TEXT"}}, "fails unless a log line so far contains TEXT", no_check, expect_log},
         {"expect mode", {{f::integer, "N"}},
          "fails unless the mission's mode is N: -1 not started, 0 playing, 1 paused, 2 ended", no_check, expect_mode},
