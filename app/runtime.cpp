@@ -177,6 +177,7 @@ int runtime::run_desktop() {
     step_frame_ = [&] { driver.frame(headless_frame_time); };
     mission_actions actions(world_, console_hooks());
     console con(world_, engine::store_of(world_), actions);
+    if (!options_.exec_file.empty() || options_.autoplay) frame();  // the scene is in place after one frame
     if (!options_.exec_file.empty()) {
         if (int code = run_script(); code != 0) return code;
     } else if (options_.autoplay) {

@@ -14,6 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/mission_hooks.hpp"
+#include "mission/vocabulary.hpp"
 #include "rifle/MouseLook.hpp"
 
 namespace {
@@ -53,9 +54,9 @@ protected:
         in->inject_touch_up(0, at);
         frames(1);
     }
-    std::vector<engine::vec3> soldier_positions() const {
+    std::vector<engine::vec3> positions(engine::name_id tag) const {
         std::vector<engine::vec3> out;
-        for (const auto& s : w->find_all_with_tag("enemy_soldier")) out.push_back(s->position());
+        for (const auto& o : w->find_all_with_tag(tag)) out.push_back(o->position());
         return out;
     }
     std::string shown(std::string_view path) const {
@@ -65,17 +66,25 @@ protected:
     }
 };
 
-TEST_F(mission_controls, pause_freezes_the_soldiers_and_the_aim_and_resume_restores_them) {
-    play(3);
+TEST_F(mission_controls, pause_freezes_the_soldiers_their_fire_and_the_aim_and_resume_restores_them) {
+    play(12);
+    w->send_to_all_tagged(game::tag::enemy_soldier, game::msg::start_shooting, {}, true);  // as a first hit does
+    frames(6 * 60);
+    auto soldiers = positions(game::tag::enemy_soldier);
+    frames(30);
+    ASSERT_NE(positions(game::tag::enemy_soldier), soldiers) << "the alarmed soldiers should be moving";
+
     press("ingame_penel/pause_btn");
     EXPECT_EQ(gui().Mode, game::InGameGUI::mode_paused);
     EXPECT_EQ(w->time().time_scale(), 0.0f);
-    auto soldiers = soldier_positions();
+    soldiers = positions(game::tag::enemy_soldier);
+    auto bullets = positions(game::tag::enemy_bullet);
     float turn = look().rotationX;
     std::string health = shown("ingame_penel/health_value_count");
     drag(30);
-    frames(120);
-    EXPECT_EQ(soldier_positions(), soldiers);
+    frames(240);
+    EXPECT_EQ(positions(game::tag::enemy_soldier), soldiers);
+    EXPECT_EQ(positions(game::tag::enemy_bullet), bullets);
     EXPECT_EQ(look().rotationX, turn);
     EXPECT_EQ(shown("ingame_penel/health_value_count"), health);
 
@@ -84,6 +93,10 @@ TEST_F(mission_controls, pause_freezes_the_soldiers_and_the_aim_and_resume_resto
     EXPECT_EQ(w->time().time_scale(), 1.0f);
     drag(30);
     EXPECT_NE(look().rotationX, turn);
+    EXPECT_NE(positions(game::tag::enemy_soldier), soldiers);
+    int fired = 0;
+    for (int i = 0; i < 10 * 60 && !fired; ++i, frames(1)) fired = static_cast<int>(positions(game::tag::enemy_bullet).size());
+    EXPECT_GT(fired, 0) << "the soldiers should fire again";
 }
 
 // Every button that leaves the mission shows the loading screen, which holds "99%" for 15
