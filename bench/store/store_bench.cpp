@@ -1,4 +1,5 @@
-// The progress store's two costs: a read from the memory mirror and a durable write.
+// The progress store's costs: opening (the full integrity check and the load), a read from the
+// memory mirror and a durable write.
 
 #include "engine/store/progress_store.hpp"
 
@@ -15,13 +16,14 @@ namespace fs = std::filesystem;
 // A store on disk in a fresh folder under the temp directory, filled like a player's progress.
 class disk_store {
 public:
-    disk_store() {
+    explicit disk_store(int keys = 40) {
         std::string pattern = (fs::temp_directory_path() / "sniper-store-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
         store_.open(folder_.string());
-        for (int n = 0; n < 40; ++n) store_.set_int("weapon_" + std::to_string(n) + "_clipsize", n);
+        for (int n = 0; n < keys; ++n) store_.set_int("weapon_" + std::to_string(n) + "_clipsize", n);
         store_.set_int("total_coins", 5);
     }
+    const fs::path& folder() const { return folder_; }
     ~disk_store() {
         std::error_code ec;
         if (!folder_.empty()) fs::remove_all(folder_, ec);
@@ -46,5 +48,16 @@ void store_set_durable(benchmark::State& state) {
     for (auto _ : state) disk.store().set_int("total_coins", ++coins);
 }
 BENCHMARK(store_set_durable)->Unit(benchmark::kMicrosecond);
+
+// A returning player's store of 1,000 keys, opened as at start-up: checked whole, then loaded.
+void store_open_1000_keys(benchmark::State& state) {
+    disk_store disk(1000);
+    disk.store().open_in_memory();  // closed, as the file is when the game starts
+    for (auto _ : state) {
+        engine::progress_store store;
+        benchmark::DoNotOptimize(store.open(disk.folder().string()));
+    }
+}
+BENCHMARK(store_open_1000_keys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

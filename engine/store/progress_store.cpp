@@ -71,6 +71,13 @@ std::string make_folder(const fs::path& dir) {
     return {};
 }
 
+// Why this process may not change the store's files, or an empty text when it may.
+std::string write_refusal(const fs::path& dir, const fs::path& file) {
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return "the data folder cannot be written";
+    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) return "the file is read-only";
+    return {};
+}
+
 std::string home_folder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') return home;
     if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) return user->pw_dir;
@@ -113,10 +120,23 @@ struct progress_store::impl {
         return false;
     }
 
+    // A file this process cannot change still shows its progress; nothing new outlives the session.
+    bool keep_read_only(const fs::path& file, const std::string& why) {
+        db.close();
+        log("progress store: cannot save to " + quoted(file) + " (" + why +
+            "); its progress is loaded, but nothing will be kept after this session");
+        return false;
+    }
+
     bool open_file(const fs::path& dir) {
         const fs::path file = dir / progress_store::file_name;
-        database::open_outcome outcome = db.open(file.string(), values);
         std::error_code ec;
+        const std::string refusal = write_refusal(dir, file);
+        if (!refusal.empty() && !fs::exists(file, ec)) return fall_back(dir, refusal);
+        const auto mode = refusal.empty() ? database::access::read_write : database::access::read_only;
+        database::open_outcome outcome = db.open(file.string(), values, mode);
+        if (outcome.result == database::status::read_only)
+            return keep_read_only(file, refusal.empty() ? outcome.reason : refusal);
         if (outcome.result == database::status::bad_file && fs::exists(file, ec)) {
             values.clear();
             const fs::path aside = free_aside_name(file);

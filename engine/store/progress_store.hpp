@@ -3,9 +3,10 @@
 // database file in the data folder. Reads come from a memory mirror loaded at open; every set
 // reaches the disk before it returns, then updates the mirror.
 //
-// Bad files never stop the game: a corrupt or unreadable database is moved aside (kept, never
-// deleted) and a fresh one is started; a folder that cannot be written leaves the store in
-// memory for the session. Each case is one log line.
+// Bad files never stop the game: a corrupt, unreadable or foreign database is moved aside (kept,
+// never deleted) and a fresh one is started; a folder that cannot be used leaves the store in
+// memory for the session, and a file that cannot be written is read and then kept in memory.
+// Each case is one log line, at open.
 
 #include <memory>
 #include <string>

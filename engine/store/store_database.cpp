@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 
 namespace engine::store_detail {
@@ -12,6 +15,9 @@ constexpr const char* create_sql =
     "CREATE TABLE IF NOT EXISTS progress("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 constexpr const char* select_sql = "SELECT key, kind, value FROM progress";
+// How many entries the file's schema has, and whether our table is one of them.
+constexpr const char* schema_sql =
+    "SELECT count(*), coalesce(sum(type = 'table' AND name = 'progress'), 0) FROM sqlite_schema";
 constexpr const char* upsert_sql =
     "INSERT INTO progress(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -55,6 +61,26 @@ void read_row(sqlite3_stmt* stmt, mirror& into) {
     }
 }
 
+// A file to be read only. With no write-ahead log beside it, the main file holds everything, so
+// it is read as unchanging: then SQLite needs no lock or shared-memory file in a folder it may
+// not write to.
+std::string read_only_uri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri.push_back(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            uri += escaped;
+        }
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(path + "-wal", ec)) uri += "?immutable=1";
+    return uri;
+}
+
 }  // namespace
 
 database::~database() { close(); }
@@ -81,35 +107,59 @@ database::open_outcome database::failure(int code, std::string_view stage) {
 
 bool database::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-database::open_outcome database::open(const std::string& path, mirror& into) {
+database::open_outcome database::open(const std::string& path, mirror& into, access mode) {
     close();
-    const int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = SQLITE_OK;
+    if (mode == access::read_only)
+        code = sqlite3_open_v2(read_only_uri(path).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    else
+        code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         open_outcome outcome = failure(code, "opening");
         close();
         return outcome;
     }
     sqlite3_extended_result_codes(db_, 1);
-    open_outcome outcome = check_and_prepare();
-    if (outcome.result == status::ok) outcome = load(into);
+    // SQLite opens a write-protected file for reading only without saying so.
+    const bool writable = mode == access::read_write && sqlite3_db_readonly(db_, "main") == 0;
+    bool empty = false;
+    open_outcome outcome = check_file(empty);
+    if (outcome.result == status::ok && writable) outcome = prepare();
+    if (outcome.result == status::ok && !(empty && !writable)) outcome = load(into);
+    if (outcome.result == status::ok && !writable) outcome = {status::read_only, "the file cannot be written"};
     if (outcome.result != status::ok) abandon();
     return outcome;
 }
 
 // Everything that can reject the file runs before anything writes to it, so a bad file is
-// moved aside exactly as it was found. Then WAL with a full sync on every commit: a set that
-// returned survives a crash or power loss.
-database::open_outcome database::check_and_prepare() {
+// moved aside exactly as it was found. The full integrity check, not the quick one: only it
+// sees rows out of key order, which is how a flipped byte in a key shows.
+database::open_outcome database::check_file(bool& empty) {
     sqlite3_stmt* check = nullptr;
-    int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    int code = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check, nullptr);
     if (code == SQLITE_OK) code = sqlite3_step(check);
     std::string verdict = code == SQLITE_ROW ? column_text(check, 0) : std::string();
     sqlite3_finalize(check);
     if (code != SQLITE_ROW) return failure(code, "checking");
     if (verdict != "ok") return {status::bad_file, "integrity check: " + verdict};
 
+    // Ours: nothing in it yet, or our table. Another program's database is never touched.
+    sqlite3_stmt* schema = nullptr;
+    code = sqlite3_prepare_v2(db_, schema_sql, -1, &schema, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(schema);
+    const int entries = code == SQLITE_ROW ? sqlite3_column_int(schema, 0) : 0;
+    const int ours = code == SQLITE_ROW ? sqlite3_column_int(schema, 1) : 0;
+    sqlite3_finalize(schema);
+    if (code != SQLITE_ROW) return failure(code, "reading the schema");
+    if (entries > 0 && ours == 0) return {status::bad_file, "another program's database: it has no progress table"};
+    empty = entries == 0;
+    return {};
+}
+
+// WAL with a full sync on every commit: a set that returned survives a crash or power loss.
+database::open_outcome database::prepare() {
     if (!exec(create_sql)) return failure(sqlite3_extended_errcode(db_), "creating the table");
-    code = sqlite3_prepare_v3(db_, upsert_sql, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    const int code = sqlite3_prepare_v3(db_, upsert_sql, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     // A table of that name with another layout is somebody else's file.
     if (code != SQLITE_OK) return {status::bad_file, std::string("unexpected table layout: ") + sqlite3_errmsg(db_)};
 

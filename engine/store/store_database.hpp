@@ -30,8 +30,10 @@ public:
     enum class status {
         ok,
         bad_file,  // the file is corrupt, foreign or unreadable: move it aside and start afresh
-        unusable,  // the folder or the system refuses (no space, locked, read-only): stay in memory
+        unusable,  // the folder or the system refuses (no space, locked): stay in memory
+        read_only, // the file was read and loaded but cannot be written: go on in memory
     };
+    enum class access { read_write, read_only };
     struct open_outcome {
         status result = status::ok;
         std::string reason;
@@ -42,9 +44,9 @@ public:
     database(const database&) = delete;
     database& operator=(const database&) = delete;
 
-    // Opens or creates the file, checks it, and loads every row into `into`. On failure the
-    // file is closed untouched.
-    open_outcome open(const std::string& path, mirror& into);
+    // Opens or creates the file, checks it, and loads every row into `into`. On failure, and
+    // whenever the file cannot be written, it is closed untouched.
+    open_outcome open(const std::string& path, mirror& into, access mode = access::read_write);
     void close();
     bool is_open() const { return db_ != nullptr; }
 
@@ -54,7 +56,8 @@ public:
 private:
     void abandon();
     open_outcome failure(int code, std::string_view stage);
-    open_outcome check_and_prepare();
+    open_outcome check_file(bool& empty);
+    open_outcome prepare();
     open_outcome load(mirror& into);
     bool exec(const char* sql);
 
