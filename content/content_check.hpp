@@ -26,6 +26,11 @@ inline constexpr float eye_height = 1.6f;
 inline constexpr float chest_height = 1.2f;
 inline constexpr float head_height = 1.65f;
 
+// The navigation mesh is built over an environment's whole ground and scenery: these keep its
+// grid well within what the build takes, whichever way a level turns the environment.
+inline constexpr float nav_span_limit = 3000.0f;    // metres across the ground, along x and z
+inline constexpr float nav_height_limit = 1000.0f;  // metres from the lowest to the highest shape
+
 struct content_set {
     level_table levels;
     std::vector<environment_data> environments;  // sorted by name

@@ -1,6 +1,9 @@
 // Checks of one environment: its places stand on walkable ground clear of scenery, lie inside
 // the engagement band, reach each other, spawn points show themselves to every player start, and
 // every list a level needs is there.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "content/content_check.hpp"
@@ -25,6 +28,7 @@ public:
         check_humvees();
         check_helis();
         check_birds();
+        check_navigable_size();
     }
 
 private:
@@ -75,7 +79,7 @@ private:
         for (std::size_t v = 0; v < env_.player_starts.size(); ++v) {
             float d = engine::distance(p, env_.player_starts[v].position);
             if (d < engagement_min || d > engagement_max) {
-                fault(entry, field, describe(p) + " is " + std::to_string(static_cast<int>(d)) + " from player start " +
+                fault(entry, field, describe(p) + " is " + whole_metres(d) + " from player start " +
                                         std::to_string(v) + ", outside the engagement band 60..250");
                 return;
             }
@@ -157,6 +161,38 @@ private:
         if (env_.birds.way_points.size() < 2)
             fault("bird_moving_container", "way_points",
                   "needs at least 2 way-points, found " + std::to_string(env_.birds.way_points.size()));
+    }
+
+    // The ground's footprint and the scenery's height. A slab turns about the up axis only; a
+    // shape tipped over may reach as high as its diagonal.
+    void check_navigable_size() {
+        engine::vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+        auto take = [&](const engine::vec3& centre, float across, float up) {
+            lo = {std::min(lo.x, centre.x - across), std::min(lo.y, centre.y - up), std::min(lo.z, centre.z - across)};
+            hi = {std::max(hi.x, centre.x + across), std::max(hi.y, centre.y + up), std::max(hi.z, centre.z + across)};
+        };
+        for (const ground_slab& g : env_.ground) take(g.position, std::hypot(g.size.x, g.size.z) * 0.5f, g.size.y * 0.5f);
+        if (env_.ground.empty()) return;
+        const float width = hi.x - lo.x, depth = hi.z - lo.z;
+        if (width > nav_span_limit || depth > nav_span_limit)
+            fault("environment", "ground", "spans " + whole_metres(width) + " by " + whole_metres(depth) +
+                                               " m; the navigation mesh takes at most " + whole_metres(nav_span_limit) +
+                                               " m a side");
+        for (const static_shape& s : env_.geometry) {
+            const bool upright = s.rotation.x == 0 && s.rotation.z == 0;
+            take(s.position, 0, upright ? s.size.y * 0.5f : engine::length(s.size) * 0.5f);
+        }
+        if (hi.y - lo.y > nav_height_limit)
+            fault("environment", "geometry", "spans " + whole_metres(hi.y - lo.y) +
+                                                 " m in height; the navigation mesh takes at most " +
+                                                 whole_metres(nav_height_limit) + " m");
+    }
+
+    // Whole metres, as a distance is shown: truncated, never converted past what an int holds.
+    static std::string whole_metres(float d) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(std::trunc(d)));
+        return buf;
     }
 
     const environment_data& env_;

@@ -10,12 +10,10 @@ void read_geometry(const entry_reader& r, environment_data& env) {
     r.for_each("geometry", [&](const entry_reader& er) {
         static_shape s;
         s.name = er.get_string("name");
-        std::string kind = er.get_string("shape");
-        if (kind == "cylinder") s.kind = shape_kind::cylinder;
-        else if (kind != "box" && !kind.empty()) er.fault("shape", "expected \"box\" or \"cylinder\"");
+        s.kind = static_cast<shape_kind>(er.get_choice("shape", {"box", "cylinder"}));
         s.size = er.get_extent("size");
-        s.position = er.get_vec3("position");
-        s.rotation = er.get_vec3("rotation");
+        s.position = er.get_position("position");
+        s.rotation = er.get_angles("rotation");
         s.colour = er.get_color("color");
         s.tag = er.get_string("tag");
         if (s.tag != game::tag::wall.text() && s.tag != game::tag::blocker.text() && s.tag != game::tag::building_blocker.text() &&
@@ -31,9 +29,9 @@ void read_ground(const entry_reader& r, environment_data& env) {
     r.for_each("ground", [&](const entry_reader& er) {
         ground_slab g;
         g.name = er.get_string("name");
-        g.position = er.get_vec3("position");
+        g.position = er.get_position("position");
         g.size = er.get_extent("size");
-        g.yaw = er.get_float("yaw");
+        g.yaw = er.get_angle("yaw");
         g.colour = er.get_color("color");
         env.ground.push_back(std::move(g));
     });
@@ -42,20 +40,15 @@ void read_ground(const entry_reader& r, environment_data& env) {
 
 void read_places(const entry_reader& r, environment_data& env) {
     r.for_each("player_starts", [&](const entry_reader& er) {
-        env.player_starts.push_back({er.get_vec3("position"), er.get_float("yaw")});
+        env.player_starts.push_back({er.get_position("position"), er.get_angle("yaw")});
     });
     env.array_enemy_pos = r.get_point_list("array_enemy_pos");
     env.wandering_positions = r.get_point_list("wandering_positions");
     r.for_each("firing_positions", [&](const entry_reader& er) {
         firing_position f;
-        f.position = er.get_vec3("position");
-        std::string cover = er.get_string("cover");
-        if (cover == "pillar") {
-            f.cover = cover_kind::pillar;
-            f.pillar_new_destination = er.get_vec3("pillar_new_destination");
-        } else if (cover != "blocker" && !cover.empty()) {
-            er.fault("cover", "expected \"pillar\" or \"blocker\"");
-        }
+        f.position = er.get_position("position");
+        f.cover = static_cast<cover_kind>(er.get_choice("cover", {"pillar", "blocker"}, 1));
+        if (f.is_pillar()) f.pillar_new_destination = er.get_position("pillar_new_destination");
         env.firing_positions.push_back(f);
     });
     env.humvee_spawn_pos = r.get_point_list("humvee_spawn_pos");
@@ -64,7 +57,7 @@ void read_places(const entry_reader& r, environment_data& env) {
     env.heli_dest_pos = r.get_point_list("heli_dest_pos");
     if (const json* b = r.get_object("bird_moving_container")) {
         entry_reader br = r.nested(*b, "bird_moving_container");
-        env.birds.position = br.get_vec3("position");
+        env.birds.position = br.get_position("position");
         env.birds.way_points = br.get_point_list("way_points");
     }
     env.barrels = r.get_point_list("barrels");
@@ -85,6 +78,7 @@ environment_data load_environment(const std::filesystem::path& path, const std::
         env.air.skies = ar.get_int_list("skies");
         env.air.light_color = ar.get_color("light_color");
         env.air.light_direction = ar.get_vec3("light_direction");
+        if (env.air.light_direction == engine::vec3{}) ar.fault("light_direction", "must not be zero");
     }
     read_geometry(r, env);
     read_ground(r, env);

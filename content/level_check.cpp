@@ -78,6 +78,8 @@ private:
 
     void check_templates() {
         int n = static_cast<int>(templates_.size());
+        // A level opens with enemies in the field; the waves only follow them.
+        if (l_.level_elements.empty()) fault("level_elements", "needs at least one enemy");
         for (std::size_t i = 0; i < l_.level_elements.size(); ++i) {
             int e = l_.level_elements[i];
             if (e < 0 || e >= n)
@@ -100,9 +102,11 @@ private:
     }
 
     void check_birds() {
-        if (l_.speed_of_bird.x <= 0 || l_.speed_of_bird.y < l_.speed_of_bird.x)
-            fault("speed_of_bird", "expected 0 < minimum <= maximum");
-        if (l_.speed_of_chasing <= 0) fault("speed_of_chasing", "must be above 0");
+        const std::string limit = number_text(speed_limit);
+        if (!(l_.speed_of_bird.x > 0 && l_.speed_of_bird.y >= l_.speed_of_bird.x && l_.speed_of_bird.y <= speed_limit))
+            fault("speed_of_bird", "expected 0 < minimum <= maximum <= " + limit);
+        if (!(l_.speed_of_chasing > 0 && l_.speed_of_chasing <= speed_limit))
+            fault("speed_of_chasing", "must be above 0 and at most " + limit);
     }
 
     void check_aim_limits() {

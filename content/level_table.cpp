@@ -28,8 +28,8 @@ placement read_placement(const entry_reader& r) {
     placement p;
     if (const json* j = r.get_object("placement")) {
         entry_reader pr = r.nested(*j, r.entry() + ": placement");
-        p.position = pr.get_vec3("position");
-        p.rotation = pr.get_vec3("rotation");
+        p.position = pr.get_position("position");
+        p.rotation = pr.get_angles("rotation");
     }
     return p;
 }
@@ -52,7 +52,7 @@ level_entry read_level(const entry_reader& r, int expected_number) {
     e.number_of_helis = r.get_int("number_of_helis");
     e.number_of_humvees = r.get_int("number_of_humvees");
     e.sky = r.get_int("sky");
-    e.rot_x_limits = r.get_vec3("rot_x_limits");
+    e.rot_x_limits = r.get_angles("rot_x_limits");
     e.should_not_fog = r.get_bool("should_not_fog");
     e.speed_of_bird = r.get_vec2("speed_of_bird");
     e.speed_of_chasing = r.get_float("speed_of_chasing", 4.0f);

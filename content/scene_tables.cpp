@@ -3,22 +3,6 @@
 #include "content/json_fields.hpp"
 
 namespace content {
-namespace {
-
-template <class E, std::size_t N>
-E read_choice(const entry_reader& r, std::string_view field, const char* const (&names)[N], E fallback) {
-    std::string v = r.get_string(field);
-    for (std::size_t i = 0; i < N; ++i)
-        if (v == names[i]) return static_cast<E>(i);
-    if (!v.empty()) {
-        std::string what = "expected one of";
-        for (std::size_t i = 0; i < N; ++i) what.append(i ? ", \"" : " \"").append(names[i]).append("\"");
-        r.fault(field, what);
-    }
-    return fallback;
-}
-
-}  // namespace
 
 sky_table load_sky_table(const std::filesystem::path& path, const std::string& shown_name,
                          std::vector<std::string>& faults) {
@@ -26,13 +10,12 @@ sky_table load_sky_table(const std::filesystem::path& path, const std::string& s
     auto doc = read_json_file(path, shown_name, faults);
     if (!doc) return t;
     entry_reader r(*doc, shown_name, "env_start_meta", faults);
-    static const char* const modes[] = {"random", "random_after", "public_seq", "seq"};
-    static const char* const fogs[] = {"use_fog", "no_fog"};
-    t.start_effects_type = read_choice(r, "start_effects_type", modes, start_effects::random_after);
+    t.start_effects_type = static_cast<start_effects>(r.get_choice(
+        "start_effects_type", {"random", "random_after", "public_seq", "seq"}, static_cast<int>(start_effects::random_after)));
     t.random_after_no = r.get_int("random_after_no");
-    t.fog_value = read_choice(r, "fog_value", fogs, fog_checker::use_fog);
-    t.fog_intial_value = r.get_float("fog_intial_value", 0.002f);
-    t.fog_final_value = r.get_float("fog_final_value", 0.003f);
+    t.fog_value = static_cast<fog_checker>(r.get_choice("fog_value", {"use_fog", "no_fog"}));
+    t.fog_intial_value = r.get_float_in("fog_intial_value", 0, 1, 0.002f);
+    t.fog_final_value = r.get_float_in("fog_final_value", 0, 1, 0.003f);
     if (t.fog_final_value < t.fog_intial_value) r.fault("fog_final_value", "must not be below fog_intial_value");
     r.for_each("skyboxes", [&](const entry_reader& sr) {
         t.skyboxes.push_back({sr.get_string("name"), sr.get_color("zenith_color"), sr.get_color("horizon_color"),
@@ -43,6 +26,8 @@ sky_table load_sky_table(const std::filesystem::path& path, const std::string& s
             float f[4] = {1, 1, 1, 1};
             if (!read_floats((*list)[i], f, 4))
                 r.fault("ambient_color", "entry " + std::to_string(i) + ": expected a colour [r, g, b, a]");
+            else if (std::string why = colour_fault(f); !why.empty())
+                r.fault("ambient_color", "entry " + std::to_string(i) + ": " + why);
             t.ambient_color.push_back({f[0], f[1], f[2], f[3]});
         }
         if (t.ambient_color.size() != t.skyboxes.size())
@@ -61,14 +46,13 @@ std::vector<enemy_template_info> load_enemy_templates(const std::filesystem::pat
     entry_reader top(*doc, shown_name, "", faults);
     const json* list = top.get_array("enemy_templates");
     if (!list) return out;
-    static const char* const families[] = {"state_graph", "clip", "bird"};
     // Levels index this list, so a faulty entry still takes its place.
     for (std::size_t i = 0; i < list->size(); ++i) {
         entry_reader r = top.nested((*list)[i], "enemy_templates[" + std::to_string(i) + "]");
         enemy_template_info& e = out.emplace_back();
         if (!r.ok_object()) continue;
         e.name = r.get_string("name");
-        e.family = read_choice(r, "family", families, enemy_family::state_graph);
+        e.family = static_cast<enemy_family>(r.get_choice("family", {"state_graph", "clip", "bird"}));
         if (e.family == enemy_family::state_graph) {
             e.movement = r.get_string("movement");
             if (e.movement != "enemy_movement1" && e.movement != "enemy_movement2")

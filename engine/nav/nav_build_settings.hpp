@@ -6,6 +6,11 @@ namespace engine {
 
 enum class nav_partition { watershed, monotone };
 
+// What a build takes: coordinates this close to the origin (floats still resolve a cell there)
+// and a grid of at most this many cells a side; larger geometry is refused with a reason.
+inline constexpr float nav_max_coordinate = 100000.0f;
+inline constexpr int nav_max_grid_cells = 8192;
+
 struct nav_build_settings {
     float cell_size = 0.3f;    // horizontal voxel size
     float cell_height = 0.2f;  // vertical voxel size

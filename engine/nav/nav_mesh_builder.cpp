@@ -64,6 +64,34 @@ rcConfig make_config(const nav_build_settings& s) {
     return c;
 }
 
+bool usable_point(float x, float y, float z) {
+    for (float v : {x, y, z})
+        if (!(std::fabs(v) <= nav_max_coordinate)) return false;  // NaN fails too
+    return true;
+}
+
+// Recast writes far outside its buffers for coordinates it cannot resolve: refuse them first.
+bool coordinates_usable(const nav_geometry& g, std::string& error) {
+    for (const nav_triangles* t : {&g.walkable, &g.obstacles})
+        for (const vec3& p : t->vertices)
+            if (!usable_point(p.x, p.y, p.z)) return fail(error, "a point lies out of range");
+    for (const nav_volume& v : g.volumes)
+        for (const vec2& p : v.footprint)
+            if (!usable_point(p.x, v.min_y, p.y) || !usable_point(p.x, v.max_y, p.y))
+                return fail(error, "a volume lies out of range");
+    return true;
+}
+
+// The grid must fit in memory and the heights in a span's bits.
+bool grid_usable(const rcConfig& c, std::string& error) {
+    const double layers = std::ceil((c.bmax[1] - c.bmin[1]) / c.ch);
+    if (c.width <= nav_max_grid_cells && c.height <= nav_max_grid_cells && layers < RC_SPAN_MAX_HEIGHT) return true;
+    error = "the geometry is too large: " + std::to_string(c.width) + " by " + std::to_string(c.height) + " cells and " +
+            std::to_string(static_cast<long long>(layers)) + " layers, at most " + std::to_string(nav_max_grid_cells) +
+            " a side and " + std::to_string(RC_SPAN_MAX_HEIGHT - 1) + " layers";
+    return false;
+}
+
 void fit_bounds(const nav_geometry& g, rcConfig& c) {
     const auto& v = g.walkable.vertices;
     rcCalcBounds(&v[0].x, static_cast<int>(v.size()), c.bmin, c.bmax);
@@ -177,9 +205,11 @@ nav_mesh_ptr make_detour_mesh(const rcConfig& c, rcPolyMesh& pm, const rcPolyMes
 
 nav_mesh_ptr build_nav_mesh(const nav_geometry& g, const nav_build_settings& s, std::string& error) {
     if (g.empty()) return failed(error, "no walkable triangles");
+    if (!coordinates_usable(g, error)) return nullptr;
     recast_context ctx;
     rcConfig c = make_config(s);
     fit_bounds(g, c);
+    if (!grid_usable(c, error)) return nullptr;
 
     std::unique_ptr<rcCompactHeightfield, compact_deleter> chf(rcAllocCompactHeightfield());
     if (!chf || !build_cells(ctx, g, c, *chf, error)) return nullptr;

@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "content/content_check.hpp"
 #include "content/content_dir.hpp"
+#include "tests/content/content_copy.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -22,29 +21,7 @@ std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-// A private copy of the content folder that a case may break.
-class content_copy {
-public:
-    content_copy() {
-        static int serial = 0;
-        dir_ = fs::temp_directory_path() /
-               ("sniper_content_" + std::to_string(std::random_device{}()) + "_" + std::to_string(serial++));
-        fs::copy(content::default_content_dir(), dir_, fs::copy_options::recursive);
-    }
-    ~content_copy() { fs::remove_all(dir_); }
-    const fs::path& dir() const { return dir_; }
-
-    void edit(const std::string& file, const std::function<void(json&)>& change) const {
-        json j;
-        std::ifstream(dir_ / file) >> j;
-        change(j);
-        std::ofstream(dir_ / file) << j.dump(1);
-    }
-    void write_raw(const std::string& file, const std::string& text) const { std::ofstream(dir_ / file) << text; }
-
-private:
-    fs::path dir_;
-};
+using content_test::content_copy;
 
 json& level(json& levels, int number) { return levels["levels"][static_cast<std::size_t>(number - 1)]; }
 
@@ -163,6 +140,70 @@ std::vector<broken_case> broken_cases() {
          {"harbour.json: array_enemy_pos[3]: field \"position\"", "is hidden from player start 1 by \"container\""}},
         {"malformed file", "skies.json", [](const content_copy& c) { c.write_raw("skies.json", "{ \"skyboxes\": ["); },
          {"skies.json: is not valid JSON"}},
+        {"syntax error", "levels.json",
+         [](const content_copy& c) {
+             c.write_raw("levels.json", "{\n \"levels\": [\n  {\"level\": 1\n   \"environment\": \"harbour\"}\n ]\n}\n");
+         },
+         {"levels.json: is not valid JSON: line 4, column 16: syntax error while parsing object - unexpected string literal"}},
+        {"file is a folder", "levels.json",
+         [](const content_copy& c) {
+             fs::remove(c.dir() / "levels.json");
+             fs::create_directory(c.dir() / "levels.json");
+         },
+         {"levels.json: cannot be read: it is a folder"}},
+        {"key given twice", "levels.json",
+         [](const content_copy& c) {
+             std::string text = c.read_raw("levels.json");
+             text.insert(text.find("\"speed_of_chasing\""), "\"speed_of_chasing\": 9, ");
+             c.write_raw("levels.json", text);
+         },
+         {"levels.json: levels[0]: field \"speed_of_chasing\": given more than once"}},
+        // What the world and its navigation build can take.
+        {"position far out", "levels.json",
+         [](const content_copy& c) {
+             c.edit("levels.json", [](json& j) { level(j, 83)["placement"]["position"] = {1e8, 0, 0}; });
+         },
+         {"levels.json: level 83: placement: field \"position\": every coordinate must lie in -10000..10000, is 1e+08"}},
+        {"size far too big", "desert_village.json",
+         [](const content_copy& c) {
+             c.edit("environments/desert_village.json", [](json& j) { j["geometry"][1]["size"][0] = 9.2e18; });
+         },
+         {"desert_village.json: geometry[1]: field \"size\": every extent must lie in 0..2000"}},
+        {"ground too wide to navigate", "harbour.json",
+         [](const content_copy& c) {
+             c.edit("environments/harbour.json", [](json& j) { j["ground"][0]["position"][0] = 3500; });
+         },
+         {"harbour.json: environment: field \"ground\": spans", "the navigation mesh takes at most 3000 m a side"}},
+        {"infinite speed", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 5)["speed_of_chasing"] = 1e300; }); },
+         {"levels.json: level 5: field \"speed_of_chasing\": the number is too large"}},
+        {"absurd speed", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 5)["speed_of_bird"] = {3, 5e9}; }); },
+         {"levels.json: level 5: field \"speed_of_bird\": expected 0 < minimum <= maximum <= 100"}},
+        {"count too large for an int", "levels.json",
+         [](const content_copy& c) {
+             c.edit("levels.json", [](json& j) { level(j, 6)["number_of_waves"] = 1'000'000'000'000LL; });
+         },
+         {"levels.json: level 6: field \"number_of_waves\": the number is too large"}},
+        {"absurd ambient colour", "skies.json",
+         [](const content_copy& c) { c.edit("skies.json", [](json& j) { j["ambient_color"][0][1] = 1.2e29; }); },
+         {"skies.json: env_start_meta: field \"ambient_color\": entry 0: colour components must lie in 0..1"}},
+        {"zero light direction", "snow_base.json",
+         [](const content_copy& c) {
+             c.edit("environments/snow_base.json", [](json& j) { j["atmosphere"]["light_direction"] = {0, 0, 0}; });
+         },
+         {"snow_base.json: atmosphere: field \"light_direction\": must not be zero"}},
+        {"empty shape", "refinery.json",
+         [](const content_copy& c) { c.edit("environments/refinery.json", [](json& j) { j["geometry"][2]["shape"] = ""; }); },
+         {"refinery.json: geometry[2]: field \"shape\": expected \"box\" or \"cylinder\""}},
+        {"empty cover", "airfield.json",
+         [](const content_copy& c) {
+             c.edit("environments/airfield.json", [](json& j) { j["firing_positions"][4]["cover"] = ""; });
+         },
+         {"airfield.json: firing_positions[4]: field \"cover\": expected \"pillar\" or \"blocker\""}},
+        {"no enemies at the start", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 4)["level_elements"] = json::array(); }); },
+         {"levels.json: level 4: field \"level_elements\": needs at least one enemy"}},
     };
 }
 
@@ -193,4 +234,18 @@ TEST(content_check, missing_folder_is_a_fault_not_a_crash) {
     auto faults = content::content_check("/nonexistent/content");
     ASSERT_FALSE(faults.empty());
     EXPECT_NE(joined(faults).find("levels.json: cannot be read"), std::string::npos) << joined(faults);
+}
+
+// A place far beyond the band is reported with its whole distance, not a wrapped-around number.
+TEST(content_check, a_distance_past_what_an_int_holds_is_shown_whole) {
+    content::environment_data env;
+    env.ground.push_back({"slab", {0, -0.5f, 0}, {400, 1, 400}, 0, {1, 1, 1, 1}});
+    env.player_starts.push_back({{0, 0, 0}, 0});
+    env.heli_dest_pos.push_back({0, 100, 3e9f});
+    std::vector<std::string> faults;
+    content::check_environment(env, "far.json", faults);
+    EXPECT_NE(joined(faults).find("heli_dest_pos[0]: field \"position\": (0.0, 100.0, 3000000000.0) is 3000000000 from "
+                                  "player start 0, outside the engagement band"),
+              std::string::npos)
+        << joined(faults);
 }

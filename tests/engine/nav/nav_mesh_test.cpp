@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "tests/engine/nav/nav_scene.hpp"
 
@@ -44,6 +45,37 @@ TEST(nav_build, geometry_without_walkable_ground_is_refused_and_not_cached) {
     EXPECT_FALSE(nav.sample_position({0, 0, 0}, 10));
     std::vector<vec3> corners;
     EXPECT_FALSE(nav.calculate_path({0, 0, 0}, {1, 0, 0}, corners));
+}
+
+// Recast cannot resolve cells this far out or this many: each is a reason logged, never a crash.
+TEST(nav_build, geometry_out_of_range_is_refused_with_the_reason) {
+    struct out_of_range {
+        const char* what;
+        vec3 centre;
+        engine::vec2 size;
+        float crate_top;
+        const char* reason;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const out_of_range cases[] = {
+        {"far out", {1e8f, 0, 0}, {40, 40}, 1, "a point lies out of range"},
+        {"not a number", {std::nanf(""), 0, 0}, {40, 40}, 1, "a point lies out of range"},
+        {"infinite crate", {0, 0, 0}, {40, 40}, inf, "a point lies out of range"},
+        {"too wide", {0, 0, 0}, {9000, 40}, 1, "the geometry is too large"},
+        {"too tall", {0, 0, 0}, {40, 40}, 5000, "the geometry is too large"},
+    };
+    for (const out_of_range& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::world w;
+        auto& nav = w.add_service<engine::navigation>(w);
+        engine::log_control::clear();
+        engine::nav_geometry g;
+        g.add_ground(c.centre, c.size);
+        g.add_box(c.centre + vec3{0, c.crate_top * 0.5f, 0}, {1, c.crate_top * 0.5f, 1});
+        EXPECT_FALSE(nav.build("far", g));
+        EXPECT_FALSE(nav.has_mesh("far"));
+        EXPECT_TRUE(engine::log_control::contains(c.reason));
+    }
 }
 
 struct sample_case {
