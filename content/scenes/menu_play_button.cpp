@@ -5,8 +5,10 @@
 #include "content/level_table.hpp"
 #include "content/scenes/mission_scene.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "mission/GameManager.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace content {
 
@@ -24,7 +26,13 @@ void menu_play_button::play_level(int level) {
     }
     game::GameManager::level_no = level == 0 ? game::GameManager::current_level() : level;
     w().time().set_time_scale(1);
-    w().scenes().load(mission_scene_name);
+    engine::object* loading = loading_panel.get();
+    if (!loading) {
+        w().scenes().load(mission_scene_name);
+        return;
+    }
+    loading->set_active(true);
+    loading->send(game::msg::start_loading, std::string_view(mission_scene_name));
 }
 
 }  // namespace content

@@ -122,7 +122,7 @@ void build_menu_scene(engine::world& w) {
     build_item_store(w, canvas);
     build_settings(w, canvas);
     build_loading_holders(w, canvas);
-    build_loading_screen(w, canvas, "loading_panel");
+    play.get<menu_play_button>()->loading_panel = build_loading_screen(w, canvas, "loading_panel").self();
     build_ad_dialogs(w);
 }
 

@@ -107,7 +107,9 @@ TEST_F(menu_scene, a_level_button_sets_the_level_and_loads_the_mission) {
     engine::object* levels = w->find("Canvas")->find_child("level_selection_panel");
     levels->set_active(true);
     button_at(*w, "level_selection_panel/level_7").click();
-    frames(2);
+    frames(1);
+    EXPECT_NE(w->find("Canvas/loading_panel"), nullptr);  // through the loading screen
+    frames(30);
     EXPECT_EQ(game::GameManager::level_no, 7);
     EXPECT_EQ(w->scenes().active_name(), "1");
     EXPECT_EQ(label_at(*w, "start_panel/level_show_text"), "7");
