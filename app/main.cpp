@@ -5,8 +5,8 @@
 
 #include "app/options.hpp"
 #include "app/runtime.hpp"
-#include "content/content_check.hpp"
 #include "content/content_dir.hpp"
+#include "content/scenes/template_check.hpp"
 #include "engine/core/log.hpp"
 
 int main(int argc, char** argv) {
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     }
     if (opts->check_content) {
         auto dir = opts->content_dir.empty() ? content::default_content_dir() : std::filesystem::path(opts->content_dir);
-        auto faults = content::content_check(dir);
+        auto faults = content::check_all_content(dir);
         for (const auto& f : faults) std::fprintf(stderr, "%s\n", f.c_str());
         std::printf("content check: %zu fault%s in %s\n", faults.size(), faults.size() == 1 ? "" : "s", dir.c_str());
         return faults.empty() ? 0 : 1;

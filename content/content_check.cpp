@@ -5,11 +5,12 @@
 #include "content/json_fields.hpp"
 
 namespace content {
-namespace {
 
 namespace fs = std::filesystem;
 
 std::string shown(const fs::path& data_dir, const fs::path& relative) { return (data_dir / relative).generic_string(); }
+
+namespace {
 
 sky_table load_skies(const fs::path& dir, std::vector<std::string>& faults) {
     return load_sky_table(dir / "skies.json", shown(dir, "skies.json"), faults);

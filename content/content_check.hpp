@@ -54,6 +54,8 @@ content_set load_content(const std::filesystem::path& data_dir, std::vector<std:
 level_data load_level(const std::filesystem::path& data_dir, int level, std::vector<std::string>& faults);
 // Every fault of the content folder (empty when all is well).
 std::vector<std::string> content_check(const std::filesystem::path& data_dir);
+// How faults name a file of the folder.
+std::string shown(const std::filesystem::path& data_dir, const std::filesystem::path& relative);
 
 // The checks themselves, for data already read.
 void check_environment(const environment_data& env, const std::string& shown_name, std::vector<std::string>& faults);

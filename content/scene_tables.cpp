@@ -60,6 +60,11 @@ std::vector<enemy_template_info> load_enemy_templates(const std::filesystem::pat
         }
         if (e.family == enemy_family::clip) e.paratrooper = r.get_bool("paratrooper");
         e.uses_positions = r.get_bool("uses_positions");
+        if (e.family != enemy_family::bird) {
+            std::size_t before = r.faults().size();
+            e.muzzle = r.get_string("muzzle");
+            if (e.muzzle.empty() && r.faults().size() == before) r.fault("muzzle", "expected the path of the muzzle point");
+        }
     }
     if (out.empty()) top.fault("enemy_templates", "needs at least one template");
     return out;

@@ -38,6 +38,7 @@ struct enemy_template_info {
     std::string movement;     // state-graph soldiers: "enemy_movement1" or "enemy_movement2"
     bool paratrooper = false; // clip soldiers
     bool uses_positions = false;  // reserves wandering and firing positions
+    std::string muzzle;           // soldiers: the child their shots leave from
 };
 
 sky_table load_sky_table(const std::filesystem::path& path, const std::string& shown_name,

@@ -49,7 +49,11 @@ void fill_environments(engine::world& w, const content_set& c, int level, game::
 }
 
 void fill_enemy_templates(engine::world& w, const content_set& c, game::game_starter& starter) {
-    for (const enemy_template_info& info : c.enemy_templates) starter.enemy_templates.push_back(enemy_template(w, info).self());
+    for (const enemy_template_info& info : c.enemy_templates) {
+        engine::object& t = enemy_template(w, info);
+        equip_muzzle(t, info);
+        starter.enemy_templates.push_back(t.self());
+    }
 }
 
 void add_spawner(engine::world& w, const content_set& c, int level, game::game_starter& starter) {

@@ -81,6 +81,7 @@ constexpr weapon_setting rifleman_rifle{2.0f, 0, false};
 constexpr weapon_setting humvee_gun{0.3f, 200, false};
 constexpr weapon_setting helicopter_gun{0.25f, 260, true};
 constexpr float enemy_rocket_damage = 10;
+constexpr std::string_view soldier_weapon = "Weapon";
 
 template <class T> T& ensure(engine::object& o) {
     if (T* b = o.get<T>()) return *b;
@@ -129,9 +130,11 @@ void equip_state_graph_soldier(engine::world& w, engine::object& soldier) {
     damage.barrel_explosion = template_handle(w, template_names::barrel_explosion);
     damage.health_dis_contrl = equip_health_bar(soldier);
     ensure<game::enemy_properties>(soldier);
-    // The rifle's muzzle turns to the player unseen; the alarm arms it.
-    engine::handle muzzle = child_handle(soldier, soldier_paths::muzzle_from_root);
-    if (engine::object* m = muzzle.get()) equip_weapon(w, *m, muzzle, rifleman_rifle);
+    // An unseen pivot at the chest turns to the player; the alarm arms it. Its muzzle point
+    // comes from the level data (equip_muzzle).
+    engine::object* weapon = soldier.find_child(soldier_weapon);
+    if (!weapon) weapon = &kit::point(w, soldier, std::string(soldier_weapon), {0, 1.4f, 0});
+    equip_weapon(w, *weapon, {}, rifleman_rifle);
 }
 
 // The rifleman walks, takes cover and fires through enemy_movement1.
@@ -154,7 +157,6 @@ void equip_clip_soldier(engine::world& w, engine::object& soldier, bool paratroo
     c.is_paratrooper = paratrooper;
     if (paratrooper) c.parachute_obj = child_handle(soldier, "Parachute");
     c.bullet = template_handle(w, template_names::enemy_bullet);
-    c.bullet_fire_pos = child_handle(soldier, soldier_paths::muzzle_from_root);
 }
 
 void equip_vehicle(engine::world& w, std::string_view name, const weapon_setting& s) {
@@ -220,6 +222,20 @@ engine::object& enemy_template(engine::world& w, const enemy_template_info& info
     if (engine::object* t = w.find_template(info.name)) return *t;
     engine::log("no enemy template \"" + info.name + "\": a plain stand-in takes its place");
     return stand_in_soldier(w, info);
+}
+
+void equip_muzzle(engine::object& soldier, const enemy_template_info& info) {
+#ifdef SNIPER_HAVE_CONTENT_TEMPLATES
+    if (info.family == enemy_family::bird) return;
+    const engine::object* tip = info.muzzle.empty() ? nullptr : soldier.find_child(info.muzzle);
+    if (!tip) engine::log("template \"" + info.name + "\" has no muzzle point \"" + info.muzzle + "\"");
+    engine::handle muzzle = tip ? tip->self() : engine::handle{};
+    if (auto* c = soldier.get<game::enemy_controller>()) c->bullet_fire_pos = muzzle;
+    if (auto* gun = soldier.get_in_children<game::enemy_weapon_controller>()) gun->bullet_pos = muzzle;
+#else
+    (void)soldier;
+    (void)info;
+#endif
 }
 
 engine::object* optional_template(engine::world& w, std::string_view name) {

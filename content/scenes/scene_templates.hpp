@@ -21,6 +21,9 @@ void ensure_templates(engine::world& w);
 
 engine::object& player_template(engine::world& w);
 engine::object& enemy_template(engine::world& w, const enemy_template_info& info);
+// Points a soldier template's shooter at the muzzle point its data names; a missing one is a log
+// line, and the soldier holds its fire while play goes on.
+void equip_muzzle(engine::object& soldier, const enemy_template_info& info);
 // A template by name, or nullptr with a log line.
 engine::object* optional_template(engine::world& w, std::string_view name);
 

@@ -138,6 +138,12 @@ std::vector<broken_case> broken_cases() {
              });
          },
          {"harbour.json: array_enemy_pos[3]: field \"position\"", "is hidden from player start 1 by \"container\""}},
+        {"soldier without a muzzle point", "enemy_templates.json",
+         [](const content_copy& c) { c.edit("enemy_templates.json", [](json& j) { j["enemy_templates"][2].erase("muzzle"); }); },
+         {"enemy_templates.json: enemy_templates[2]: field \"muzzle\": missing"}},
+        {"empty muzzle point", "enemy_templates.json",
+         [](const content_copy& c) { c.edit("enemy_templates.json", [](json& j) { j["enemy_templates"][0]["muzzle"] = ""; }); },
+         {"enemy_templates.json: enemy_templates[0]: field \"muzzle\": expected the path of the muzzle point"}},
         {"malformed file", "skies.json", [](const content_copy& c) { c.write_raw("skies.json", "{ \"skyboxes\": ["); },
          {"skies.json: is not valid JSON"}},
         {"syntax error", "levels.json",

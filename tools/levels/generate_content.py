@@ -22,12 +22,20 @@ SKIES = [  # name, zenith, horizon, ground, ambient
     ("smog", (0.45, 0.42, 0.38), (0.75, 0.65, 0.5), (0.35, 0.32, 0.3), (0.62, 0.56, 0.48)),
 ]
 
-# Index = the number used in a level's "level_elements" (and its "wave_template").
+# Where every soldier template fires its bullets from: the tip of the rifle it carries.
+MUZZLE = "Body/Hips/Torso/Rifle/Muzzle"
+
+# Index = the number used in a level's "level_elements" (and its "wave_template"). "muzzle":
+# the child of the template that shots leave from.
 ENEMY_TEMPLATES = [
-    {"name": "rifleman", "family": "state_graph", "movement": "enemy_movement1", "uses_positions": True},
-    {"name": "patrol_rifleman", "family": "state_graph", "movement": "enemy_movement2", "uses_positions": True},
-    {"name": "gunner", "family": "clip", "paratrooper": False, "uses_positions": False},
-    {"name": "paratrooper", "family": "clip", "paratrooper": True, "uses_positions": False},
+    {"name": "rifleman", "family": "state_graph", "movement": "enemy_movement1", "uses_positions": True,
+     "muzzle": MUZZLE},
+    {"name": "patrol_rifleman", "family": "state_graph", "movement": "enemy_movement2", "uses_positions": True,
+     "muzzle": MUZZLE},
+    {"name": "gunner", "family": "clip", "paratrooper": False, "uses_positions": False,
+     "muzzle": MUZZLE},
+    {"name": "paratrooper", "family": "clip", "paratrooper": True, "uses_positions": False,
+     "muzzle": MUZZLE},
     {"name": "attack_bird", "family": "bird", "uses_positions": False},
 ]
 
