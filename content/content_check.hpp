@@ -3,7 +3,8 @@
 // entry and the field, e.g.
 //   .../content/data/levels.json: level 12: field "number_of_waves": expected an integer
 // Checks beyond types: indices in range, points on walkable ground and clear of scenery,
-// spawn points in plain sight of every player start, targets inside the engagement band and the level's aim limits, and enough wandering and
+// spawn points in plain sight of every player start, targets inside the engagement band and the level's aim limits, soldiers' places
+// within the scope's reach, and enough wandering and
 // firing positions for the soldiers a level can have alive at once.
 
 #include <filesystem>
@@ -20,6 +21,11 @@ namespace content {
 // Distances from the player's vantage at which every target must lie (a scope is worth having).
 inline constexpr float engagement_min = 60.0f;
 inline constexpr float engagement_max = 250.0f;
+// The farthest a soldier may stand from a player start: there, at the scope's opening view of
+// the default rifle, he is still soldier_min_pixels tall on a 720-pixel-high screen.
+inline constexpr float soldier_min_pixels = 60.0f;
+inline constexpr float reference_screen_height = 720.0f;
+float scope_reach();
 // Heights above a point: the player's eye over a start, a standing soldier's chest and head over
 // his feet. A spawn point must show both to every start.
 inline constexpr float eye_height = 1.6f;

@@ -8,9 +8,19 @@
 
 #include "content/content_check.hpp"
 #include "content/json_fields.hpp"
+#include "content/models/soldier_model.hpp"
 #include "content/walkable_ground.hpp"
+#include "rifle/scope_optics.hpp"
 
 namespace content {
+
+float scope_reach() {
+    namespace optics = game::scope_optics;
+    float fov = optics::field_of_view(optics::slider_start, optics::zoom_threshold(optics::default_zoom_level));
+    float half_height = std::tan(fov * engine::deg_to_rad * 0.5f);
+    return soldier_size::height * reference_screen_height / (soldier_min_pixels * 2 * half_height);
+}
+
 namespace {
 
 class environment_checker {
@@ -86,10 +96,24 @@ private:
         }
     }
 
+    // A soldier standing here must read in the scope from every start.
+    void check_reach(const std::string& entry, std::string_view field, const engine::vec3& p) {
+        for (std::size_t v = 0; v < env_.player_starts.size(); ++v) {
+            float d = engine::distance(p, env_.player_starts[v].position);
+            if (d > reach_) {
+                fault(entry, field, describe(p) + " is " + std::to_string(static_cast<int>(d)) + " from player start " +
+                                        std::to_string(v) + ", beyond the scope's reach of " +
+                                        std::to_string(static_cast<int>(reach_)));
+                return;
+            }
+        }
+    }
+
     int check_soldier_points(std::string_view list, const std::vector<engine::vec3>& points, int island) {
         int first_island = island;
         for (std::size_t i = 0; i < points.size(); ++i) {
             check_point(indexed(list, i), "position", points[i], island);
+            if (list != "barrels") check_reach(indexed(list, i), "position", points[i]);
             if (first_island < 0) first_island = ground_.island_of(points[i]);
         }
         if (list == "array_enemy_pos") need_some(list, points.size(), 1);
@@ -119,7 +143,11 @@ private:
             const firing_position& f = env_.firing_positions[i];
             std::string entry = indexed("firing_positions", i);
             check_point(entry, "position", f.position, soldier_island_);
-            if (f.is_pillar()) check_point(entry, "pillar_new_destination", f.pillar_new_destination, soldier_island_);
+            check_reach(entry, "position", f.position);
+            if (f.is_pillar()) {
+                check_point(entry, "pillar_new_destination", f.pillar_new_destination, soldier_island_);
+                check_reach(entry, "pillar_new_destination", f.pillar_new_destination);
+            }
         }
     }
 
@@ -199,6 +227,7 @@ private:
     walkable_ground ground_;
     const std::string& file_;
     std::vector<std::string>& faults_;
+    const float reach_ = scope_reach();
     int soldier_island_ = -1;
 };
 

@@ -12,6 +12,7 @@
 #include "rifle/bullet_manager.hpp"
 #include "rifle/rifle_physics.hpp"
 #include "rifle/rifle_util.hpp"
+#include "rifle/scope_optics.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace game {
@@ -53,7 +54,7 @@ void Gun::start() {
     int height = in ? in->screen_height() : engine::input::default_screen_height;
     screen_width_mid = static_cast<float>(width / 2);
     screen_height_mid = static_cast<float>(height / 2);
-    zoom_threshold = 5.0f * static_cast<float>(data.zoom) + 15.0f;
+    zoom_threshold = scope_optics::zoom_threshold(data.zoom);
 }
 
 // ---- firing -------------------------------------------------------------------------------

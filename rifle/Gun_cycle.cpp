@@ -7,6 +7,7 @@
 #include "mission/mission_util.hpp"
 #include "rifle/Gun.hpp"
 #include "rifle/rifle_util.hpp"
+#include "rifle/scope_optics.hpp"
 
 namespace game {
 
@@ -16,7 +17,6 @@ namespace {
 constexpr float clip_fade = 0.5f;    // into the bolt and reload clips
 constexpr float idle_fade = 0.3f;    // back to idle
 constexpr float clip_done = 0.9f;    // normalised time at which the bolt or reload counts as done
-constexpr float zoom_base_fov = 40;  // field of view at slider 0
 }  // namespace
 
 std::string Gun::GetAnimName(std::string_view na) const {
@@ -167,7 +167,7 @@ void Gun::update_field_of_view() {
     if (!Zooming) {
         cam->field_of_view += (fovTemp - cam->field_of_view) / 10.0f;
     } else if (!ZoomFOVLists.empty()) {
-        if (engine::slider* s = zoom_slider.get()) cam->field_of_view = zoom_base_fov - s->value() * zoom_threshold;
+        if (engine::slider* s = zoom_slider.get()) cam->field_of_view = scope_optics::field_of_view(s->value(), zoom_threshold);
     }
 }
 

@@ -123,6 +123,11 @@ std::vector<broken_case> broken_cases() {
         {"target too close", "snow_base.json",
          [](const content_copy& c) { c.edit("environments/snow_base.json", [](json& j) { j["array_enemy_pos"][0] = {0, 0, 30}; }); },
          {"snow_base.json: array_enemy_pos[0]: field \"position\"", "outside the engagement band"}},
+        {"soldier's place beyond the scope's reach", "desert_village.json",
+         [](const content_copy& c) {
+             c.edit("environments/desert_village.json", [](json& j) { j["wandering_positions"][2] = {0, 0, 205}; });
+         },
+         {"desert_village.json: wandering_positions[2]: field \"position\"", "beyond the scope's reach"}},
         {"spawn point hidden behind scenery", "harbour.json",
          [](const content_copy& c) {
              c.edit("environments/harbour.json", [](json& j) {

@@ -7,7 +7,8 @@ import random
 
 import geometry as g
 
-MIN_RANGE, MAX_RANGE = 70.0, 235.0  # engagement band kept inside the game's 60..250 m check
+MIN_RANGE, MAX_RANGE = 70.0, 150.0  # engagement band: inside the game's 60..250 m check, and near enough
+# that a soldier at its far end stands 60 pixels tall in the scope's opening view (see the content check)
 SIGHT_MARGIN = 0.25  # metres kept between a spawn point's sight lines and any solid shape
 BARREL_SIZE = (0.8, 1.25)  # an explosive barrel's drum (diameter, height), a little over the model
 
