@@ -143,12 +143,17 @@ private:
                                            "\" has no humvee points");
     }
 
+    // A soldier's places are freed when he dies, so the places in use never outnumber the
+    // soldiers alive; one more is needed because a soldier draws his next place while he still
+    // holds his own.
     void check_capacity() {
         int peak = peak_position_users(l_, templates_);
+        if (peak == 0) return;
         std::string_view field = start_position_users(l_, templates_) >= peak ? "level_elements" : "max_number_of_waves";
         auto need = [&](std::string_view kind, std::size_t have) {
-            if (static_cast<std::size_t>(peak) > have)
-                fault(field, "up to " + std::to_string(peak) + " soldiers alive at once need " + std::to_string(peak) +
+            auto wanted = static_cast<std::size_t>(peak) + 1;
+            if (wanted > have)
+                fault(field, "up to " + std::to_string(peak) + " soldiers alive at once need " + std::to_string(wanted) +
                                  " " + std::string(kind) + " positions; environment \"" + l_.environment + "\" has " +
                                  std::to_string(have));
         };

@@ -2,12 +2,13 @@
 
 #include "enemies/enemy_movement1.hpp"
 #include "engine/core/world.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
 const engine::message_table& dest_positions::message_table_of() {
     static const engine::message_table table{
-        engine::receive<&dest_positions::release_fired_pos>("release_fired_pos"),
+        engine::receive<&dest_positions::release_fired_pos>(msg::release_fired_pos),
     };
     return table;
 }

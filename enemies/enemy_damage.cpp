@@ -94,9 +94,9 @@ void enemy_damage::die() {
     engine::object& me = owner();
     // Every place a dying soldier holds is freed at once, so the places in use never outnumber
     // the soldiers alive (the rifleman stays enabled: it stops itself on its next frame).
-    call_if_active(me, movement1, "release_position"_n);
-    call_if_active(me, movement2, "release_position"_n);
-    call_if_active(me, attacking, "release_position"_n);
+    call_if_active(me, movement1, msg::release_position);
+    call_if_active(me, movement2, msg::release_position);
+    call_if_active(me, attacking, msg::release_position);
     for (const char* type : {movement2, attacking})
         if (engine::behaviour* b = util::active_behaviour(me, type)) b->set_enabled(false);
     bind();

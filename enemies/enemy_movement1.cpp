@@ -4,6 +4,7 @@
 
 #include "enemies/dest_positions.hpp"
 #include "enemies/enemy_damage.hpp"
+#include "enemies/enemy_weapon_controller.hpp"
 #include "enemies/position_distributor.hpp"
 #include "enemies/target_properties.hpp"
 #include "engine/anim/animator.hpp"
@@ -11,10 +12,10 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_agent.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
-using namespace engine::literals;
 
 namespace {
 constexpr const char* look_here_there = "look_here_there";
@@ -24,13 +25,13 @@ constexpr const char* firing_stand_tag = "firing_stand_tag";
 
 const engine::message_table& enemy_movement1::message_table_of() {
     static const engine::message_table table{
-        engine::receive<&enemy_movement1::start_firing>("start_firing"),
-        engine::receive<&enemy_movement1::move_next_target>("move_next_target"),
-        engine::receive<&enemy_movement1::move_firing_positions>("move_firing_positions"),
-        engine::receive<&enemy_movement1::golden_shot_stop_navmesh_agent>("golden_shot_stop_navmesh_agent"),
-        engine::receive<&enemy_movement1::get_destination_position_script>("get_destination_position_script"),
-        engine::receive<&enemy_movement1::release_position>("release_position"),
-        engine::receive<&enemy_movement1::ask_for_firing_position>("ask_for_firing_position"),
+        engine::receive<&enemy_movement1::start_firing>(msg::start_firing),
+        engine::receive<&enemy_movement1::move_next_target>(msg::move_next_target),
+        engine::receive<&enemy_movement1::move_firing_positions>(msg::move_firing_positions),
+        engine::receive<&enemy_movement1::golden_shot_stop_navmesh_agent>(msg::golden_shot_stop_navmesh_agent),
+        engine::receive<&enemy_movement1::get_destination_position_script>(msg::get_destination_position_script),
+        engine::receive<&enemy_movement1::release_position>(msg::release_position),
+        engine::receive<&enemy_movement1::ask_for_firing_position>(msg::ask_for_firing_position),
     };
     return table;
 }
@@ -43,15 +44,16 @@ void enemy_movement1::bind() {
     if (!anim) anim = owner().get_in_children<engine::animator>();
     if (!navmesh) navmesh = owner().get<engine::nav_agent>();
     if (!en_dam) en_dam = owner().get<enemy_damage>();
+    if (!rifle_) rifle_ = owner().get_in_children<enemy_weapon_controller>();
     if (!player_look_pos)
-        if (engine::object* p = w().find_with_tag("Player"_n)) player_look_pos = p->self();
+        if (engine::object* p = w().find_with_tag(tag::Player)) player_look_pos = p->self();
     if (!pos_dest)
-        if (engine::object* o = w().find_with_tag("dest_wand"_n)) pos_dest = o->get<position_distributor>();
+        if (engine::object* o = w().find_with_tag(tag::dest_wand)) pos_dest = o->get<position_distributor>();
 }
 
 void enemy_movement1::get_destination_position_script() {
     if (dest_positions_script) return;
-    if (engine::object* o = w().find_with_tag("dest_pos"_n)) dest_positions_script = o->get<dest_positions>();
+    if (engine::object* o = w().find_with_tag(tag::dest_pos)) dest_positions_script = o->get<dest_positions>();
 }
 
 void enemy_movement1::start() {
@@ -130,7 +132,7 @@ void enemy_movement1::firing_refused() {
     halt();
     set("scared_run", false);
     set("after_fire_simple_run", false);
-    invoke("ask_for_firing_position"_n, retry_delay);
+    invoke(msg::ask_for_firing_position, retry_delay);
 }
 
 void enemy_movement1::ask_for_firing_position() {
@@ -178,7 +180,9 @@ void enemy_movement1::move_next_target() {
 void enemy_movement1::set_next_firing_pos_for_firing(const engine::handle& position, int index) {
     recieve_pos_firing = index;
     target_transform_for_firing = position;
-    invoke("move_firing_positions"_n, run_delay);
+    // Timed here rather than by a delayed call: a request costs no timer, and the newest
+    // position is the one run to.
+    run_due_ = w().time().time_precise() + run_delay;
 }
 
 void enemy_movement1::move_firing_positions() {
@@ -205,6 +209,10 @@ void enemy_movement1::golden_shot_stop_navmesh_agent() { halt(); }
 
 void enemy_movement1::update() {
     if (notice_death()) return;
+    if (run_due_ >= 0 && w().time().time_precise() >= run_due_) {
+        run_due_ = -1;
+        move_firing_positions();
+    }
     wandering_arrival();
     end_of_look_around();
     firing_arrival();
@@ -222,6 +230,14 @@ void enemy_movement1::update() {
         crouching = false;
         leave_cover();
     }
+    hold_fire_outside_stance();
+}
+
+// The alarm arms the soldier's rifle; it fires only while he stands in a firing stance, risen
+// from his cover or out beside his pillar.
+void enemy_movement1::hold_fire_outside_stance() {
+    if (!firing_mode_activated) return;
+    if (enemy_weapon_controller* gun = rifle_.get()) gun->set_enabled(in_state(firing_stand_tag));
 }
 
 bool enemy_movement1::notice_death() {
@@ -262,7 +278,7 @@ void enemy_movement1::firing_arrival() {
     if (!fifth_frame(counter_firing_mode)) return;
     // Not while the run to the next position is about to start, nor while stepping out from
     // a pillar: that walk would be stopped again before it left the arrival point.
-    if (!run_given_ || is_invoking("move_firing_positions"_n) || pillar_bool) return;
+    if (!run_given_ || run_due_ >= 0 || pillar_bool) return;
     if (engine::distance(owner().position(), target_point_firing) > arrival_distance || crouching) return;
     halt();
     set("after_fire_simple_run", false);

@@ -4,7 +4,8 @@
 // firing position: behind low cover it crouches and rises to fire fifteen times, behind a
 // pillar it waits, steps out beside it and fires standing; then it runs on to another firing
 // position, until it dies. It moves on a navigation agent and shows what it does through its
-// state graph (bools set here, tagged states read back); its firing is the animation alone.
+// state graph (bools set here, tagged states read back); its rifle, armed by the alarm, fires
+// only while the graph is in a firing stance.
 //
 // When the distributor has no place left: a calm rifleman looks about where it stands and asks
 // again after the look; an alarmed one fights on from the firing position it holds, or, holding
@@ -25,6 +26,7 @@ namespace game {
 class position_distributor;
 class dest_positions;
 class enemy_damage;
+class enemy_weapon_controller;
 class target_properties;
 
 class enemy_movement1 : public engine::behaviour_of<enemy_movement1> {
@@ -95,6 +97,7 @@ private:
     void pillar_fire_position();
     void pillar_fire_count();
     void leave_cover();
+    void hold_fire_outside_stance();
     void blocker_fire_cycle();
     void request_wandering();
     void request_firing();
@@ -106,8 +109,10 @@ private:
     const char* look_bool() const;
     bool fifth_frame(int& c);
 
+    engine::ref<enemy_weapon_controller> rifle_;  // on the muzzle, in the soldier's children
     int wand_held_ = -1;       // the wandering position this soldier holds, recorded or not
     bool run_given_ = false;   // a firing run has been given
+    double run_due_ = -1;      // game time of the next run to a firing position; -1: none
     bool refused_ = false;     // the last firing request was refused (logged once)
 };
 

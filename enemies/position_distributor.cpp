@@ -7,10 +7,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
-
-using namespace engine::literals;
 
 namespace {
 
@@ -24,8 +23,8 @@ position_taker* taker_of(engine::behaviour& b) {
 
 const engine::message_table& position_distributor::message_table_of() {
     static const engine::message_table table{
-        engine::receive<&position_distributor::release_wand_pos>("release_wand_pos"),
-        engine::receive<&position_distributor::release_attacking_pos>("release_attacking_pos"),
+        engine::receive<&position_distributor::release_wand_pos>(msg::release_wand_pos),
+        engine::receive<&position_distributor::release_attacking_pos>(msg::release_attacking_pos),
     };
     return table;
 }
@@ -35,7 +34,7 @@ const engine::message_table& position_distributor::message_table_of() {
 void position_distributor::ensure_tables() {
     if (pos_free_lock_wand.size() != wandering_pos.size()) pos_free_lock_wand.reset(wandering_pos.size());
     if (attacking_positions.empty()) {
-        engine::object* o = w().find_with_tag("dest_pos"_n);
+        engine::object* o = w().find_with_tag(tag::dest_pos);
         if (dest_positions* d = o ? o->get<dest_positions>() : nullptr) attacking_positions = d->dest_pos;
     }
     if (attacking_free_poses.size() != attacking_positions.size()) attacking_free_poses.reset(attacking_positions.size());

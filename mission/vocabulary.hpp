@@ -93,6 +93,15 @@ inline constexpr engine::name_constant<"start_the_effect"> start_the_effect{};
 inline constexpr engine::name_constant<"start_killing_player"> start_killing_player{};
 inline constexpr engine::name_constant<"Active"> Active{};
 inline constexpr engine::name_constant<"show_explosion"> show_explosion{};
+// The riflemen and their places.
+inline constexpr engine::name_constant<"release_position"> release_position{};
+inline constexpr engine::name_constant<"release_wand_pos"> release_wand_pos{};
+inline constexpr engine::name_constant<"release_attacking_pos"> release_attacking_pos{};
+inline constexpr engine::name_constant<"release_fired_pos"> release_fired_pos{};
+inline constexpr engine::name_constant<"move_next_target"> move_next_target{};
+inline constexpr engine::name_constant<"move_firing_positions"> move_firing_positions{};
+inline constexpr engine::name_constant<"ask_for_firing_position"> ask_for_firing_position{};
+inline constexpr engine::name_constant<"get_destination_position_script"> get_destination_position_script{};
 
 // Rifle, kill-cam and presentation.
 inline constexpr engine::name_constant<"explode_barrel"> explode_barrel{};

@@ -60,14 +60,14 @@ std::vector<broken_case> broken_cases() {
          [](const content_copy& c) {
              c.edit("levels.json", [](json& j) { level(j, 1)["level_elements"] = std::vector<int>(30, 0); });
          },
-         {"levels.json: level 1: field \"level_elements\"", "30 soldiers alive at once need 30 wandering positions"}},
+         {"levels.json: level 1: field \"level_elements\"", "30 soldiers alive at once need 31 wandering positions"}},
         {"too few positions for the waves", "levels.json",
          [](const content_copy& c) {
              c.edit("levels.json", [](json& j) { level(j, 1)["max_number_of_waves"] = 40; });
              c.edit("environments/desert_village.json",
                     [](json& j) { j["firing_positions"].get_ref<json::array_t&>().resize(6); });
          },
-         {"levels.json: level 1: field \"max_number_of_waves\"", "11 soldiers alive at once need 11 firing positions",
+         {"levels.json: level 1: field \"max_number_of_waves\"", "11 soldiers alive at once need 12 firing positions",
           "has 6"}},
         {"point off the ground", "harbour.json",
          [](const content_copy& c) {

@@ -1,5 +1,6 @@
 # Copies the level data from DATA to OUT and gives level LEVEL the first enemies ELEMENTS
-# (a JSON array, e.g. "[0, 9, 0]").
+# (a JSON array, e.g. "[0, 9, 0]"). With FIRING, the level's environment keeps only its first
+# FIRING firing positions.
 file(REMOVE_RECURSE ${OUT})
 file(COPY ${DATA}/ DESTINATION ${OUT})
 file(READ ${OUT}/levels.json levels)
@@ -10,6 +11,17 @@ foreach(i RANGE ${last})
   if(number EQUAL LEVEL)
     string(JSON levels SET "${levels}" levels ${i} level_elements "${ELEMENTS}")
     file(WRITE ${OUT}/levels.json "${levels}")
+    if(DEFINED FIRING)
+      string(JSON env GET "${levels}" levels ${i} environment)
+      set(env_file ${OUT}/environments/${env}.json)
+      file(READ ${env_file} places)
+      string(JSON n LENGTH "${places}" firing_positions)
+      while(n GREATER FIRING)
+        math(EXPR n "${n} - 1")
+        string(JSON places REMOVE "${places}" firing_positions ${n})
+      endwhile()
+      file(WRITE ${env_file} "${places}")
+    endif()
     return()
   endif()
 endforeach()

@@ -136,7 +136,8 @@ def check_capacity(levels, envs):
         users = sum(1 for i in lv["level_elements"] if ENEMY_TEMPLATES[i]["uses_positions"])
         wave = min(10, max(2, lv["max_number_of_waves"] - 1))
         peak = max(users, lv["min_enemies"] + wave)
-        assert peak <= min(len(env["wandering_positions"]), len(env["firing_positions"])), (lv["level"], peak)
+        # One spare: a soldier draws his next place while he still holds his own.
+        assert peak + 1 <= min(len(env["wandering_positions"]), len(env["firing_positions"])), (lv["level"], peak)
 
 
 def write(path, data):
