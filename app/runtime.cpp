@@ -11,6 +11,7 @@
 #include "app/mission_actions.hpp"
 #include "app/mission_view.hpp"
 #include "app/simulated_host.hpp"
+#include "app/world_state.hpp"
 #include "content/scenes/scene_content.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/backend/desktop.hpp"
@@ -135,10 +136,11 @@ mission_actions::hooks runtime::console_hooks() {
 // One JSON line with the mission's outcome.
 void runtime::report() {
     mission_view view(world_);
-    std::printf("{\"level\":%d,\"result\":\"%s\",\"kills\":%d,\"coins\":%d,\"damage\":%g,\"frames\":%llu,\"seed\":%llu}\n",
+    std::printf("{\"level\":%d,\"result\":\"%s\",\"kills\":%d,\"coins\":%d,\"damage\":%g,\"frames\":%llu,\"seed\":%llu,"
+                "\"state\":\"%s\"}\n",
                 game::GameManager::current_level(), view.result().c_str(), view.kills(), view.coins(),
-                static_cast<double>(view.damage()),
-                static_cast<unsigned long long>(frames_), static_cast<unsigned long long>(options_.seed));
+                static_cast<double>(view.damage()), static_cast<unsigned long long>(frames_),
+                static_cast<unsigned long long>(options_.seed), world_state_hash(world_).c_str());
     std::fflush(stdout);
 }
 

@@ -66,6 +66,9 @@ public:
     // By name, or by path of names ("CustomCanvas/Panel/LoopDialog") ending at the object.
     object* find(std::string_view name_or_path) const;
     template <class T> T* find_of_type() const;
+    // Every scene object, active or not (templates never), in the order they were made into
+    // their slots: the same order on every run with the same seed.
+    template <class F> void for_each_object(F&& visit) const;
     template <class T> std::vector<T*> find_all_of_type() const;
 
     // Named messages: see engine/messages/message.hpp. Optional sends log nothing when no
@@ -168,6 +171,10 @@ template <class T> T* world::find_of_type() const {
         if (s.obj && s.obj->active_in_hierarchy())
             if (auto* t = s.obj->get<T>()) return t;
     return nullptr;
+}
+template <class F> void world::for_each_object(F&& visit) const {
+    for (const auto& s : slots_)
+        if (s.obj && !s.obj->is_template()) visit(static_cast<const object&>(*s.obj));
 }
 template <class T> std::vector<T*> world::find_all_of_type() const {
     std::vector<T*> out;
