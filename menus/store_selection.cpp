@@ -1,5 +1,6 @@
 #include "menus/store_selection.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "mission/mission_util.hpp"
@@ -29,7 +30,9 @@ void store_selection::on_disable() { w().time().set_time_scale(1); }
 void store_selection::set_prev_panel(engine::handle panel) { prev_panel = panel; }
 
 void store_selection::back_pressed() {
-    mission_util::set_active(is_game_play ? prev_panel : weapon_sel_panel, true);
+    const engine::handle& back = is_game_play ? prev_panel : weapon_sel_panel;
+    if (!back) engine::log("store_selection: no panel to go back to");
+    mission_util::set_active(back, true);
     owner().set_active(false);
     w().send_to_tagged(tag::MainCamera, msg::Click);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The mission's heads-up display and the owner of the mission state others consult: the mode
 // (not started, playing, paused, ended) and the fire permit. Shows health, armour, kills and
-// consumables, scores the mission at its end, and handles every in-mission button.
+// consumables, scores the mission at its end, and handles every in-mission button. One
+// behaviour on the "ingamegui" object, written in four files by role: mode and set-up
+// (InGameGUI.cpp), displays (_display), buttons (_buttons), the end and its offers (_offers).
 
 #include <string_view>
 

@@ -12,6 +12,7 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "menus/store_selection.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/vocabulary.hpp"
@@ -152,6 +153,12 @@ TEST_F(mission_controls, the_store_opened_from_the_hud_leads_back_to_the_panel_i
     press("store_panel/back_btn");
     EXPECT_NE(w->find("level_fail_panel/restart_btn"), nullptr);
     EXPECT_EQ(w->find("ingame_penel"), nullptr);
+    // Opened with no panel to return to, back says so.
+    press("level_fail_panel/buy_btn");
+    w->find("store_panel")->get<game::store_selection>()->prev_panel = {};
+    engine::log_control::clear();
+    press("store_panel/back_btn");
+    EXPECT_TRUE(engine::log_control::contains("no panel to go back to"));
 }
 
 // The README's table of the HUD's buttons, panel by panel, as the mission scene builds them.
