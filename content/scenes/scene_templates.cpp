@@ -77,7 +77,7 @@ struct weapon_setting {
     float min_distance;
     bool has_rocket;
 };
-constexpr weapon_setting rifleman_rifle{2.5f, 0, false};
+constexpr weapon_setting rifleman_rifle{1.0f, 0, false};
 constexpr weapon_setting humvee_gun{0.3f, 200, false};
 constexpr weapon_setting helicopter_gun{0.25f, 260, true};
 constexpr float enemy_rocket_damage = 10;
