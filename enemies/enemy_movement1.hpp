@@ -80,6 +80,13 @@ public:
 
     static const engine::message_table& message_table_of();
 
+    // What the soldier's state graph must offer: the bools set here and the state tags read.
+    static constexpr const char* graph_bools[] = {"look_here_there", "idle_look", "after_fire_simple_run",
+                                                  "scared_run", "crouch", "one_frame", "idle_pillar",
+                                                  "after_pillar_run", "start_fire_for_pillar"};
+    static constexpr const char* graph_tags[] = {"look_here_there_tag", "idle_look_tag", "hit_tag", "idle_for_pillar",
+                                                 "firing_stand_tag"};
+
     static constexpr float arrival_distance = 1.0f;      // at a wandering or firing point
     static constexpr float step_out_distance = 2.0f;     // at the spot beside a pillar (strictly)
     static constexpr int fire_cycles = 15;

@@ -3,10 +3,45 @@
 #include "content/content_check.hpp"
 #include "content/json_fields.hpp"
 #include "content/scenes/scene_templates.hpp"
+#include "enemies/enemy_movement1.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/nav/nav_agent.hpp"
 
 namespace content {
+
+namespace {
+
+bool has_tag(const engine::state_graph& g, std::string_view tag) {
+    for (const auto& layer : g.layers())
+        for (const auto& state : layer.states)
+            if (engine::name_of(state.tag) == tag) return true;
+    return false;
+}
+
+// A state-graph soldier walks on an agent and shows what it does through its graph; the
+// rifleman's graph must take every bool it sets and have every tag it reads.
+void check_state_graph_soldier(const engine::object& t, const enemy_template_info& info, const std::string& shown_name,
+                               const std::string& entry, std::vector<std::string>& faults) {
+    auto fault = [&](std::string_view field, const std::string& what) {
+        faults.push_back(fault_text(shown_name, entry, field, "template \"" + info.name + "\" " + what));
+    };
+    if (!t.get<engine::nav_agent>()) fault("family", "has no navigation agent");
+    const engine::animator* a = t.get_in_children<engine::animator>(true);
+    const engine::state_graph* g = a ? a->graph().get() : nullptr;
+    if (!g) {
+        fault("family", "has no state graph");
+        return;
+    }
+    if (info.movement != game::enemy_movement1::type_name) return;
+    for (const char* b : game::enemy_movement1::graph_bools)
+        if (g->find_parameter(b) < 0) fault("movement", "has no bool \"" + std::string(b) + "\" in its state graph");
+    for (const char* tag : game::enemy_movement1::graph_tags)
+        if (!has_tag(*g, tag)) fault("movement", "has no state tagged \"" + std::string(tag) + "\" in its state graph");
+}
+
+}  // namespace
 
 void check_enemy_templates(engine::world& w, const std::vector<enemy_template_info>& infos, const std::string& shown_name,
                            std::vector<std::string>& faults) {
@@ -19,6 +54,7 @@ void check_enemy_templates(engine::world& w, const std::vector<enemy_template_in
             faults.push_back(fault_text(shown_name, entry, "name", "no template is called \"" + info.name + "\""));
             continue;
         }
+        if (info.family == enemy_family::state_graph) check_state_graph_soldier(*t, info, shown_name, entry, faults);
         if (!info.muzzle.empty() && !t->find_child(info.muzzle))
             faults.push_back(fault_text(shown_name, entry, "muzzle",
                                         "template \"" + info.name + "\" has no muzzle point \"" + info.muzzle + "\""));

@@ -270,4 +270,25 @@ TEST_F(rifleman_test, an_alarm_before_the_first_frame_sends_the_new_soldier_to_c
     EXPECT_EQ(wandering->pos_free_lock_wand.free_count(), 0) << "but it keeps the one reserved";
 }
 
+// A soldier without its agent and state graph, on a level without places: log lines, and the
+// alarm, the frames and its death go on.
+TEST_F(rifleman_test, a_soldier_missing_agent_graph_and_places_says_so_and_play_goes_on) {
+    w.destroy(wandering->owner());
+    w.destroy(firing->owner());
+    steps(1);
+    engine::object& bare = w.create("bare");
+    auto& damage = bare.add<game::enemy_damage>();
+    auto& m = bare.add<game::enemy_movement1>();
+    steps(1);
+    bare.send("start_shooting"_n);
+    run_for(2);
+    for (const char* line : {"no state graph", "no navigation agent", "no position_distributor on \"dest_wand\"",
+                             "no dest_positions on \"dest_pos\""})
+        EXPECT_TRUE(engine::log_control::contains(line)) << line;
+    bare.send("damage_is"_n, 1000.0f);
+    steps(2);
+    EXPECT_TRUE(damage.is_dead);
+    EXPECT_FALSE(m.enabled());
+}
+
 }  // namespace
