@@ -1,7 +1,10 @@
 #include "app/finger.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -37,10 +40,16 @@ engine::vec2 finger::view_point() const {
 void finger::drag(float dx, float dy, float step) {
     auto* in = world_.service<engine::input>();
     if (!in) return;
+    if (!std::isfinite(dx) || !std::isfinite(dy) || !(step > 0)) {
+        engine::log("finger: a drag by (" + std::to_string(dx) + ", " + std::to_string(dy) + ") pixels cannot be made");
+        return;
+    }
     engine::vec2 at = view_point();
     in->inject_touch_down(aim_finger, to_window(*in, at));
     run_frame_();
-    int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(dx), std::fabs(dy)) / step)));
+    // A very long drag moves in longer steps rather than for ever.
+    const float wanted = std::ceil(std::max(std::fabs(dx), std::fabs(dy)) / step);
+    const int steps = wanted >= static_cast<float>(most_drag_steps) ? most_drag_steps : std::max(1, static_cast<int>(wanted));
     for (int i = 0; i < steps; ++i) {
         at = at + engine::vec2{dx / steps, dy / steps};
         in->inject_touch_move(aim_finger, to_window(*in, at));

@@ -21,12 +21,14 @@ public:
     // Touches the centre of the object's on-screen rectangle and lifts next frame; false when
     // the object is not on the screen.
     bool tap(const engine::object& o);
-    // Drags by (dx, dy) pixels, x right and y up, in steps of at most `step` pixels a frame.
+    // Drags by (dx, dy) pixels, x right and y up, in steps of at most `step` pixels a frame
+    // and at most most_drag_steps frames; a drag that is not finite is a log line.
     void drag(float dx, float dy, float step = 24.0f);
     // Keeps a finger held on the view and moves it by (dx, dy) this frame (the built-in player).
     void hold_and_move(float dx, float dy);
     void lift();
 
+    static constexpr int most_drag_steps = 10000;
     static constexpr int aim_finger = 0;
     static constexpr int button_finger = 1;
 

@@ -54,12 +54,25 @@ bool runtime::is_mission_run() const { return options_.level || options_.autopla
 int runtime::run() {
     if (options_.level) game::GameManager::level_no = *options_.level;
     if (!options_.screenshot.empty() && !is_mission_run()) return run_screenshot();
+    if (options_.headless && is_mission_run())
+        if (int code = refuse_unloadable_mission(); code != 0) return code;
     world_.scenes().load(is_mission_run() ? "1" : "main_menu");
     if (options_.headless || !options_.screenshot.empty()) {
         frame();  // the scene is in place at the end of the first frame
         return run_headless();
     }
     return run_desktop();
+}
+
+// A mission whose level data could not be loaded has no result to report: its faults, and an
+// exit status that says it failed.
+int runtime::refuse_unloadable_mission() {
+    const std::vector<std::string> failures = content::mission_load_failures();
+    if (failures.empty()) return 0;
+    std::fprintf(stderr, "sniper: level %d cannot be played: its data could not be loaded\n",
+                 game::GameManager::current_level());
+    for (const std::string& f : failures) std::fprintf(stderr, "%s\n", f.c_str());
+    return 1;
 }
 
 void runtime::frame() {

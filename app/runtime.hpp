@@ -22,6 +22,7 @@ public:
 private:
     void add_services();
     bool is_mission_run() const;
+    int refuse_unloadable_mission();
     void frame();
     bool frame_limit_reached() const;
     void play_to_end();

@@ -47,6 +47,16 @@ std::vector<std::string> environment_names(const fs::path& dir, std::vector<std:
     return names;
 }
 
+// Loads one file with its own faults, passed on; when it gave nothing usable they are its failures too.
+template <class Load, class Usable>
+auto load_noting_failure(Load load, Usable usable, std::vector<std::string>& faults, std::vector<std::string>& failures) {
+    std::vector<std::string> own;
+    auto loaded = load(own);
+    if (!usable(loaded)) failures.insert(failures.end(), own.begin(), own.end());
+    faults.insert(faults.end(), own.begin(), own.end());
+    return loaded;
+}
+
 }  // namespace
 
 const environment_data* content_set::environment(std::string_view name) const {
@@ -57,17 +67,40 @@ const environment_data* content_set::environment(std::string_view name) const {
 
 content_set load_content(const fs::path& data_dir, std::vector<std::string>& faults) {
     content_set set;
-    set.skies = load_skies(data_dir, faults);
-    set.enemy_templates = load_templates(data_dir, faults);
-    set.levels = load_levels(data_dir, faults);
+    auto& failed = set.shared_failures;
+    set.levels_file = shown(data_dir, "levels.json");
+    set.skies = load_noting_failure([&](auto& f) { return load_skies(data_dir, f); },
+                                    [](const sky_table& t) { return !t.skyboxes.empty(); }, faults, failed);
+    set.enemy_templates = load_noting_failure([&](auto& f) { return load_templates(data_dir, f); },
+                                              [](const auto& t) { return !t.empty(); }, faults, failed);
+    set.levels = load_noting_failure([&](auto& f) { return load_levels(data_dir, f); },
+                                     [](const level_table& t) { return !t.levels.empty(); }, faults, failed);
     for (const std::string& name : environment_names(data_dir, faults)) {
-        set.environments.push_back(load_checked_environment(data_dir, name, faults));
-        set.environments.back().name = name;  // levels refer to environments by file name
+        std::vector<std::string> own;
+        environment_data env = load_noting_failure([&](auto& f) { return load_checked_environment(data_dir, name, f); },
+                                                   [](const environment_data& e) { return !e.ground.empty(); }, faults,
+                                                   own);
+        if (!own.empty()) {
+            set.unusable_environments.emplace(name, std::move(own));
+            continue;
+        }
+        env.name = name;  // levels refer to environments by file name
+        set.environments.push_back(std::move(env));
     }
-    std::string levels_file = shown(data_dir, "levels.json");
     for (const level_entry& l : set.levels.levels)
-        check_level(l, set.environment(l.environment), set.skies, set.enemy_templates, levels_file, faults);
+        check_level(l, set.environment(l.environment), set.skies, set.enemy_templates, set.levels_file, faults);
     return set;
+}
+
+std::vector<std::string> level_load_failures(const content_set& c, int level) {
+    if (!c.shared_failures.empty()) return c.shared_failures;
+    const std::string entry = "level " + std::to_string(level);
+    const level_entry* l = c.levels.find(level);
+    if (!l) return {fault_text(c.levels_file, entry, "", "missing")};
+    if (auto it = c.unusable_environments.find(l->environment); it != c.unusable_environments.end()) return it->second;
+    if (!c.environment(l->environment))
+        return {fault_text(c.levels_file, entry, "environment", "unknown environment \"" + l->environment + "\"")};
+    return {};
 }
 
 level_data load_level(const fs::path& data_dir, int level, std::vector<std::string>& faults) {

@@ -8,6 +8,7 @@
 // firing positions for the soldiers a level can have alive at once.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,17 @@ struct content_set {
     std::vector<environment_data> environments;  // sorted by name
     sky_table skies;
     std::vector<enemy_template_info> enemy_templates;
+    // Files that gave nothing usable. Without a shared table, or a level's environment, that
+    // level cannot be played; the texts are the files' faults.
+    std::vector<std::string> shared_failures;
+    std::map<std::string, std::vector<std::string>, std::less<>> unusable_environments;
+    std::string levels_file;  // levels.json as faults show it
 
     const environment_data* environment(std::string_view name) const;
 };
+
+// Why `level` cannot be played from `c`, each a fault naming its file; empty when it can.
+std::vector<std::string> level_load_failures(const content_set& c, int level);
 
 // One level with what it is played in.
 struct level_data {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/content_fault_panel.hpp"
 #include "content/scenes/environment_builder.hpp"
 #include "content/scenes/mission_hud.hpp"
 #include "content/scenes/player_rig.hpp"
@@ -11,6 +12,7 @@
 #include "content/scenes/sky_materials.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/directional_light.hpp"
+#include "mission/GameManager.hpp"
 #include "enemies/enemy_spawner.hpp"
 #include "mission/env_start_meta.hpp"
 #include "mission/game_starter.hpp"
@@ -126,6 +128,10 @@ void build_mission_scene(engine::world& w) {
     ensure_templates(w);
     const content_set& c = scene_content();
     int level = mission_level(c);
+    if (auto failures = level_load_failures(c, level); !failures.empty()) {
+        build_content_fault_scene(w, game::GameManager::current_level(), failures);
+        return;
+    }
 
     object& player = w.instantiate(player_template(w), {}, engine::quat::identity());
     object& starter_obj = w.create("game_starter");

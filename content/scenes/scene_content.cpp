@@ -40,4 +40,9 @@ int mission_level(const content_set& c) {
     return c.levels.find(level) ? level : 1;
 }
 
+std::vector<std::string> mission_load_failures() {
+    const content_set& c = scene_content();
+    return level_load_failures(c, mission_level(c));
+}
+
 }  // namespace content

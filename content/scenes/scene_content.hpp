@@ -18,4 +18,8 @@ const content_set& scene_content();
 // The level the mission scene plays: GameManager's level, 0 read as 1, past the table as 1.
 int mission_level(const content_set& c);
 
+// Why the mission scene cannot play its level from the scene folder, each fault naming its
+// file; empty when it can.
+std::vector<std::string> mission_load_failures();
+
 }  // namespace content
