@@ -17,13 +17,14 @@ public:
     // shot would meet him. `lift` ends the drag.
     bool aim_at(engine::object& target);
     void lift() { finger_.lift(); }
+    // A point of `target` the rifle's shot from the eye reaches with nothing in between.
+    bool sees(engine::object& target, engine::vec3& point) const;
 
 private:
     bool release_pending_button();
     void press(const engine::object& button);
     bool set_up_zoom();
     engine::object* pick_target();
-    bool sees(engine::object& target, engine::vec3& point) const;
     bool crosshair_on(const engine::object& target) const;
     void aim_and_fire(engine::object& target);
     void steer(const engine::vec3& point);

@@ -155,7 +155,9 @@ const std::vector<command_row>& command_rows() {
          [](console_call& c) { return c.actions.slider(to_float(c.args[0])); }},
         {"drag", {{f::number, "DX"}, {f::number, "DY"}}, "drags the aim finger by DX, DY pixels (x right, y up; at most 100000 either way)",
          drag_bounds, [](console_call& c) { return c.actions.drag(to_float(c.args[0]), to_float(c.args[1])); }},
-        {"aim", {{f::word, "TAG"}}, "turns onto the nearest active object tagged TAG and holds the aim there",
+        {"aim", {{f::word, "TAG"}},
+         "turns onto the nearest active object tagged TAG that the shot can reach (the nearest of all when none can) "
+         "and holds the aim there",
          no_check, [](console_call& c) { return c.actions.aim(c.args[0]); }},
         {"wait", {{f::number, "S"}},
          "runs S seconds of game time, at most an hour (frames while the game is frozen count their real time)",

@@ -60,22 +60,29 @@ std::string mission_actions::drag(float dx, float dy) {
     return {};
 }
 
-// Turns toward the nearest active object with the tag by finger drags until the rifle's shot
-// would meet it (at most ten seconds of frames), and keeps the finger on it, as a player holds
-// his aim, until the target is gone or another drag or aim takes over.
+// Turns toward the nearest active object with the tag that the rifle's shot can reach (the
+// nearest of all when none can) by finger drags until the shot would meet it (at most ten
+// seconds of frames), and keeps the finger on it, as a player holds his aim, until the target
+// is gone or another drag or aim takes over.
 std::string mission_actions::aim(const std::string& tag) {
     release_aim();
     engine::camera* cam = engine::camera::main();
     if (!cam) return "aim: no main camera";
+    aimer_ = std::make_unique<app::autoplay>(world_);
     engine::object* best = nullptr;
     float best_d = std::numeric_limits<float>::max();
+    bool best_seen = false;
     for (auto h : world_.find_all_with_tag(tag))
         if (engine::object* o = h.get()) {
             float d = engine::distance(o->position(), cam->owner().position());
-            if (d < best_d) best_d = d, best = o;
+            engine::vec3 point;
+            bool seen = aimer_->sees(*o, point);
+            if ((seen && !best_seen) || (seen == best_seen && d < best_d)) best_d = d, best = o, best_seen = seen;
         }
-    if (!best) return "aim: no active object is tagged \"" + tag + "\"";
-    aimer_ = std::make_unique<app::autoplay>(world_);
+    if (!best) {
+        aimer_.reset();
+        return "aim: no active object is tagged \"" + tag + "\"";
+    }
     aim_target_ = best->self();
     for (int frame = 0; frame < 600 && aim_target_ && !out_of_frames(); ++frame) {
         if (aimer_->aim_at(*aim_target_.get())) return {};

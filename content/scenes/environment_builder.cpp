@@ -17,6 +17,7 @@
 #include "enemies/position_distributor.hpp"
 #include "enemies/target_properties.hpp"
 #include "mission/array_start_pos.hpp"
+#include "rifle/Gun.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace content {
@@ -30,6 +31,7 @@ using engine::vec3;
 constexpr std::string_view barrel_templates[] = {"explosive_barrel"};
 const engine::color barrel_red{0.7f, 0.12f, 0.08f, 1};
 constexpr float cylinder_sides = 8;
+constexpr float see_through_alpha = 0.45f;
 constexpr float big_shape = 150;  // metres: boxes this wide are drawn tiled, so haze follows the distance
 
 // A primitive of `size` with a box collider over it (cylinders: over their bounding box).
@@ -51,7 +53,11 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
     object& group = kit::point(w, root, std::string(env_parts::geometry));
     for (const static_shape& s : env.geometry) {
         auto shape = s.kind == shape_kind::cylinder ? engine::primitive::cylinder : engine::primitive::box;
-        object& o = solid(w, group, s.name, shape, s.size, s.position, engine::euler(s.rotation), s.colour);
+        // The rifle's shot passes through the see-through layer (foliage, fences, the vantage's
+        // rail), so the eye does too: what hides a soldier is what stops the bullet.
+        engine::color c = s.colour;
+        if (s.layer == game::Gun::ignored_layer) c.a = std::min(c.a, see_through_alpha);
+        object& o = solid(w, group, s.name, shape, s.size, s.position, engine::euler(s.rotation), c);
         if (s.tag != "Untagged") o.set_tag(s.tag);
         o.set_layer(s.layer);
     }

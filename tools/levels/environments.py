@@ -57,7 +57,7 @@ def _lift(e):
 def _palm(e, x, z):
     if not e.cylinder("palm_trunk", 0.5, 8, (x, 4, z), color=(0.5, 0.38, 0.25, 1), tag="wall"):
         return False
-    e.box("palm_crown", (4, 1, 4), (x, 8.5, z), color=(0.3, 0.5, 0.2, 1), layer=8, check=False)
+    e.box("palm_crown", (4, 1, 4), (x, 8.5, z), color=(0.3, 0.5, 0.2, 1), check=False)
     return True
 
 
@@ -133,12 +133,12 @@ def forest_camp():
                           tag="wall"):
             return False
         e.cylinder("tree_canopy", rng.uniform(5, 7), 5, (x, h, z), color=rnd_color(rng, (0.18, 0.38, 0.15, 1)),
-                   layer=8, check=False)
+                   check=False)
         return True
 
     e.scatter(150, tree, lo=30, hi=280, sector=(-85, 85))
     e.scatter(16, lambda x, z, y: e.box("tent", (4, 2.5, 5), (x, 1.25, z), rot=(0, rng.uniform(0, 180), 0),
-                                        color=(0.4, 0.45, 0.3, 1), layer=8), lo=80, hi=230)
+                                        color=(0.4, 0.45, 0.3, 1)), lo=80, hi=230)
     e.scatter(14, lambda x, z, y: e.cylinder("log_pile", 2.2, 1.0, (x, 0.5, z), color=(0.4, 0.28, 0.18, 1),
                                              tag="blocker"), lo=70, hi=240)
     e.add_soldier_places()
