@@ -18,6 +18,7 @@ float enemy_bullet_mover::bullet_damage_for(int level) {
 
 void enemy_bullet_mover::start() {
     if (!is_rocket) damage = bullet_damage_for(GameManager::current_level());
+    if (engine::object* p = w().find_with_tag(tag::Player)) player_ = p->self();
     if (owner().position() != target) owner().look_at(target);
 }
 
@@ -44,18 +45,14 @@ void enemy_bullet_mover::arrive() {
 
 void enemy_bullet_mover::sweep_to(const engine::vec3& next) {
     if (touched_player_) return;
+    engine::object* p = player_.get();
     auto* physics = w().service<engine::physics_world>();
-    engine::vec3 path = next - owner().position();
-    float length = engine::length(path);
-    if (!physics || length <= 0) return;
-    for (const engine::raycast_hit& hit : physics->raycast_all(owner().position(), path / length, length,
-                                                               engine::all_layers, true)) {
-        engine::object* o = hit.object.get();
-        if (o && o->compare_tag(tag::Player)) {
-            touch(*o);
+    if (!p || !physics) return;
+    for (const engine::collider* c : p->get_all<engine::collider>())
+        if (physics->segment_meets(*c, owner().position(), next)) {
+            touch(*p);
             return;
         }
-    }
 }
 
 void enemy_bullet_mover::on_trigger_enter(engine::collider& other) {

@@ -5,6 +5,7 @@
 // own and, arriving without having touched the player, still hurts in one case of four.
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 
 namespace engine {
@@ -34,11 +35,12 @@ public:
 
 private:
     void arrive();
-    // The step from here to `next` crosses a collider tagged "Player": the contact the physics
-    // step would miss at this speed.
+    // The step from here to `next` crosses a collider of the player: the contact a physics step
+    // could miss at this speed.
     void sweep_to(const engine::vec3& next);
     void touch(engine::object& player);
 
+    engine::handle player_;        // the object tagged "Player", found on the first frame
     bool touched_player_ = false;  // one crossing, one hit
 };
 

@@ -137,6 +137,17 @@ std::vector<raycast_hit> physics_world::raycast_all(const vec3& origin, const ve
     return out;
 }
 
+bool physics_world::segment_meets(const collider& c, const vec3& from, const vec3& to) const {
+    const collider_slot* slot = c.slot_;
+    if (!slot || !slot->entry || !slot->entry->bt || !slot->built.shape || from == to) return false;
+    const object& o = c.owner();
+    btTransform pose = shape_pose(*slot, o.position(), o.rotation());
+    btCollisionWorld::ClosestRayResultCallback cb(to_bt(from), to_bt(to));
+    btTransform start(btQuaternion::getIdentity(), to_bt(from)), end(btQuaternion::getIdentity(), to_bt(to));
+    btCollisionWorld::rayTestSingle(start, end, slot->entry->bt.get(), slot->built.shape.get(), pose, cb);
+    return cb.hasHit();
+}
+
 std::vector<collider*> physics_world::overlap_sphere(const vec3& center, float radius, std::uint32_t mask,
                                                      bool hit_triggers) {
     if (!(radius > 0)) return {};

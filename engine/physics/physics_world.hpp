@@ -51,6 +51,11 @@ public:
     // Every hit along the ray, nearest first (one per collider).
     std::vector<raycast_hit> raycast_all(const vec3& origin, const vec3& direction, float max_distance,
                                          std::uint32_t mask = all_layers, bool hit_triggers = false);
+    // Whether the segment from `from` to `to` meets this one collider (a trigger too) where its
+    // object stands now: a test of a single shape, for a fast mover that a physics step could
+    // carry past a thin target. A segment that starts inside crosses no surface on the way in and
+    // does not meet it; an unregistered collider meets nothing.
+    bool segment_meets(const collider& c, const vec3& from, const vec3& to) const;
     // Colliders that overlap the sphere, each once, triggers included unless hit_triggers is off.
     std::vector<collider*> overlap_sphere(const vec3& center, float radius, std::uint32_t mask = all_layers,
                                           bool hit_triggers = true);

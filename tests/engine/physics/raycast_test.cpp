@@ -218,3 +218,39 @@ TEST(physics_service, CollidersWithoutTheServiceOnlyLog) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// One collider against a segment: a thin trigger capsule that a fast mover's step crosses,
+// stops short of, or passes beside; the pose is the object's as it stands now.
+TEST_F(raycast_scene, ASegmentMeetsOneColliderWhereItStands) {
+    engine::object& body = w.create("Body");
+    body.set_position({50, 0, 0});
+    auto& capsule = body.add<engine::capsule_collider>(0.45f, 1.9f, 1, vec3{0, 0.95f, 0});
+    capsule.is_trigger = true;
+    frames(1);
+    struct segment_case {
+        vec3 from, to;
+        bool meets;
+    };
+    const segment_case cases[] = {
+        {{50, 1, -1.5f}, {50, 1, 1.5f}, true},    // straight through
+        {{50, 1, -3}, {50, 1, -0.5f}, false},     // stops short
+        {{50.6f, 1, -2}, {50.6f, 1, 2}, false},   // beside it
+        {{50, 1.5f, 0}, {50, 1.5f, 0.1f}, false}, // starts inside: no entry crossed
+        {{50, 1, 0}, {50, 1, 0}, false},          // no length
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << " " << c.from.z << " to " << c.to.z);
+        EXPECT_EQ(physics.segment_meets(capsule, c.from, c.to), c.meets);
+    }
+    body.set_position({80, 0, 0});  // moved, not yet stepped: the test sees it where it is
+    EXPECT_TRUE(physics.segment_meets(capsule, {80, 1, -1}, {80, 1, 1}));
+    EXPECT_FALSE(physics.segment_meets(capsule, {50, 1, -1}, {50, 1, 1}));
+    engine::capsule_collider loose(0.5f, 2.0f);
+    EXPECT_FALSE(physics.segment_meets(loose, {0, 0, -1}, {0, 0, 1})) << "not registered";
+}
+
+}  // namespace
+}  // namespace physics_test
