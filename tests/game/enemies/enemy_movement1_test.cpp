@@ -165,6 +165,28 @@ TEST_F(rifleman_test, a_calm_soldier_walks_between_places_and_alternates_its_loo
     EXPECT_FALSE(s.firing_mode_activated);
 }
 
+// An alarm during a look-around ends it: the place held is freed, another is reserved but not
+// walked to, and 0.1 s after the alarm the soldier runs for cover.
+TEST_F(rifleman_test, an_alarm_during_a_look_around_frees_the_place_and_sends_him_to_cover) {
+    walkable_ground();
+    for (vec3 p : {vec3{0, 0, 0}, vec3{6, 0, 4}, vec3{-5, 0, 6}}) wandering_point(p);
+    firing_point({10, 0, -8}, cover::blocker);
+    auto& s = rifleman("looker", {0, 0, -2});
+    ASSERT_TRUE(run_until([&] { return s.seeing_around; }, 30));
+    int held = s.recieve_pos_wand;
+    s.owner().send("start_shooting"_n);
+    float alarmed_at = w.time().time(), ran_at = -1;
+    ASSERT_TRUE(run_until([&] {
+        if (ran_at < 0 && engine::distance(s.target_point_firing, {10, 0, -8}) < 1e-4f) ran_at = w.time().time();
+        return !s.seeing_around && ran_at >= 0;
+    }, 1));
+    EXPECT_NEAR(ran_at - alarmed_at, 0.1f, 1.0f / 60 + 1e-3f);
+    EXPECT_LT(engine::distance(agent(s).destination(), {10, 0, -8}), 0.5f);
+    EXPECT_FALSE(wandering->pos_free_lock_wand.is_reserved(held));
+    EXPECT_EQ(wandering->pos_free_lock_wand.free_count(), 2) << "one other place is reserved";
+    EXPECT_EQ(s.recieve_pos_wand, held) << "but not taken";
+}
+
 // Behind a blocker the soldier crouches and rises to fire; after the fifteenth rise it runs on
 // to another firing position, faster. A second alarm asks for no other position.
 TEST_F(rifleman_test, leaves_a_blocker_after_its_fifteenth_rise_at_speed_four) {
