@@ -2,7 +2,7 @@
 // every kill that each set it had been told was done is still in the file, and that the file
 // opens clean (the store runs its full integrity check at open and moves a damaged file aside).
 //
-//   store_crash_loop [--kills N] [--seed S] [--max-delay-us U] [--folder DIR]
+//   store_crash_loop [--kills N] [--seed S] [--most-sets-first K] [--max-delay-us U] [--folder DIR]
 //
 // Prints one summary line; exits 0 when nothing was lost and no file was damaged, 1 otherwise,
 // 2 on a bad argument.
@@ -34,7 +34,8 @@ constexpr std::int64_t key_space = 200;
 struct settings {
     int kills = 1000;
     std::uint64_t seed = 1;
-    int max_delay_us = 20000;
+    int most_sets_first = 40;  // before the delay, the writer finishes up to this many sets
+    int max_delay_us = 3000;
     fs::path folder;
 };
 
@@ -69,24 +70,27 @@ bool holds_set(const engine::progress_store& store, std::int64_t n) {
     }
 }
 
-// The last acknowledged set in the pipe, or `none` when there was none.
-std::int64_t last_acknowledged(int fd, std::int64_t none) {
-    std::int64_t last = none, n = 0;
-    std::size_t got = 0;
-    char* out = reinterpret_cast<char*>(&n);
-    for (ssize_t r; (r = read(fd, out + got, sizeof n - got)) != 0;) {
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            break;
+// The writer's acknowledgements, one set number each.
+class acknowledgements {
+public:
+    explicit acknowledgements(int fd) : fd_(fd) {}
+    // The next one, or nothing once the writer is gone.
+    std::optional<std::int64_t> next() {
+        std::int64_t n = 0;
+        std::size_t got = 0;
+        char* out = reinterpret_cast<char*>(&n);
+        while (got < sizeof n) {
+            const ssize_t r = read(fd_, out + got, sizeof n - got);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) return std::nullopt;
+            got += static_cast<std::size_t>(r);
         }
-        got += static_cast<std::size_t>(r);
-        if (got == sizeof n) {
-            last = n;
-            got = 0;
-        }
+        return n;
     }
-    return last;
-}
+
+private:
+    int fd_;
+};
 
 class crash_loop {
 public:
@@ -110,9 +114,18 @@ private:
             run_writer(settings_.folder, next_, fds[1]);
         }
         close(fds[1]);
+        // Some sets first (none: the kill may land while the store opens), then a moment more, so
+        // the kill falls anywhere in a set however slow the disk is.
+        acknowledgements acks(fds[0]);
+        std::int64_t last = next_ - 1;
+        for (int wanted = random_.range(0, settings_.most_sets_first); wanted > 0; --wanted) {
+            const auto n = acks.next();
+            if (!n) break;
+            last = *n;
+        }
         usleep(static_cast<useconds_t>(random_.range(0, settings_.max_delay_us)));
         kill(child, SIGKILL);
-        const std::int64_t last = last_acknowledged(fds[0], next_ - 1);
+        while (const auto n = acks.next()) last = *n;
         close(fds[0]);
         int status = 0;
         waitpid(child, &status, 0);
@@ -196,6 +209,7 @@ std::optional<settings> parse(int argc, char** argv) {
         if (flag == "--kills" && *n <= 1'000'000) s.kills = static_cast<int>(*n);
         else if (flag == "--seed") s.seed = static_cast<std::uint64_t>(*n);
         else if (flag == "--max-delay-us" && *n >= 1 && *n <= 10'000'000) s.max_delay_us = static_cast<int>(*n);
+        else if (flag == "--most-sets-first" && *n >= 1 && *n <= 1'000'000) s.most_sets_first = static_cast<int>(*n);
         else return std::nullopt;
     }
     return s;
@@ -212,7 +226,7 @@ fs::path fresh_folder() {
 int main(int argc, char** argv) {
     auto s = parse(argc, argv);
     if (!s) {
-        std::fprintf(stderr, "usage: store_crash_loop [--kills N] [--seed S] [--max-delay-us U] [--folder DIR]\n");
+        std::fprintf(stderr, "usage: store_crash_loop [--kills N] [--seed S] [--most-sets-first K] [--max-delay-us U] [--folder DIR]\n");
         return 2;
     }
     const bool own_folder = s->folder.empty();
