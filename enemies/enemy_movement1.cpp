@@ -102,6 +102,7 @@ void enemy_movement1::request_wandering() {
         wand_held_ = got;
         return;
     }
+    if (d && firing_mode_activated) return;  // an alarmed soldier has no use for it
     engine::log(d ? "enemy_movement1 on \"" + owner().name() + "\": every wandering position is reserved; it looks about where it stands"
                   : "enemy_movement1 on \"" + owner().name() + "\": no position_distributor on \"dest_wand\"");
     // Arrived where it stands: the next look-around ends in a new request.
