@@ -32,6 +32,7 @@ constexpr std::string_view barrel_templates[] = {"explosive_barrel"};
 const engine::color barrel_red{0.7f, 0.12f, 0.08f, 1};
 constexpr float cylinder_sides = 8;
 constexpr float see_through_alpha = 0.45f;
+constexpr float slab_lift = 0.03f;  // metres
 constexpr float big_shape = 150;  // metres: boxes this wide are drawn tiled, so haze follows the distance
 
 // A primitive of `size` with a box collider over it (cylinders: over their bounding box).
@@ -62,8 +63,14 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
         o.set_layer(s.layer);
     }
     object& ground = kit::point(w, root, std::string(env_parts::ground));
-    for (const ground_slab& g : env.ground)
-        solid(w, ground, g.name, engine::primitive::tiled_box, g.size, g.position, engine::euler({0, g.yaw, 0}), g.colour);
+    // Slabs laid on one another (a runway on the grass) share a top face: each later one stands a
+    // hair higher, so the eye sees the one laid last instead of a flicker of both.
+    float lift = 0;
+    for (const ground_slab& g : env.ground) {
+        solid(w, ground, g.name, engine::primitive::tiled_box, g.size, g.position + vec3{0, lift, 0},
+              engine::euler({0, g.yaw, 0}), g.colour);
+        lift += slab_lift;
+    }
 }
 
 object& point_list(engine::world& w, object& root, std::string_view name, const std::vector<vec3>& points,

@@ -12,6 +12,7 @@
 #include "mission/InGameGUI.hpp"
 #include "rifle/clip_size_manager.hpp"
 #include "rifle/scope_optics.hpp"
+#include "rifle/scope_surround.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace content {
@@ -23,7 +24,8 @@ using engine::vec2;
 using namespace kit;
 
 const engine::color dim{0, 0, 0, 0.6f};
-const engine::color scope_black{0, 0, 0, 0.92f};
+const engine::color reticle{0, 0, 0, 1};
+const engine::color outline{0, 0, 0, 0.85f};
 const engine::color crosshair{0.1f, 1.0f, 0.2f, 0.9f};
 const engine::color gold{1.0f, 0.82f, 0.2f, 1};
 const vec2 wide_button{220, 64};
@@ -31,22 +33,28 @@ const vec2 round_button{120, 120};
 
 void build_start_panel(engine::world& w, mission_hud& hud, engine::handle starter) {
     object& p = panel(w, *hud.root, "start_panel", dim);
-    label(w, p, "title", centre, {0, 140}, {600, 60}, "MISSION", 48);
+    label(w, p, "title", centre, {0, 140}, {600, 60}, "LEVEL", 48);
     hud.level_show_text = &label(w, p, "level_show_text", centre, {0, 60}, {400, 60}, "1", 56);
     kit::button(w, p, "start_btn", centre, {0, -80}, {280, 80}, "START", starter, "start_the_game");
     hud.start_panel = &p;
 }
 
+// A HUD label outlined in black, so it reads on a white sky or snow as well as on the dark.
+engine::text& outlined(engine::text& t) {
+    t.outline = outline;
+    return t;
+}
+
 void build_status(engine::world& w, object& p, game::InGameGUI& gui) {
     picture(w, p, "health_icon", top_left, {24, -24}, {48, 48}, {0.9f, 0.15f, 0.15f, 1});
-    gui.health_value_count = &label(w, p, "health_value_count", top_left, {84, -24}, {120, 48}, "100", 34);
+    gui.health_value_count = &outlined(label(w, p, "health_value_count", top_left, {84, -24}, {120, 48}, "100", 34));
     object& armour = rect(w, p, "armour_label", top_left, {24, -84}, {200, 48});
     picture(w, armour, "armour_icon", left, {}, {48, 48}, {0.3f, 0.5f, 0.95f, 1});
-    gui.armour_value_count = &label(w, armour, "armour_value_count", left, {60, 0}, {120, 48}, "0", 34);
+    gui.armour_value_count = &outlined(label(w, armour, "armour_value_count", left, {60, 0}, {120, 48}, "0", 34));
     armour.set_active(false);
     gui.armour_label = armour.self();
-    label(w, p, "kills_caption", top, {-70, -24}, {140, 48}, "KILLS", 30);
-    gui.enemies_killed_count = &label(w, p, "enemies_killed_count", top, {60, -24}, {100, 48}, "0", 34);
+    outlined(label(w, p, "kills_caption", top, {-70, -24}, {140, 48}, "KILLS", 30));
+    gui.enemies_killed_count = &outlined(label(w, p, "enemies_killed_count", top, {60, -24}, {100, 48}, "0", 34));
 }
 
 // The consumables: a button with its count in the corner.
@@ -66,7 +74,7 @@ void build_consumables(engine::world& w, object& p, game::InGameGUI& gui) {
     };
     for (const consumable_row& r : rows) {
         auto& b = kit::button(w, p, r.name, left, r.offset, {110, 90}, r.caption, gui.self(), r.op);
-        gui.*r.count = &label(w, b.owner(), r.count_name, top_right, {-4, -4}, {40, 30}, "0", 24);
+        gui.*r.count = &outlined(label(w, b.owner(), r.count_name, top_right, {-4, -4}, {40, 30}, "0", 24));
     }
     kit::button(w, p, "pause_btn", top_right, {-24, -24}, {80, 80}, "II", gui.self(), "paused_btn_pressed");
 }
@@ -95,13 +103,18 @@ void build_clip(engine::world& w, mission_hud& hud, object& p) {
 }
 
 void build_scope(engine::world& w, mission_hud& hud, object& p) {
-    // The scope view: a dark surround with a reticle; shown while zoomed, under the buttons.
+    // The scope view: a round view in a dark surround (drawn by the renderer under the HUD) with a
+    // duplex reticle, fine hairs across the middle and thick posts from the rim; shown while
+    // zoomed, under the buttons.
     object& zoom = panel(w, p, "zoom_panel");
     zoom.set_tag(game::tag::zoom_panel);
-    picture(w, zoom, "scope_left", left, {}, {300, 720}, scope_black);
-    picture(w, zoom, "scope_right", right, {}, {300, 720}, scope_black);
-    picture(w, zoom, "reticle_h", centre, {}, {560, 2}, {0, 0, 0, 1});
-    picture(w, zoom, "reticle_v", centre, {}, {2, 560}, {0, 0, 0, 1});
+    zoom.add<game::scope_surround>();
+    picture(w, zoom, "reticle_h", centre, {}, {640, 1}, reticle);
+    picture(w, zoom, "reticle_v", centre, {}, {1, 640}, reticle);
+    for (vec2 at : {vec2{-250, 0}, vec2{250, 0}})
+        picture(w, zoom, "reticle_post", centre, at, {150, 6}, reticle);
+    for (vec2 at : {vec2{0, -250}, vec2{0, 250}})
+        picture(w, zoom, "reticle_post", centre, at, {6, 150}, reticle);
     zoom.set_active(false);
     object& plain = panel(w, p, "non_zoom_panel");
     picture(w, plain, "crosshair_h", centre, {}, {28, 3}, crosshair);

@@ -1,6 +1,7 @@
 #include "content/scenes/scene_kit.hpp"
 
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/draw_list.hpp"
 #include "engine/ui/image.hpp"
 
 namespace content::kit {
@@ -10,6 +11,17 @@ namespace {
 const engine::color button_face{0.16f, 0.2f, 0.16f, 0.85f};
 const engine::color slider_track{0.1f, 0.1f, 0.1f, 0.6f};
 const engine::color slider_fill{0.85f, 0.75f, 0.3f, 0.9f};
+const engine::color slider_knob{0.95f, 0.95f, 0.9f, 1};
+constexpr float knob_thickness = 26;  // along the slider; across, it stands out 8 each side
+constexpr float caption_margin = 0.84f;  // of a button's width a caption may take
+
+// The caption's font size: 0.42 of the button's height, smaller where the caption would not fit
+// its width.
+float caption_size(std::string_view caption, engine::vec2 size) {
+    float font = size.y * 0.42f;
+    float width = engine::measure_text(std::string(caption), font);
+    return width > size.x * caption_margin ? font * size.x * caption_margin / width : font;
+}
 
 }  // namespace
 
@@ -64,7 +76,7 @@ engine::button& button(engine::world& w, engine::object& parent, std::string nam
     o.add<engine::image>().tint = button_face;
     auto& b = o.add<engine::button>();
     if (!op.empty()) b.bind(target, op);
-    if (!caption.empty()) label(w, o, "Text", centre, {}, size, caption, size.y * 0.42f);
+    if (!caption.empty()) label(w, o, "Text", centre, {}, size, caption, caption_size(caption, size));
     return b;
 }
 
@@ -79,11 +91,22 @@ engine::slider& slider(engine::world& w, engine::object& parent, std::string nam
     auto& fill_img = fill.add<engine::image>();
     fill_img.tint = slider_fill;
     fill_img.raycast_target = false;
+    // The handle: a bar across the slider at its value, a little wider than the track.
+    engine::object& knob = w.create("Handle", &o);
+    auto& knob_rect = knob.add<engine::rect_transform>();
+    bool vertical = dir == engine::slider_direction::bottom_to_top || dir == engine::slider_direction::top_to_bottom;
+    knob_rect.anchor_min = vertical ? engine::vec2{0, 0.5f} : engine::vec2{0.5f, 0};
+    knob_rect.anchor_max = vertical ? engine::vec2{1, 0.5f} : engine::vec2{0.5f, 1};
+    knob_rect.size_delta = vertical ? engine::vec2{16, knob_thickness} : engine::vec2{knob_thickness, 16};
+    auto& knob_img = knob.add<engine::image>();
+    knob_img.tint = slider_knob;
+    knob_img.raycast_target = false;
     auto& s = o.add<engine::slider>();
     s.direction = dir;
     s.min_value = min_value;
     s.max_value = max_value;
     s.fill_rect = &fill_rect;
+    s.handle_rect = &knob_rect;
     s.set_value_without_notify(value);
     return s;
 }

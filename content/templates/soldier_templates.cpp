@@ -22,15 +22,17 @@ namespace content {
 
 namespace {
 
-// Uniforms that stand out from each other and from the environments' scenery.
-constexpr soldier_look rifleman_look{{0.30f, 0.38f, 0.18f, 1}, {0.24f, 0.30f, 0.15f, 1}, {0.22f, 0.27f, 0.14f, 1},
-                                     {0.18f, 0.20f, 0.12f, 1}};
-constexpr soldier_look patrol_look{{0.72f, 0.58f, 0.36f, 1}, {0.55f, 0.44f, 0.28f, 1}, {0.50f, 0.42f, 0.28f, 1},
-                                   {0.35f, 0.28f, 0.18f, 1}};
-constexpr soldier_look gunner_look{{0.20f, 0.26f, 0.42f, 1}, {0.16f, 0.18f, 0.26f, 1}, {0.10f, 0.10f, 0.12f, 1},
-                                   {0.12f, 0.12f, 0.14f, 1}};
-constexpr soldier_look paratrooper_look{{0.52f, 0.14f, 0.12f, 1}, {0.34f, 0.12f, 0.10f, 1}, {0.30f, 0.30f, 0.28f, 1},
-                                        {0.22f, 0.20f, 0.16f, 1}};
+// Uniforms that stand out from each other and from every environment's ground: a dark body and a
+// light vest and pack, so a soldier reads on sand and snow by his uniform and on grass, forest
+// floor and asphalt by his gear.
+constexpr soldier_look rifleman_look{{0.16f, 0.19f, 0.27f, 1}, {0.12f, 0.13f, 0.18f, 1}, {0.09f, 0.09f, 0.11f, 1},
+                                     {0.80f, 0.72f, 0.46f, 1}};
+constexpr soldier_look patrol_look{{0.55f, 0.16f, 0.12f, 1}, {0.18f, 0.14f, 0.12f, 1}, {0.12f, 0.10f, 0.09f, 1},
+                                   {0.78f, 0.70f, 0.48f, 1}};
+constexpr soldier_look gunner_look{{0.17f, 0.27f, 0.60f, 1}, {0.10f, 0.11f, 0.14f, 1}, {0.08f, 0.08f, 0.10f, 1},
+                                   {0.74f, 0.74f, 0.70f, 1}};
+constexpr soldier_look paratrooper_look{{0.64f, 0.16f, 0.12f, 1}, {0.20f, 0.13f, 0.11f, 1}, {0.30f, 0.30f, 0.28f, 1},
+                                        {0.78f, 0.76f, 0.70f, 1}};
 constexpr engine::color canopy_colour{0.92f, 0.92f, 0.88f, 1};
 
 // Everything a soldier of either family has; returns the animated Body.

@@ -19,6 +19,9 @@ public:
     std::string value;
     float font_size = 24.0f;  // canvas units
     color tint = color::white();
+    // Drawn around the glyphs (a clear colour: none), so the label reads on any backdrop.
+    color outline = color::clear();
+    float outline_width = 2.0f;  // canvas units
     text_align align = text_align::left;
     bool vertical_center = true;
     bool raycast_target = false;

@@ -109,11 +109,24 @@ void ui_system::emit(object& o, const screen_rect& r, float px_per_unit) {
         draw_command cmd;
         cmd.type = draw_command::kind::text;
         cmd.rect = r;
-        cmd.tint = txt->tint;
         cmd.text = txt->value;
         cmd.font_size = txt->font_size * px_per_unit;
         cmd.align = txt->align;
         cmd.vertical_center = txt->vertical_center;
+        if (txt->outline.a > 0) {
+            // The outline: the glyphs in its colour, shifted around the label's eight ways.
+            const float d = txt->outline_width * px_per_unit;
+            cmd.tint = txt->outline;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (dx == 0 && dy == 0) continue;
+                    draw_command ring = cmd;
+                    ring.rect.x += static_cast<float>(dx) * d;
+                    ring.rect.y += static_cast<float>(dy) * d;
+                    list_.commands.push_back(std::move(ring));
+                }
+        }
+        cmd.tint = txt->tint;
         list_.commands.push_back(std::move(cmd));
     }
 }

@@ -2,32 +2,23 @@
 // farthest from the player, seen through the scope at its opening view, is at least 60 pixels
 // tall at 1280x720. The soldier is drawn in a marker colour and his pixels are counted in the
 // picture the game's renderer makes.
-#include <gtest/gtest.h>
+#include "tests/content/scenes/offscreen_mission.hpp"
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "content/content_check.hpp"
 #include "content/scenes/scene_content.hpp"
-#include "content/scenes/scenes.hpp"
-#include "engine/backend/desktop.hpp"
-#include "engine/backend/standard_services.hpp"
 #include "engine/core/object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/primitives.hpp"
-#include "engine/render/renderer.hpp"
-#include "mission/GameManager.hpp"
-#include "mission/game_starter.hpp"
 #include "rifle/scope_optics.hpp"
 
 namespace {
 
 using engine::vec3;
 
-constexpr int width = 1280, height = 720;
 const engine::color marker{1, 0, 1, 1};
 
 // The first level of each environment.
@@ -42,48 +33,19 @@ bool is_marker(const std::uint8_t* px) {
     return r - g > 60 && b - g > 60;
 }
 
-// Rows from the first to the last that hold a marker pixel.
-int marker_height(const std::vector<std::uint8_t>& rgba) {
-    int top = height, bottom = -1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (is_marker(&rgba[(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4])) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                break;
-            }
-    return bottom < 0 ? 0 : bottom - top + 1;
-}
-
-class soldier_sight : public ::testing::Test {
+class soldier_sight : public offscreen_mission {
 protected:
-    void SetUp() override {
-        w = std::make_unique<engine::world>(3);
-        engine::add_standard_services(*w, {});
-        content::register_scenes(*w);
-        game::GameManager::level_no = 1;
-        ASSERT_TRUE(w->scenes().load("1"));
-        engine::desktop_options o;
-        o.width = width;
-        o.height = height;
-        o.offscreen = true;
-        o.vsync = false;
-        driver = std::make_unique<engine::desktop_driver>(*w, o);
-        ASSERT_TRUE(driver->open()) << "no OpenGL ES 3.0 context through SDL's offscreen driver";
-    }
-    void TearDown() override {
-        driver.reset();
-        w.reset();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) driver->frame(1.0f / 60, false);
-    }
-    void start_level(int level) {
-        game::GameManager::level_no = level;
-        ASSERT_TRUE(w->scenes().load("1"));
-        frames(2);
-        if (auto* starter = w->find_of_type<game::game_starter>()) starter->start_the_game();
-        frames(30);
+    // Rows from the first to the last that hold a marker pixel.
+    static int marker_height(const std::vector<std::uint8_t>& rgba) {
+        int top = height, bottom = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (is_marker(pixel(rgba, x, y))) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    break;
+                }
+        return bottom < 0 ? 0 : bottom - top + 1;
     }
 
     // Places a marked soldier at the spawn point farthest from the eye, points the camera at him
@@ -108,12 +70,8 @@ protected:
         cam->field_of_view =
             optics::field_of_view(optics::slider_start, optics::zoom_threshold(optics::default_zoom_level));
         cam->owner().set_rotation(engine::look_rotation(engine::normalize(soldier.position() + vec3{0, 0.9f, 0} - eye)));
-        driver->renderer()->draw_frame();
-        return marker_height(driver->renderer()->read_pixels());
+        return marker_height(picture());
     }
-
-    std::unique_ptr<engine::world> w;
-    std::unique_ptr<engine::desktop_driver> driver;
 };
 
 TEST_F(soldier_sight, the_farthest_soldier_stands_sixty_pixels_tall_in_the_scope_in_every_environment) {

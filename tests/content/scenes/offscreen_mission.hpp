@@ -1,0 +1,70 @@
+#pragma once
+// The mission scene drawn by the game's renderer into an offscreen 1280x720 GLES context
+// (SDL's offscreen driver): levels are loaded and started as a player starts them, and the
+// picture can be read back. If no context can be made the fixture fails the test.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "content/scenes/scenes.hpp"
+#include "engine/backend/desktop.hpp"
+#include "engine/backend/standard_services.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "mission/GameManager.hpp"
+#include "mission/game_starter.hpp"
+
+class offscreen_mission : public ::testing::Test {
+protected:
+    static constexpr int width = 1280, height = 720;
+
+    void SetUp() override {
+        w = std::make_unique<engine::world>(3);
+        engine::add_standard_services(*w, {});
+        content::register_scenes(*w);
+        game::GameManager::level_no = 1;
+        ASSERT_TRUE(w->scenes().load("1"));
+        engine::desktop_options o;
+        o.width = width;
+        o.height = height;
+        o.offscreen = true;
+        o.vsync = false;
+        o.canvas = &w->service<engine::ui_system>()->draw_list();
+        driver = std::make_unique<engine::desktop_driver>(*w, o);
+        ASSERT_TRUE(driver->open()) << "no OpenGL ES 3.0 context through SDL's offscreen driver";
+    }
+    void TearDown() override {
+        driver.reset();
+        w.reset();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) driver->frame(1.0f / 60, false);
+    }
+    // The level's scene, its start panel showing.
+    void load_level(int level) {
+        game::GameManager::level_no = level;
+        ASSERT_TRUE(w->scenes().load("1"));
+        frames(3);  // the scene is replaced at the end of the first; its objects start in the next
+    }
+    // The level started as the start button starts it, the opening swing settled.
+    void start_level(int level) {
+        load_level(level);
+        if (auto* starter = w->find_of_type<game::game_starter>()) starter->start_the_game();
+        frames(30);
+    }
+    // Draws the world as it stands (no step) and reads the picture, top row first, RGBA.
+    std::vector<std::uint8_t> picture() {
+        driver->renderer()->draw_frame();
+        return driver->renderer()->read_pixels();
+    }
+    static const std::uint8_t* pixel(const std::vector<std::uint8_t>& rgba, int x, int y) {
+        return &rgba[(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4];
+    }
+
+    std::unique_ptr<engine::world> w;
+    std::unique_ptr<engine::desktop_driver> driver;
+};
