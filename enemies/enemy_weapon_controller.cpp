@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/vocabulary.hpp"
+#include "rifle/golden_effect_controller.hpp"
 
 namespace game {
 
@@ -32,8 +33,11 @@ void enemy_weapon_controller::start() {
 void enemy_weapon_controller::update() {
     if (!enemy_fire::playing(gui_script)) return;
     owner().look_at(player_pos);
-    if (can_fire) shoot();
-    else check_range();
+    if (can_fire) {
+        if (!(holds_for_kill_cam && golden_effect_controller::is_golden_bullet)) shoot();
+    } else {
+        check_range();
+    }
 }
 
 void enemy_weapon_controller::check_range() {

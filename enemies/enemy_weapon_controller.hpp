@@ -2,7 +2,8 @@
 // An automatic weapon (a vehicle's gun, a rifleman's rifle): faces the player, arms itself when
 // the player comes within range or on "start_firing", and from then on fires whenever its
 // interval allows, bullets at a point near the player and, when it has rockets, a rocket now
-// and then. It holds still and silent while the mission is not being played.
+// and then. It holds still and silent while the mission is not being played (and, on a
+// soldier, while a kill-cam runs).
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
@@ -34,6 +35,9 @@ public:
     engine::handle bullet_pos;  // muzzle point
     bool has_rocket = false;
     engine::handle rocket;  // template
+    // A soldier's rifle holds its fire while a kill-cam runs, as every soldier does; a vehicle's
+    // gun fires on.
+    bool holds_for_kill_cam = false;
 
     void start() override;
     void update() override;

@@ -135,6 +135,7 @@ void equip_state_graph_soldier(engine::world& w, engine::object& soldier) {
     engine::object* weapon = soldier.find_child(soldier_weapon);
     if (!weapon) weapon = &kit::point(w, soldier, std::string(soldier_weapon), {0, 1.4f, 0});
     equip_weapon(w, *weapon, {}, rifleman_rifle);
+    weapon->get<game::enemy_weapon_controller>()->holds_for_kill_cam = true;
 }
 
 // The rifleman walks, takes cover and fires through enemy_movement1.

@@ -135,6 +135,26 @@ TEST_F(weapon_test, arms_itself_strictly_inside_its_range_and_holds_while_not_pl
     EXPECT_GT(flying(bullet), 0);
 }
 
+TEST_F(weapon_test, a_soldiers_rifle_holds_fire_while_a_kill_cam_runs_a_vehicle_gun_does_not) {
+    for (bool soldier : {true, false}) {
+        SCOPED_TRACE(soldier ? "soldier" : "vehicle");
+        auto& gun = weapon({0, 10, 600 + (soldier ? 0.0f : 20.0f)});
+        gun.holds_for_kill_cam = soldier;
+        gun.fire_rate = 0.1f;
+        gun.start_firing();
+        game::golden_effect_controller::is_golden_bullet = true;
+        int before = flying(bullet);
+        run_for(1);
+        EXPECT_EQ(flying(bullet) > before, !soldier);
+        game::golden_effect_controller::is_golden_bullet = false;
+        before = flying(bullet);
+        run_for(0.5f);
+        EXPECT_GT(flying(bullet), before);
+        w.destroy(gun.owner().root());
+        steps(1);
+    }
+}
+
 TEST_F(weapon_test, a_rocket_weapon_calls_heavy_fire_once_and_switches_modes) {
     auto& gun = weapon(muzzle, true);
     gun.fire_rate = 0.02f;
