@@ -31,10 +31,10 @@ constexpr engine::color olive{0.33f, 0.36f, 0.22f, 1};
 
 const rifle_style& style_of(rifle_kind k) {
     static const rifle_style styles[] = {
-        {"Rifle_bolt_action", palette::wood, palette::gunmetal, 0.55f, 0.03f, 0.32f, 0.05f, 0.0f, false, false, false},
-        {"Rifle_heavy", olive, black_polymer, 0.75f, 0.055f, 0.36f, 0.065f, 0.16f, true, true, false},
-        {"Rifle_marksman", black_polymer, palette::gunmetal, 0.42f, 0.035f, 0.40f, 0.08f, 0.11f, false, false, true},
-        {"Rifle_long_range", desert_tan, palette::gunmetal, 0.9f, 0.035f, 0.5f, 0.06f, 0.07f, true, false, true},
+        {"Rifle_bolt_action", palette::wood, palette::gunmetal, 0.55f, 0.03f, 0.32f, 0.04f, 0.0f, false, false, false},
+        {"Rifle_heavy", olive, black_polymer, 0.75f, 0.045f, 0.36f, 0.045f, 0.16f, true, true, false},
+        {"Rifle_marksman", black_polymer, palette::gunmetal, 0.42f, 0.035f, 0.40f, 0.055f, 0.11f, false, false, true},
+        {"Rifle_long_range", desert_tan, palette::gunmetal, 0.9f, 0.035f, 0.5f, 0.045f, 0.07f, true, false, true},
     };
     return styles[static_cast<int>(k)];
 }

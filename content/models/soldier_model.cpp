@@ -76,8 +76,9 @@ engine::object& build_soldier_model(engine::object& root, const soldier_look& lo
 engine::object& build_health_bar(engine::object& parent, float height) {
     engine::object& bar = pivot(parent, "HealthBar", {0, height, 0});
     bar.set_local_scale({0.3f, 0.3f, 0.3f});
-    part(bar, "Back", primitive::box, {0, 0, 0}, {3.1f, 0.38f, 0.12f}, palette::health_back);
+    // The dark frame is part of the fill and empties with it: a dead soldier keeps no empty bar.
     engine::object& fill = pivot(bar, "Fill");
+    part(fill, "Back", primitive::box, {0, 0, 0}, {3.1f, 0.38f, 0.12f}, palette::health_back);
     part(fill, "Bar", primitive::box, {}, {3.0f, 0.3f, 0.16f}, palette::health_fill);
     return bar;
 }

@@ -24,7 +24,11 @@ namespace {
 
 constexpr float eye_height = 1.6f;
 // Where the rifles sit in front of the rifle camera: lower right, barrel ahead.
-constexpr engine::vec3 rifle_rest{0.2f, -0.21f, 0.55f};
+// The rifle low on the right, its muzzle toward the middle of the screen and clear of the fire
+// and zoom buttons in the corner; a little under life size in the rifle camera, so it frames the
+// view instead of filling it.
+constexpr engine::vec3 rifle_rest{0.13f, -0.2f, 0.62f};
+constexpr float rifle_scale = 0.8f;
 
 void add_body(engine::object& root) {
     auto& cc = root.add<engine::character_controller>();
@@ -55,6 +59,7 @@ engine::object& add_gun_camera(engine::object& main_camera) {
 
 void add_rifle(engine::object& holder, rifle_kind kind) {
     engine::object& rifle = pivot(holder, std::string(rifle_object_name(kind)), rifle_rest);
+    rifle.set_local_scale(engine::vec3::one() * rifle_scale);
     build_rifle_model(rifle, kind);
     set_layer_recursive(rifle, layers::rifle_view);
     auto& anim = rifle.add<engine::animation>(rifle_clips());

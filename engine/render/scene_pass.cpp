@@ -238,8 +238,12 @@ void scene_pass::set_frame_uniforms(const mesh_program& p, const camera& cam, co
     gl::set(p.view_proj, cam.projection_matrix() * cam.view_matrix());
     gl::set(p.camera_pos, cam.owner().position());
     gl::set(p.light_dir, normalize(light.light_dir));
-    gl::set_rgb(p.light_color, light.light);
-    gl::set_rgb(p.ambient, light.ambient);
+    // Toned so a face in full sun shows its own colour: ambient and sun together never push a
+    // bright ground (sand, snow) past white.
+    float peak = std::max({light.ambient.r + light.light.r, light.ambient.g + light.light.g, light.ambient.b + light.light.b});
+    float tone = peak > 1 ? 1 / peak : 1.0f;
+    gl::set_rgb(p.light_color, {light.light.r * tone, light.light.g * tone, light.light.b * tone, 1});
+    gl::set_rgb(p.ambient, {light.ambient.r * tone, light.ambient.g * tone, light.ambient.b * tone, 1});
     glUniform4f(p.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
     glUniform1i(p.texture, 0);
 }
