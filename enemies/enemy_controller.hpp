@@ -27,6 +27,7 @@ class rigid_body;
 namespace game {
 
 class InGameGUI;
+class dest_positions;
 
 class enemy_controller : public engine::behaviour_of<enemy_controller> {
 public:
@@ -57,6 +58,7 @@ public:
     engine::handle player;  // the object tagged "Player"
     engine::vec3 player_pos{};
     engine::handle cam_transform;  // the main camera
+    engine::ref<dest_positions> dest_script;  // the firing places ("dest_pos")
     bool is_running = false;       // not firing yet (a paratrooper: still coming down)
     engine::vec3 target_point{};   // a paratrooper's landing point
     int counter = 0;               // fifth-frame counter of the descent
@@ -99,6 +101,7 @@ public:
 
 private:
     engine::rigid_body* body();
+    void pick_firing_place();
     void descend();
     void keep_playing();
     void fire_bullet();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "enemies/dest_positions.hpp"
 #include "enemies/enemy_controller.hpp"
 #include "enemies/enemy_fire.hpp"
 #include "engine/anim/animation.hpp"
@@ -40,6 +41,7 @@ void enemy_controller::start() {
         player_pos = p->position();
     }
     if (engine::object* cam = w().find_with_tag(tag::MainCamera)) cam_transform = cam->self();
+    pick_firing_place();
     // An alarm before this first frame is forgotten: the soldier waits for the next one.
     is_running = true;
     if (!is_paratrooper) target_point = {};
@@ -52,6 +54,17 @@ void enemy_controller::start() {
         arrow->set_active(true);
     owner().set_euler_angles({0, static_cast<float>(w().rng().range(0, 360)), 0});
     body();
+}
+
+// The soldier takes a firing place's number when his own is none or out of the table; he never
+// goes there (he fires from where he stands).
+void enemy_controller::pick_firing_place() {
+    engine::object* table = w().find_with_tag(tag::dest_pos);
+    dest_script = table ? table->get<dest_positions>() : nullptr;
+    const dest_positions* places = dest_script.get();
+    if (!places || places->dest_pos.empty()) return;
+    auto count = static_cast<int>(places->dest_pos.size());
+    if (my_pos_id == -1 || my_pos_id > count) my_pos_id = w().rng().range(0, count);
 }
 
 void enemy_controller::start_shooting() {
