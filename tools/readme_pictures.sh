@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Writes the README's pictures of the eight environments (docs/pictures/ENV_plain.png and
+# ENV_scope.png) with the game's own screenshots: the first level of each environment, started,
+# then the scope on the nearest soldier. Needs a release build (tools/test.sh release).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="$root/build/release/app/sniper"
+out="$root/docs/pictures"
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+python3 - "$root/content/data/levels.json" > "$work/levels" <<'PY'
+import json, sys
+seen = {}
+for l in json.load(open(sys.argv[1]))["levels"]:
+    seen.setdefault(l["environment"], l["level"])
+for env, level in seen.items():
+    print(env, level)
+PY
+while read -r env level; do
+  cat > "$work/script.txt" <<SCRIPT
+frames 30
+start
+wait 1
+screenshot $out/${env}_plain.png
+zoom
+aim enemy_soldier
+wait 0.3
+screenshot $out/${env}_scope.png
+quit
+SCRIPT
+  "$game" --headless --seed 1 --level "$level" --data-dir "$work/store-$env" --exec "$work/script.txt" > /dev/null 2>&1
+  echo "$env (level $level): $out/${env}_plain.png, $out/${env}_scope.png"
+done < "$work/levels"
