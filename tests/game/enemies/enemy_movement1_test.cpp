@@ -138,6 +138,21 @@ TEST_F(rifleman_test, arrives_within_one_but_not_at_one_point_zero_one) {
     }
 }
 
+// A position marked both blocker and pillar gets both sets of bools in one arrival check: the
+// blocker's rise, then the pillar's wait, which takes the crouch back.
+TEST_F(rifleman_test, a_position_both_blocker_and_pillar_writes_both_in_one_arrival) {
+    wandering_point({30, 0, 30});
+    firing_point({0, 0, 0}, cover::pillar);
+    firing->dest_pos[0]->get<game::target_properties>()->is_blocker = true;
+    auto& s = rifleman("both", {0, 0, 0});
+    steps(1);
+    s.owner().send("start_shooting"_n);
+    ASSERT_TRUE(run_until([&] { return graph(s).get_bool("idle_pillar"); }, 1));
+    EXPECT_TRUE(graph(s).get_bool("one_frame"));
+    EXPECT_FALSE(graph(s).get_bool("crouch"));
+    EXPECT_FALSE(graph(s).get_bool("scared_run"));
+}
+
 // At each wandering position a calm soldier looks about, "look_here_there" and "idle_look" in
 // turn, then walks to another position.
 TEST_F(rifleman_test, a_calm_soldier_walks_between_places_and_alternates_its_looks) {
