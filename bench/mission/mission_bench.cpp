@@ -4,52 +4,24 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "app/autoplay.hpp"
-#include "app/mission_view.hpp"
+#include "bench/mission/autoplay_mission.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/world.hpp"
-#include "mission/GameManager.hpp"
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
-
-struct mission_run {
-    double game_seconds = 0, wall_seconds = 0;
-    std::vector<double> frame_ms;
-    std::string result;
-};
+using bench::mission_run;
 
 mission_run play(int level, std::uint64_t seed) {
     engine::world w(seed);
     engine::add_standard_services(w, {});
     content::register_scenes(w);
-    game::GameManager::level_no = level;
-    w.scenes().load("1");
-    w.step(1.0f / 60);
-    app::autoplay player(w);
-    app::mission_view view(w);
-    mission_run r;
-    int after_end = 0;
-    auto start = clock_type::now();
-    for (int frame = 0; frame < 60 * 60 * 10 && after_end < 75; ++frame) {
-        auto t0 = clock_type::now();
-        player.act();
-        w.step(1.0f / 60);
-        r.frame_ms.push_back(std::chrono::duration<double, std::milli>(clock_type::now() - t0).count());
-        if (view.ended()) ++after_end;
-    }
-    r.wall_seconds = std::chrono::duration<double>(clock_type::now() - start).count();
-    r.game_seconds = w.time().time();
-    r.result = view.result();
-    return r;
+    return bench::play_mission(w, level);
 }
 
 double percentile(std::vector<double> v, double p) {

@@ -65,7 +65,24 @@ struct web_client::impl {
     std::condition_variable changed;
     std::vector<std::pair<web_response, callback>> finished;
     std::vector<std::thread> workers;
+    std::vector<std::thread::id> exited;  // workers done with their request, to be joined
     std::size_t running = 0;
+
+    // Joins the workers that have finished, so a long session does not pile up dead threads.
+    void join_exited() {
+        std::vector<std::thread::id> done;
+        {
+            std::lock_guard lock(mutex);
+            done.swap(exited);
+        }
+        for (std::thread::id id : done)
+            for (auto it = workers.begin(); it != workers.end(); ++it)
+                if (it->get_id() == id) {
+                    it->join();
+                    workers.erase(it);
+                    break;
+                }
+    }
 };
 
 web_client::web_client(web_limits limits) : impl_(std::make_unique<impl>()) {
@@ -91,6 +108,7 @@ void web_client::get(std::string_view address, callback done) {
         web_response r = fetch(url, impl_->limits);
         std::lock_guard inner(impl_->mutex);
         impl_->finished.emplace_back(std::move(r), done);
+        impl_->exited.push_back(std::this_thread::get_id());
         --impl_->running;
         impl_->changed.notify_all();
     });
@@ -102,6 +120,7 @@ std::size_t web_client::pending() const {
 }
 
 void web_client::begin_frame() {
+    impl_->join_exited();
     std::vector<std::pair<web_response, callback>> ready;
     {
         std::lock_guard lock(impl_->mutex);

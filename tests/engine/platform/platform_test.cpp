@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/log.hpp"
@@ -106,6 +107,34 @@ TEST(web_get, oversized_answers_and_dead_servers_fail_cleanly) {
     EXPECT_NE(big.error.find("larger than 16 bytes"), std::string::npos);
     EXPECT_FALSE(dead.ok);
     EXPECT_TRUE(big.body.empty());
+}
+
+// The process's address space in MB (VmSize): every thread not joined keeps its stack mapped.
+double address_space_mb() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmSize:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+    return 0;
+}
+
+TEST(web_get, finished_requests_leave_no_thread_behind) {
+    engine::world w;
+    auto& web = w.add_service<engine::web_client>(engine::web_limits{2000, 16});
+    web.get("http://127.0.0.1:1/warm_up", {});
+    web.wait_all();
+    const double before = address_space_mb();
+    int answers = 0;
+    for (int i = 0; i < 64; ++i) {
+        web.get("http://127.0.0.1:1/nothing", [&](const engine::web_response&) { ++answers; });
+        web.wait_all();
+    }
+    EXPECT_EQ(answers, 64);
+    EXPECT_LT(address_space_mb() - before, 64.0);  // one stack each would be 8 MB a request
 }
 
 class reward_listener : public engine::behaviour_of<reward_listener> {

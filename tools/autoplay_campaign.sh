@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The sanitizer campaign: levels played headless by the built-in player (--autoplay) in the
+# sanitizers build (ASan + UBSan) and in the release build; each level's JSON line must be
+# clean of sanitizer reports and the same in both builds, whatever fields it holds.
+#   tools/autoplay_campaign.sh [STRIDE [FIRST]]
+# plays levels FIRST, FIRST + STRIDE, ... up to 90 (every level by default). Both builds must
+# exist (tools/test.sh release, tools/test.sh sanitizers). Runs use every core.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+stride=${1:-1}
+first=${2:-1}
+seed=7
+# A bound on each mission, in frames of 1/60 s: a mission that runs longer ends "unfinished",
+# which both builds must still agree on. Ten minutes of play, well past any level's end.
+frames=36000
+
+release=build/release/app/sniper
+sanitizers=build/sanitizers/app/sniper
+for exe in $release $sanitizers; do
+  [ -x $exe ] || { echo "missing $exe: build it first (tools/test.sh)"; exit 1; }
+done
+runs=build/campaign
+rm -rf $runs
+mkdir -p $runs
+
+# Plays one level in one build: the JSON line to $runs/BUILD-LEVEL.json, the rest to .log.
+play() {
+  local build=$1 level=$2 exe=build/$1/app/sniper out=$runs/$1-$2
+  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    $exe --headless --autoplay --level "$level" --seed $seed --frames $frames --data-dir "$out-data" \
+    >"$out.out" 2>"$out.log"
+  echo $? >"$out.status"
+  grep '^{' "$out.out" | tail -1 >"$out.json" || true
+}
+export -f play
+export runs seed frames
+
+levels=$(seq "$first" "$stride" 90)
+start=$(date +%s)
+for level in $levels; do echo "sanitizers $level"; echo "release $level"; done |
+  xargs -P "$(nproc 2>/dev/null || echo 2)" -L 1 bash -c 'play "$0" "$1"'
+
+failed=0 count=0
+for level in $levels; do
+  count=$((count + 1))
+  san=$runs/sanitizers-$level rel=$runs/release-$level
+  if [ "$(cat $san.status)" != 0 ] || grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' $san.log; then
+    echo "level $level: the sanitizers build failed (exit $(cat $san.status)); see $san.log"
+    grep -m3 -E 'ERROR:|runtime error:' $san.log || true
+    failed=1
+  elif [ "$(cat $rel.status)" != 0 ] || [ ! -s $rel.json ]; then
+    echo "level $level: the release build failed (exit $(cat $rel.status)); see $rel.log"
+    failed=1
+  elif ! cmp -s $san.json $rel.json; then
+    echo "level $level: the builds disagree"
+    echo "  sanitizers: $(cat $san.json)"
+    echo "  release:    $(cat $rel.json)"
+    failed=1
+  fi
+done
+echo "autoplay campaign: $count levels (from $first by $stride), seed $seed, $(($(date +%s) - start)) s:" \
+  "$([ $failed -eq 0 ] && echo "clean and the same in both builds" || echo FAILED)"
+exit $failed
