@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "mission/vocabulary.hpp"
+
 namespace app {
 
 void simulated_host::call(std::string_view method, const std::vector<std::string>& args) {
@@ -11,7 +13,7 @@ void simulated_host::call(std::string_view method, const std::vector<std::string
 
 void simulated_host::tick(engine::host_bridge& bridge) {
     for (int& frames : pending_rewards_)
-        if (--frames == 0) bridge.post_from_host("ReceiveRewardFromAndroid", "Reward");
+        if (--frames == 0) bridge.post_from_host(std::string(game::msg::ReceiveRewardFromAndroid.text()), "Reward");
     std::erase_if(pending_rewards_, [](int f) { return f <= 0; });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/host_bridge.hpp"
 #include "fuzz/fuzz_support.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace {
 
@@ -21,8 +22,8 @@ public:
     void take_count(int n) { rewards += n & 1; }
     static const engine::message_table& message_table_of() {
         static const engine::message_table t{
-            engine::receive<&host_listener::receive_reward>("ReceiveRewardFromAndroid"),
-            engine::receive<&host_listener::set_ad_tag>("SetAdTagToTrue"),
+            engine::receive<&host_listener::receive_reward>(game::msg::ReceiveRewardFromAndroid.text()),
+            engine::receive<&host_listener::set_ad_tag>(game::msg::SetAdTagToTrue.text()),
             engine::receive<&host_listener::take_count>("count")};
         return t;
     }

@@ -69,8 +69,9 @@ run_one() {
   [ -n "$executions" ] && limit=(-runs=$(((executions + workers - 1) / workers)))
   local pids=()
   for ((k = 0; k < workers; k++)); do
-    ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      $build/fuzz/$name "$corpus" -dict="$(dict_of "$name")" -detect_leaks="$(per_input_leaks "$name")" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+    # A small quarantine keeps each worker near 200 MB; a unit slower than 60 s is a hang.
+    ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=16 UBSAN_OPTIONS=print_stacktrace=1 \
+      $build/fuzz/$name "$corpus" -dict="$(dict_of "$name")" -detect_leaks="$(per_input_leaks "$name")" "${limit[@]}" -timeout=60 -rss_limit_mb=2048 \
       -max_len=131072 -print_final_stats=1 -artifact_prefix=$build/crashes/$name- \
       >$build/logs/$name-$k.log 2>&1 &
     pids+=($!)

@@ -151,6 +151,10 @@ inline constexpr engine::name_constant<"buy_cash_pack_5"> buy_cash_pack_5{};
 inline constexpr engine::name_constant<"get_values_of_coins"> get_values_of_coins{};
 inline constexpr engine::name_constant<"get_callback_gameobject"> get_callback_gameobject{};
 inline constexpr engine::name_constant<"coins_increased"> coins_increased{};
+
+// From the host application, through the bridge to its receiver object.
+inline constexpr engine::name_constant<"ReceiveRewardFromAndroid"> ReceiveRewardFromAndroid{};
+inline constexpr engine::name_constant<"SetAdTagToTrue"> SetAdTagToTrue{};
 }  // namespace msg
 
 }  // namespace game

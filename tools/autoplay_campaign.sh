@@ -2,18 +2,18 @@
 # The sanitizer campaign: levels played headless by the built-in player (--autoplay) in the
 # sanitizers build (ASan + UBSan) and in the release build; each level's JSON line must be
 # clean of sanitizer reports and the same in both builds, whatever fields it holds.
-#   tools/autoplay_campaign.sh [STRIDE [FIRST]]
-# plays levels FIRST, FIRST + STRIDE, ... up to 90 (every level by default). Both builds must
-# exist (tools/test.sh release, tools/test.sh sanitizers). Runs use every core.
+#   tools/autoplay_campaign.sh [STRIDE [FIRST [FRAMES]]]
+# plays levels FIRST, FIRST + STRIDE, ... up to 90 (every level by default), each for at most
+# FRAMES frames of 1/60 s (36000, ten minutes of play, by default: a mission cut short ends
+# "unfinished", which both builds must still agree on). Both builds must exist (tools/test.sh
+# release, tools/test.sh sanitizers). Runs use every core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 stride=${1:-1}
 first=${2:-1}
+frames=${3:-36000}
 seed=7
-# A bound on each mission, in frames of 1/60 s: a mission that runs longer ends "unfinished",
-# which both builds must still agree on. Ten minutes of play, well past any level's end.
-frames=36000
 
 release=build/release/app/sniper
 sanitizers=build/sanitizers/app/sniper
