@@ -63,6 +63,7 @@ per_input_leaks() {
 run_one() {
   local name=$1 corpus=$build/corpus/$1 status=0 k
   mkdir -p "$corpus"
+  rm -f $build/logs/$name-*.log
   # shellcheck disable=SC2046
   cp -n $(seeds_of "$name") "$corpus"/
   local limit=(-max_total_time="$seconds")
