@@ -61,9 +61,15 @@ void build_explosion_model(engine::object& root, float size) {
     part(root, "Smoke", primitive::sphere, {0, size * 0.85f, 0}, vec3{1.1f, 0.7f, 1.1f} * size, smoke);
 }
 
+// A burst wide enough to see in the scope at the far end of the range: a bright core, a darker
+// cloud round it and drops flung outward.
 void build_blood_model(engine::object& root) {
-    part(root, "Burst", primitive::sphere, {}, {0.25f, 0.25f, 0.25f}, palette::blood);
-    part(root, "Spray", primitive::sphere, {0.12f, 0.08f, 0.05f}, {0.12f, 0.12f, 0.12f}, palette::blood);
+    constexpr engine::color bright{0.85f, 0.05f, 0.04f, 1};
+    part(root, "Burst", primitive::sphere, {}, {0.42f, 0.42f, 0.42f}, bright);
+    part(root, "Cloud", primitive::sphere, {0.05f, 0.1f, -0.08f}, {0.6f, 0.5f, 0.55f}, palette::blood);
+    const vec3 drops[] = {{0.32f, 0.18f, 0.1f}, {-0.3f, 0.22f, -0.05f}, {0.12f, 0.38f, 0.0f},
+                          {-0.18f, -0.1f, 0.2f}, {0.26f, -0.16f, -0.14f}, {0.0f, 0.12f, 0.34f}};
+    for (const vec3& d : drops) part(root, "Spray", primitive::sphere, d, {0.14f, 0.14f, 0.14f}, bright);
 }
 
 void build_bird_model(engine::object& root) {
