@@ -12,6 +12,7 @@
 #include "engine/nav/navigation.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_settings.hpp"
 #include "enemies/class_of_trans.hpp"
 #include "enemies/dest_positions.hpp"
 #include "enemies/position_distributor.hpp"
@@ -33,6 +34,7 @@ const engine::color barrel_red{0.7f, 0.12f, 0.08f, 1};
 constexpr float cylinder_sides = 8;
 constexpr float see_through_alpha = 0.45f;
 constexpr float slab_lift = 0.03f;  // metres
+constexpr float foot_shade = 0.35f;  // of the ambient light, lost at the foot of every shape
 constexpr float big_shape = 150;  // metres: boxes this wide are drawn tiled, so haze follows the distance
 
 // A primitive of `size` with a box collider over it (cylinders: over their bounding box).
@@ -51,6 +53,7 @@ object& solid(engine::world& w, object& parent, const std::string& name, engine:
 }
 
 void add_scenery(engine::world& w, object& root, const environment_data& env) {
+    engine::render_settings::of(w).foot_shade = foot_shade;
     object& group = kit::point(w, root, std::string(env_parts::geometry));
     for (const static_shape& s : env.geometry) {
         auto shape = s.kind == shape_kind::cylinder ? engine::primitive::cylinder : engine::primitive::box;

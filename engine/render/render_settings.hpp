@@ -37,6 +37,9 @@ public:
     color sun_color{1.0f, 0.96f, 0.88f, 1};
     vec3 sun_direction = normalize(vec3{-0.4f, -1.0f, 0.6f});  // the way the light travels
     screen_overlay overlay;
+    // How much less ambient light reaches a mesh's foot than its top (0: the same everywhere):
+    // a cheap stand-in for the shade where walls meet the ground.
+    float foot_shade = 0;
 
     void set_skybox(const material& sky);
     void clear_skybox() { skybox.reset(); }

@@ -29,7 +29,7 @@ float measure_with_atlas(const std::string& text, float font_size) {
 }
 
 scene_lighting lighting_of(const world& w, const render_settings& s) {
-    scene_lighting l{s.ambient_light, s.sun_color, s.sun_direction, s.fog, s.fog_color, s.fog_density};
+    scene_lighting l{s.ambient_light, s.sun_color, s.sun_direction, s.fog, s.fog_color, s.fog_density, s.foot_shade};
     if (const directional_light* d = directional_light::find(w)) {
         const color& c = d->light_color;
         l.light = {c.r * d->intensity, c.g * d->intensity, c.b * d->intensity, 1};

@@ -66,6 +66,8 @@ bool scene_pass::make_mesh_program(mesh_program& p, const char* label, const cha
     p.ambient = u("u_ambient");
     p.fog = u("u_fog");
     p.texture = u("u_texture");
+    p.mesh_span = u("u_mesh_span");
+    p.foot_shade = u("u_foot_shade");
     return true;
 }
 
@@ -117,6 +119,13 @@ void scene_pass::upload(gpu_mesh& g, const mesh_data& m) {
     glBindVertexArray(0);
     g.index_count = static_cast<GLsizei>(m.indices.size());
     g.radius = bounding_radius(m);
+    float lo = 0, hi = 0;
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        lo = i ? std::min(lo, m.positions[i].y) : m.positions[i].y;
+        hi = i ? std::max(hi, m.positions[i].y) : m.positions[i].y;
+    }
+    g.bottom = lo;
+    g.height = std::max(hi - lo, 1e-4f);
     g.version = m.version;
 }
 
@@ -222,7 +231,9 @@ void scene_pass::draw_runs(std::size_t first, std::size_t count, render_stats& s
         glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
         bind_instances(i);
         bool textured = head.texture != 0;
-        if (first_run || textured != texture_state) glUseProgram(textured ? textured_.id : plain_.id);
+        const mesh_program& program = textured ? textured_ : plain_;
+        if (first_run || textured != texture_state) glUseProgram(program.id);
+        glUniform2f(program.mesh_span, head.mesh->bottom, head.mesh->height);
         if (textured && head.texture != bound_texture) glBindTexture(GL_TEXTURE_2D, bound_texture = head.texture);
         texture_state = textured;
         first_run = false;
@@ -246,6 +257,7 @@ void scene_pass::set_frame_uniforms(const mesh_program& p, const camera& cam, co
     gl::set_rgb(p.ambient, {light.ambient.r * tone, light.ambient.g * tone, light.ambient.b * tone, 1});
     glUniform4f(p.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
     glUniform1i(p.texture, 0);
+    gl::set(p.foot_shade, light.foot_shade);
 }
 
 void scene_pass::draw(const camera& cam, const std::vector<mesh_renderer*>& renderers, const material* sky,

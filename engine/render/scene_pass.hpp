@@ -25,6 +25,7 @@ struct scene_lighting {
     bool fog = false;
     color fog_color;
     float fog_density = 0;
+    float foot_shade = 0;
 };
 
 class scene_pass {
@@ -45,6 +46,7 @@ private:
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei index_count = 0;
         float radius = 0;
+        float bottom = 0, height = 1;  // the mesh's extent in y, for the shade toward its foot
         unsigned version = 0;
     };
     struct item {
@@ -67,7 +69,7 @@ private:
     // The plain and the textured mesh programs share the vertex shader and its uniforms.
     struct mesh_program {
         GLuint id = 0;
-        GLint view_proj, camera_pos, light_dir, light_color, ambient, fog, texture;
+        GLint view_proj, camera_pos, light_dir, light_color, ambient, fog, texture, mesh_span, foot_shade;
     };
     bool make_mesh_program(mesh_program& p, const char* label, const char* fragment);
     void set_frame_uniforms(const mesh_program& p, const camera& cam, const scene_lighting& light);

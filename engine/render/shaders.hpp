@@ -22,6 +22,8 @@ uniform vec3 u_light_dir;
 uniform vec3 u_light_color;
 uniform vec3 u_ambient;
 uniform vec4 u_fog;  // rgb colour, a density (0: off)
+uniform vec2 u_mesh_span;  // the mesh's lowest y and its height
+uniform float u_foot_shade;
 out vec4 v_color;
 out vec3 v_haze;
 out vec2 v_uv;
@@ -32,7 +34,9 @@ void main() {
     float diffuse = max(dot(n, -u_light_dir), 0.0);
     float f = min(u_fog.a * distance(world.xyz, u_camera_pos), 10.0);
     float clear = clamp(exp(-f * f), 0.0, 1.0);
-    v_color = vec4(i_color.rgb * (u_ambient + u_light_color * diffuse) * clear, i_color.a);
+    // Darker toward each shape's foot, where less of the sky reaches: walls stand on the ground.
+    float occlusion = 1.0 - u_foot_shade * (1.0 - clamp((a_position.y - u_mesh_span.x) / u_mesh_span.y, 0.0, 1.0));
+    v_color = vec4(i_color.rgb * (u_ambient * occlusion + u_light_color * diffuse) * clear, i_color.a);
     v_haze = u_fog.rgb * (1.0 - clear);
     v_uv = a_uv;
     gl_Position = u_view_proj * world;
