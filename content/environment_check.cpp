@@ -101,9 +101,8 @@ private:
         for (std::size_t v = 0; v < env_.player_starts.size(); ++v) {
             float d = engine::distance(p, env_.player_starts[v].position);
             if (d > reach_) {
-                fault(entry, field, describe(p) + " is " + std::to_string(static_cast<int>(d)) + " from player start " +
-                                        std::to_string(v) + ", beyond the scope's reach of " +
-                                        std::to_string(static_cast<int>(reach_)));
+                fault(entry, field, describe(p) + " is " + whole_metres(d) + " from player start " +
+                                        std::to_string(v) + ", beyond the scope's reach of " + whole_metres(reach_));
                 return;
             }
         }
