@@ -11,7 +11,6 @@
 
 namespace game {
 
-
 float enemy_bullet_mover::bullet_damage_for(int level) {
     return static_cast<float>(std::clamp(level / 2, 2, 5));
 }
