@@ -58,8 +58,8 @@ void enemy_movement1::get_destination_position_script() {
 
 void enemy_movement1::start() {
     bind();
-    if (!anim) engine::log("enemy_movement1 on \"" + owner().name() + "\": no state graph in its children");
-    if (!navmesh) engine::log("enemy_movement1 on \"" + owner().name() + "\": no navigation agent; it stands still");
+    if (!anim) say("no state graph in its children");
+    if (!navmesh) say("no navigation agent; it stands still");
     request_wandering();
 }
 
@@ -89,6 +89,10 @@ void enemy_movement1::halt() {
     }
 }
 
+void enemy_movement1::say(const std::string& what) const {
+    engine::log("enemy_movement1 on \"" + owner().name() + "\": " + what);
+}
+
 void enemy_movement1::face_player() {
     if (engine::object* p = player_look_pos.get()) owner().look_at(p->position());
 }
@@ -103,8 +107,8 @@ void enemy_movement1::request_wandering() {
         return;
     }
     if (d && firing_mode_activated) return;  // an alarmed soldier has no use for it
-    engine::log(d ? "enemy_movement1 on \"" + owner().name() + "\": every wandering position is reserved; it looks about where it stands"
-                  : "enemy_movement1 on \"" + owner().name() + "\": no position_distributor on \"dest_wand\"");
+    say(d ? "every wandering position is reserved; it looks about where it stands"
+          : "no position_distributor on \"dest_wand\"");
     // Arrived where it stands: the next look-around ends in a new request.
     if (d) target_point_wand = owner().position();
 }
@@ -117,8 +121,7 @@ void enemy_movement1::request_firing() {
         return;
     }
     if (!refused_)
-        engine::log(d ? "enemy_movement1 on \"" + owner().name() + "\": every firing position is reserved; it fights on where it is"
-                      : "enemy_movement1 on \"" + owner().name() + "\": no dest_positions on \"dest_pos\"");
+        say(d ? "every firing position is reserved; it fights on where it is" : "no dest_positions on \"dest_pos\"");
     refused_ = true;
     firing_refused();
 }
@@ -140,10 +143,9 @@ void enemy_movement1::ask_for_firing_position() {
     if (!is_soldier_dead) request_firing();
 }
 
+// Only what is bound already: a soldier holds a place only through a distributor it has bound.
 void enemy_movement1::release_position() {
-    bind();
     if (position_distributor* d = pos_dest.get()) d->release_wand_pos(wand_held_);
-    get_destination_position_script();
     if (dest_positions* d = dest_positions_script.get()) d->release_fired_pos(recieve_pos_firing);
     wand_held_ = -1;
     recieve_pos_firing = -1;
@@ -192,7 +194,7 @@ void enemy_movement1::move_firing_positions() {
     set("crouch", false);
     engine::object* t = target_transform_for_firing.get();
     if (!t) {
-        engine::log("enemy_movement1 on \"" + owner().name() + "\": its firing position is gone");
+        say("its firing position is gone");
         return;
     }
     crouching = false;
@@ -306,7 +308,7 @@ void enemy_movement1::pillar_step_out() {
     const target_properties* cover = target_pro_script.get();
     rec_pos_pillar = cover ? cover->get_pillar_new_destination() : engine::handle{};
     engine::object* spot = rec_pos_pillar.get();
-    if (!spot) engine::log("enemy_movement1 on \"" + owner().name() + "\": its pillar has no pillar_new_destination");
+    if (!spot) say("its pillar has no pillar_new_destination");
     if (engine::nav_agent* a = navmesh.get(); a && spot) {
         a->reset_path();
         a->set_destination(spot->position());

@@ -11,6 +11,8 @@
 // again after the look; an alarmed one fights on from the firing position it holds, or, holding
 // none, stands and asks again every second. Its places are freed when it dies.
 
+#include <string>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
@@ -110,6 +112,7 @@ private:
     void request_firing();
     void firing_refused();
     void face_player();
+    void say(const std::string& what) const;  // a log line naming this soldier
     void halt();                      // clears the agent's path and stops it
     void set(const char* parameter, bool value);
     bool in_state(const char* tag) const;
