@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,11 +24,27 @@ enum class outcome { moved_aside, in_memory, opened };
 constexpr int stored_keys = 300;
 std::string key_name(int i) { return "big" + std::to_string(i); }
 
+void fill(engine::progress_store& store) {
+    for (int i = 0; i < stored_keys; ++i) store.set_text(key_name(i), "value of " + key_name(i));
+    store.set_int("total_coins", 77);
+}
+
 void fill_store(const fs::path& folder) {
     engine::progress_store store;
     store.open(folder.string());
-    for (int i = 0; i < stored_keys; ++i) store.set_text(key_name(i), "value of " + key_name(i));
-    store.set_int("total_coins", 77);
+    fill(store);
+}
+
+// The same store, its writer killed before it could close: the progress is in the log beside it.
+void fill_store_and_die(const fs::path& folder) {
+    const pid_t child = fork();
+    if (child == 0) {
+        engine::progress_store store;
+        store.open(folder.string());
+        fill(store);
+        kill(getpid(), SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
 }
 
 void flip_byte(const fs::path& file, std::size_t at, char mask = '\x20') {
@@ -107,6 +124,15 @@ const corrupt_case corrupt_cases[] = {
      [](const fs::path& f) {
          fill_store(f.parent_path());
          fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         fs::permissions(f.parent_path(), fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write |
+                                                              fs::perms::owner_write));
+     },
+     outcome::in_memory, true, true},
+    {"read_only_folder_with_log",
+     [](const fs::path& f) {
+         fill_store_and_die(f.parent_path());
+         for (const char* suffix : {"", "-wal", "-shm"})
+             fs::permissions(fs::path(f) += suffix, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          fs::permissions(f.parent_path(), fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write |
                                                               fs::perms::owner_write));
      },
