@@ -5,6 +5,7 @@
 // Usage: mission_view_bench [FRAMES [LEVEL]]   (600 frames; without a level, the busiest level
 // of each environment in turn)
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -56,6 +57,14 @@ void populate(engine::world& w) {
     place("helicopter", 140, -25, 25);
 }
 
+// CPU time of the whole process (the game and the rasteriser's threads): on a loaded machine it
+// says more than the wall clock does.
+double process_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Per environment, the level that starts with the most enemies and vehicles (the later on a tie).
 std::vector<std::pair<int, std::string>> busiest_levels() {
     std::vector<std::string> faults;
@@ -80,14 +89,18 @@ void run_level(engine::world& w, engine::desktop_driver& driver, int level, cons
     if (auto* starter = w.find_of_type<game::game_starter>()) starter->start_the_game();
     for (int i = 0; i < 30; ++i) driver.frame(1.0f / 60);  // the opening swing settles
     populate(w);
-    std::vector<double> ms;
+    std::vector<double> ms, cpu_ms;
     for (int i = 0; i < frames; ++i) {
         auto t0 = std::chrono::steady_clock::now();
+        double c0 = process_cpu_ms();
         driver.frame(1.0f / 60);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        cpu_ms.push_back(process_cpu_ms() - c0);
     }
-    std::printf("mission view, level %d (%s), %zu soldiers: frame p50 %.2f ms, p99 %.2f ms over %d frames\n", level,
-                env.c_str(), w.find_all_with_tag("enemy_soldier").size(), percentile(ms, 0.5), percentile(ms, 0.99), frames);
+    std::printf("mission view, level %d (%s), %zu soldiers: frame p50 %.2f ms, p99 %.2f ms over %d frames; "
+                "CPU of all threads a frame p50 %.2f ms\n",
+                level, env.c_str(), w.find_all_with_tag("enemy_soldier").size(), percentile(ms, 0.5), percentile(ms, 0.99),
+                frames, percentile(cpu_ms, 0.5));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <numbers>
 
+#include "content/scenes/building_detail.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/template_copy.hpp"
 #include "engine/core/log.hpp"
@@ -64,6 +65,7 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
         object& o = solid(w, group, s.name, shape, s.size, s.position, engine::euler(s.rotation), c);
         if (s.tag != "Untagged") o.set_tag(s.tag);
         o.set_layer(s.layer);
+        add_windows(w, o, s);
     }
     object& ground = kit::point(w, root, std::string(env_parts::ground));
     // Slabs laid on one another (a runway on the grass) share a top face: each later one stands a
