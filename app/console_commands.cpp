@@ -7,6 +7,7 @@
 #include "app/console.hpp"
 #include "app/mission_view.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/store/progress_store.hpp"
 
@@ -121,6 +122,21 @@ std::string expect_log(console_call& c) {
     return engine::log_control::contains(text) ? std::string{} : "expected a log line containing \"" + text + "\", found none";
 }
 
+// Whether an object named NAME is on the screen: active with all its parents. Names repeat
+// across panels; one shown is enough, and hidden means every one is hidden.
+std::string expect_shown(console_call& c, bool shown) {
+    const std::string& name = c.args[0];
+    bool any = false, any_shown = false;
+    c.world.for_each_object([&](const engine::object& o) {
+        if (o.name() != name) return;
+        any = true;
+        any_shown = any_shown || o.active_in_hierarchy();
+    });
+    if (!any) return "no object is named \"" + name + "\"";
+    if (any_shown == shown) return {};
+    return "expected " + name + (shown ? " shown, found it hidden" : " hidden, found it shown");
+}
+
 std::string expect_mode(console_call& c) {
     int mode = 0;
     std::string problem = c.actions.mission_mode(mode);
@@ -146,7 +162,7 @@ const std::vector<command_row>& command_rows() {
         {"level", {{f::integer, "N"}}, "loads the mission scene on global level N", no_check,
          [](console_call& c) { return c.actions.set_level(to_int(c.args[0])); }},
         {"start", {}, "taps the mission's start button", no_check, [](console_call& c) { return c.actions.start(); }},
-        {"press", {{f::word, "NAME"}}, "taps the active button on the object named NAME", no_check,
+        {"press", {{f::word, "NAME"}}, "taps the active button on the object named NAME (or at the path NAME, \"armour_offer/buy_btn\")", no_check,
          [](console_call& c) { return c.actions.press(c.args[0]); }},
         {"fire", {}, "taps the fire button (with an aim held, once the crosshair is on the target)", no_check,
          [](console_call& c) { return c.actions.fire(); }},
@@ -186,6 +202,10 @@ const std::vector<command_row>& command_rows() {
         {"expect damage", {{f::number, "D"}}, "fails unless the player's accumulated damage is D (armour negative)",
          no_check, expect_damage},
         {"expect log", {{f::rest, "TEXT"}}, "fails unless a log line so far contains TEXT", no_check, expect_log},
+        {"expect shown", {{f::word, "NAME"}}, "fails unless an object named NAME is on the screen (active, with its parents)",
+         no_check, [](console_call& c) { return expect_shown(c, true); }},
+        {"expect hidden", {{f::word, "NAME"}}, "fails unless every object named NAME is off the screen", no_check,
+         [](console_call& c) { return expect_shown(c, false); }},
         {"expect mode", {{f::integer, "N"}},
          "fails unless the mission's mode is N: -1 not started, 0 playing, 1 paused, 2 ended", no_check, expect_mode},
         {"screenshot", {{f::rest, "FILE"}}, "writes a PNG of the current frame to FILE", no_check,

@@ -66,6 +66,11 @@ engine::slider* mission_view::zoom_slider() const {
 }
 
 engine::object* mission_view::button_named(const std::string& name) const {
+    if (name.find('/') != std::string::npos) {  // a path ending at the button: "armour_offer/buy_btn"
+        engine::object* o = world.find(name);
+        auto* b = o ? o->get<engine::button>() : nullptr;
+        return b && b->is_active_and_enabled() ? o : nullptr;
+    }
     for (auto* b : world.find_all_of_type<engine::button>())
         if (b->owner().name() == name && b->is_active_and_enabled()) return &b->owner();
     return nullptr;

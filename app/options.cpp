@@ -14,8 +14,8 @@ template <class T> bool parse_number(const std::string& text, T& out) {
 
 const char* usage() {
     return "usage: sniper [--headless] [--seed N] [--data-dir DIR] [--frames N] [--level N]\n"
-           "              [--exec FILE] [--autoplay] [--screenshot FILE] [--check-content]\n"
-           "              [--content-dir DIR]\n";
+           "              [--exec FILE] [--autoplay] [--missions N] [--screenshot FILE]\n"
+           "              [--check-content] [--content-dir DIR]\n";
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -44,6 +44,13 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seed") { if (!number(o.seed, "a whole number")) return std::nullopt; }
         else if (a == "--frames") { if (!number(o.frames, "a whole number")) return std::nullopt; }
+        else if (a == "--missions") {
+            if (!number(o.missions, "a whole number")) return std::nullopt;
+            if (o.missions < 0) {
+                error = "--missions: the count cannot be negative";
+                return std::nullopt;
+            }
+        }
         else if (a == "--level") {
             int level = 0;
             if (!number(level, "a whole number")) return std::nullopt;

@@ -16,6 +16,7 @@ struct options {
     std::optional<int> level;   // start in the mission scene on this global level
     std::string exec_file;      // console commands, one a line
     bool autoplay = false;
+    int missions = 0;           // the built-in player from the menu stops after this many (0: no limit)
     std::string screenshot;     // PNG written after the last frame
     bool check_content = false;
     std::string content_dir;    // empty: the data folder the build knows

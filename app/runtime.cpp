@@ -1,5 +1,6 @@
 #include "app/runtime.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "app/console.hpp"
 #include "app/desktop_controls.hpp"
 #include "app/in_game_console.hpp"
+#include "app/menu_player.hpp"
 #include "app/mission_actions.hpp"
 #include "app/mission_view.hpp"
 #include "app/simulated_host.hpp"
@@ -23,6 +25,7 @@
 #include "engine/store/store_service.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "mission/GameManager.hpp"
+#include "mission/InGameGUI.hpp"
 
 namespace app {
 namespace {
@@ -54,11 +57,12 @@ bool runtime::is_mission_run() const { return options_.level || options_.autopla
 int runtime::run() {
     if (options_.level) game::GameManager::level_no = *options_.level;
     if (!options_.screenshot.empty() && !is_mission_run()) return run_screenshot();
-    if (options_.headless && is_mission_run())
+    if (options_.headless && starts_in_mission())
         if (int code = refuse_unloadable_mission(); code != 0) return code;
-    world_.scenes().load(is_mission_run() ? "1" : "main_menu");
+    world_.scenes().load(starts_in_mission() ? "1" : "main_menu");
     if (options_.headless || !options_.screenshot.empty()) {
         frame();  // the scene is in place at the end of the first frame
+        if (!starts_in_mission()) frame();  // and the menu has shown its first panels after the second
         return run_headless();
     }
     return run_desktop();
@@ -82,7 +86,8 @@ void runtime::frame() {
 }
 
 bool runtime::frame_limit_reached() const {
-    std::uint64_t cap = options_.frames ? options_.frames : (is_mission_run() ? default_mission_frames : 0);
+    std::uint64_t missions = static_cast<std::uint64_t>(std::max(1, options_.missions));
+    std::uint64_t cap = options_.frames ? options_.frames : (is_mission_run() ? default_mission_frames * missions : 0);
     return (cap && frames_ >= cap) || world_.quit_requested();
 }
 
@@ -97,12 +102,48 @@ void runtime::play_to_end() {
     }
 }
 
+// The built-in player from the menu: through the menus to the next open level, the mission to
+// its end (one JSON line each), then on from the end panel, until --missions are played.
+void runtime::play_from_menu() {
+    mission_view view(world_);
+    autoplay player(world_);
+    menu_player menus(world_, [this] { frame(); });
+    int played = 0;
+    int after_end = 0;
+    engine::handle mission;  // the HUD of the mission being played
+    while (!frame_limit_reached() && (options_.missions == 0 || played < options_.missions)) {
+        const game::InGameGUI* hud = view.hud();
+        engine::handle now = hud ? hud->owner().self() : engine::handle{};
+        if (now != mission) after_end = 0;
+        mission = now;
+        if (!hud) {
+            if (!menus.act()) frame();
+            continue;
+        }
+        if (after_end >= frames_after_end) {
+            if (after_end == frames_after_end) {
+                report();
+                ++played;
+                ++after_end;
+            }
+            if ((options_.missions == 0 || played < options_.missions) && !menus.leave_mission()) frame();
+            continue;
+        }
+        player.act();
+        frame();
+        if (view.ended()) ++after_end;
+    }
+    // A mission still under way when the run stops is reported at the end like any other run.
+    reported_ = played > 0 && (!view.hud() || after_end > frames_after_end);
+}
+
 int runtime::run_headless() {
     if (!options_.exec_file.empty()) {
         int code = run_script();
         if (code != 0) return code;
     } else if (options_.autoplay) {
-        play_to_end();
+        if (starts_in_mission()) play_to_end();
+        else play_from_menu();
     } else {
         while (!frame_limit_reached()) frame();
     }
@@ -113,7 +154,7 @@ int runtime::run_headless() {
             return 1;
         }
     }
-    if (is_mission_run()) report();
+    if (is_mission_run() && !reported_) report();
     return 0;
 }
 
@@ -196,7 +237,8 @@ int runtime::run_desktop() {
     if (!options_.exec_file.empty()) {
         if (int code = run_script(); code != 0) return code;
     } else if (options_.autoplay) {
-        play_to_end();
+        if (starts_in_mission()) play_to_end();
+        else play_from_menu();
     }
     driver.run([&] {
         if (auto line = typed.take_line()) typed.show(con.run_interactive(*line));

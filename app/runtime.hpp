@@ -22,10 +22,12 @@ public:
 private:
     void add_services();
     bool is_mission_run() const;
+    bool starts_in_mission() const { return options_.level.has_value(); }
     int refuse_unloadable_mission();
     void frame();
     bool frame_limit_reached() const;
     void play_to_end();
+    void play_from_menu();
     int run_headless();
     int run_script();
     int run_screenshot();
@@ -38,6 +40,7 @@ private:
     engine::world world_;
     std::function<void()> step_frame_;  // the driver's frame; empty: a headless frame
     std::uint64_t frames_ = 0;
+    bool reported_ = false;  // the built-in player from the menu has printed each mission's line
 };
 
 }  // namespace app

@@ -13,12 +13,14 @@ public:
 
     static constexpr const char* weapon_key = "weapon_sel_1";
     static constexpr int first_weapon = 1;
+    static constexpr int weapon_count = 4;
 
     int ist_clip_size = 1;  // rounds per clip of the chosen rifle
     int ist_damage = 1;
     int zoom = 1;  // zoom level of the chosen rifle
 
-    // The chosen rifle number, kept in the progress store; reading it seeds 1 when absent.
+    // The chosen rifle number, kept in the progress store; reading it seeds 1 when absent. A stored
+    // number that names no rifle reads as rifle 1 (and stays stored until a rifle is chosen).
     int ist_weapon_no() const;
     void set_ist_weapon_no(int weapon_no) const;
 

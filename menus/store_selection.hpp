@@ -1,11 +1,13 @@
 #pragma once
-// The item store panel. In the mission the HUD opens it (an item button with none left, or the
-// buy button after a loss) and tells it the panel it came from; the game stands still while it
-// is open, and its back button returns to that panel. The purchases come with the store's
-// stock; until then it is a panel with a way back.
+// The item store: medic kits, air strikes and armour for coins. In the menus it is the step after
+// the weapon selection and its play button starts the mission; in the mission the HUD opens it
+// (an item button with none left, or the buy button after a loss) and tells it the panel it came
+// from; the game stands still while it is open, and play returns there or, after the mission's
+// end, plays the level again. Coins short of a price open the coin-pack panel over the store.
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/messages/message.hpp"
 
 namespace game {
 
@@ -14,17 +16,32 @@ public:
     static constexpr const char* type_name = "store_selection";
 
     engine::handle weapon_sel_panel;  // where back leads in the menus
-    engine::handle prev_panel;        // where back leads in the mission
+    engine::handle nec_panel;         // the coin packs
+    engine::handle loading_panel;     // the scene's loading screen
     bool is_game_play = false;        // the scene has a player: the mission
+    int total_coins = 0;
+    int total_medi_pack = 0;
+    int total_air_strike_pack = 0;
+    engine::handle prev_panel;  // where back leads in the mission
 
     void start() override;
     void on_enable() override;
     void on_disable() override;
 
-    void set_prev_panel(engine::handle panel);
+    void buy_medic_pack(engine::handle button);
+    void buy_air_strike_pack(engine::handle button);
+    void buy_armour_pack(engine::handle button);
+    void play_btn_pressed();
     void back_pressed();
+    void set_prev_panel(engine::handle panel);
+    void get_count_of_items();
 
     static const engine::message_table& message_table_of();
+
+private:
+    // Spends the pack's price when the stored balance covers it; else opens the coin packs.
+    bool pay_for(engine::handle button, int& items_in_pack);
+    void buy_pack(engine::handle button, const char* key, int& count);
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@ struct mission_hooks {
     static inline std::function<void()> open_rate_link;
     static inline std::function<void()> open_more_games_link;
     static inline std::function<void()> share_the_game;
+    static inline std::function<void()> show_quit_dialog;  // the host's own quit dialog decides
     // The menu opens on the weapon selection when the mission-end panel asked for it.
     static inline std::function<void(bool)> set_make_weapon_selection;
 

@@ -21,9 +21,10 @@ using namespace engine::literals;
 using engine::object;
 using engine::vec3;
 
-float Gun::hit_damage(int level, bool head) {
+float Gun::hit_damage(int level, bool head, int damage_level) {
     if (level >= 1 && level <= last_early_level) return early_level_damage;
-    return head ? head_damage : body_damage;
+    if (head) return head_damage;
+    return body_damage + body_damage_per_upgrade * static_cast<float>(std::clamp(damage_level - 1, 0, damage_upgrades));
 }
 
 float Gun::miss_penalty_for(int level) { return level >= first_late_level ? late_miss_penalty : miss_penalty; }
@@ -48,6 +49,7 @@ void Gun::start() {
 
     game_data& data = game_data::Instance();
     clip_size_bullets = data.ist_clip_size;
+    damage_level = data.ist_damage;
     AmmoIn = clip_size_bullets;
     engine::input* in = w().service<engine::input>();
     int width = in ? in->screen_width() : engine::input::default_screen_width;
@@ -143,7 +145,7 @@ void Gun::hand_over_to_kill_cam(object& target, const vec3& point) {
 }
 
 void Gun::hit_enemy(object& target, bool head) {
-    target.send(msg::damage_is, hit_damage(GameManager::current_level(), head));
+    target.send(msg::damage_is, hit_damage(GameManager::current_level(), head, damage_level));
     if (!flag_alarmed) {
         flag_alarmed = true;
         alarm_enemies();

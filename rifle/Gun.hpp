@@ -82,6 +82,7 @@ public:
     engine::ref<engine::slider> zoom_slider;
     float zoom_threshold = 0;
     int clip_size_bullets = 0;
+    int damage_level = 1;  // the chosen rifle's damage upgrade
     engine::handle clip_size_panel;
     engine::handle head_shot_obj;
     engine::handle ingame_music;
@@ -93,6 +94,8 @@ public:
     static constexpr int ignored_layer = 8;
     static constexpr float head_damage = 150;
     static constexpr float body_damage = 50;
+    static constexpr float body_damage_per_upgrade = 25;
+    static constexpr int damage_upgrades = 2;
     static constexpr float early_level_damage = 100;  // any hit on levels 1 to 3
     static constexpr int last_early_level = 3;
     static constexpr float miss_penalty = 12;
@@ -116,8 +119,9 @@ public:
     void ZoomDelta(int plus);
     void Reload();
 
-    // The damage a hit sends on `level`: 100 on levels 1 to 3, else 150 for a head, 50 for a body.
-    static float hit_damage(int level, bool head);
+    // The damage a hit sends on `level`: 100 on levels 1 to 3, else 150 for a head, 50 for a body;
+    // each damage upgrade of the rifle above the first level adds 25 to a body hit (up to 100).
+    static float hit_damage(int level, bool head, int damage_level = 1);
     static float miss_penalty_for(int level);
 
     static const engine::message_table& message_table_of();

@@ -1,13 +1,19 @@
-// The menu's deeper panels: weapon selection with upgrades, the item store and coin packs, the
-// settings, and the advertising bridge's dialogs.
+// The menu's deeper panels: the weapon selection with its rifles and upgrade tracks, the
+// settings, and the advertising bridge with its dialogs.
 #include <string>
 
+#include "content/models/rifle_models.hpp"
 #include "content/scenes/menu_scene.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/ui/image.hpp"
+#include "menus/guns.hpp"
+#include "menus/inventory.hpp"
+#include "menus/main_menu_1.hpp"
+#include "menus/weapon_selection.hpp"
 #include "mission/show_values.hpp"
-#include "rifle/sensitivity_value.hpp"
 #include "mission/vocabulary.hpp"
+#include "monetisation/AdEmpty.hpp"
+#include "rifle/sensitivity_value.hpp"
 
 namespace content {
 
@@ -17,125 +23,158 @@ using engine::object;
 using engine::vec2;
 using namespace kit;
 
-const engine::color card{0.15f, 0.18f, 0.15f, 0.95f};
-const engine::color pip_off{0.3f, 0.3f, 0.3f, 1};
+const engine::color card{0.12f, 0.16f, 0.12f, 0.9f};
+const engine::color pip_off{0.28f, 0.28f, 0.28f, 1};
+const engine::color pip_on{0.95f, 0.75f, 0.2f, 1};
 const vec2 small_button{180, 60};
 
-constexpr const char* rifle_names[menu_weapons] = {"M24", "AWM", "BARRETT", "DRAGUNOV"};
-constexpr const char* rifle_prices[menu_weapons] = {"0", "2000", "5000", "9000"};
-constexpr const char* upgrade_tracks[] = {"clip_size", "damage", "zoom"};
-constexpr int upgrade_levels = 5;
+struct rifle_row {
+    const char* name;
+    const char* price;  // read back by the purchase
+};
+constexpr rifle_row rifles[menu_weapons] = {{"M24", "0"}, {"AWM", "400"}, {"BARRETT", "1200"}, {"DRAGUNOV", "2500"}};
 
-void build_upgrade_row(engine::world& w, object& parent, const char* track, float y) {
-    object& row = rect(w, parent, std::string(track) + "_upgrade", centre, {260, y}, {460, 70});
-    label(w, row, "name", left, {70, 0}, {140, 50}, track, 24);
-    for (int i = 1; i <= upgrade_levels; ++i)
-        picture(w, row, "pip_" + std::to_string(i), left, {140 + 34.0f * i, 0}, {26, 26}, pip_off);
-    kit::button(w, row, "upgrade_btn", right, {-10, 0}, {110, 56}, "UPGRADE");
-    label(w, row, "price", right, {-130, 0}, {90, 50}, "500", 24);
-}
+// An upgrade track: its key, caption, levels and the price of reaching each level.
+struct track_row {
+    const char* key;
+    const char* caption;
+    int final_level;
+    std::vector<int> prices;  // index k: the price of level k
+};
+const track_row tracks[] = {
+    {"clipsize", "CLIP SIZE", 5, {0, 0, 50, 100, 200, 400}},
+    {"damage", "DAMAGE", 3, {0, 0, 80, 160}},
+    {"zoom", "ZOOM", 3, {0, 0, 60, 120}},
+};
 
-void build_offer_row(engine::world& w, object& p, const std::string& name, const char* caption, float y, const char* price) {
-    object& row = rect(w, p, name, centre, {0, y}, {700, 90});
+void build_track(engine::world& w, object& parent, const track_row& t, int weapon, float y, engine::handle notice) {
+    object& row = rect(w, parent, std::string(t.key) + "_upgrade", right, {-20, y}, {500, 76});
     row.add<engine::image>().tint = card;
-    label(w, row, "caption", left, {160, 0}, {300, 60}, caption, 30);
-    label(w, row, "price", right, {-250, 0}, {120, 60}, price, 30);
-    kit::button(w, row, "buy_btn", right, {-20, 0}, {160, 64}, "BUY");
+    label(w, row, "name", left, {15, 0}, {170, 50}, t.caption, 24);
+    auto& track = row.add<game::inventory>();
+    track.inventory_name = t.key;
+    track.weapon_number = weapon;
+    track.final_value = t.final_level;
+    track.upgrade_prices = t.prices;
+    track.not_enough_coinobj = notice;
+    track.blips.push_back({});
+    for (int i = 1; i <= t.final_level; ++i) {
+        float x = 170 + 28.0f * i;
+        picture(w, row, "pip_" + std::to_string(i) + "_off", left, {x, 0}, {20, 20}, pip_off);
+        track.blips.push_back(picture(w, row, "pip_" + std::to_string(i), left, {x, 0}, {20, 20}, pip_on).self());
+    }
+    track.upgrade_price_text = &label(w, row, "price", right, {-140, 0}, {80, 50}, "", 26);
+    auto& b = kit::button(w, row, "upgrade_btn", right, {-10, 0}, {120, 56}, "UPGRADE", row.self(), "upgrade_pressed");
+    track.upgrade_btn = b.owner().self();
 }
 
-object& dialog(engine::world& w, object& parent, const std::string& name, const char* question) {
-    object& d = rect(w, parent, name, centre, {}, {640, 320});
-    d.add<engine::image>().tint = card;
-    label(w, d, "Text_Dialog", top, {0, -90}, {580, 120}, question, 30);
-    kit::button(w, d, "Button_Yes", bottom, {-140, 40}, small_button, "YES");
-    kit::button(w, d, "Button_No", bottom, {140, 40}, small_button, "NO");
-    d.set_active(false);
-    return d;
+// The rifle itself, turned broadside in front of the menu camera, left of the upgrade tracks.
+void build_showcase(engine::world& w, object& entry, const object& cam, int weapon) {
+    object& model = w.create("showcase_" + std::string(rifle_object_name(rifle_kinds[static_cast<std::size_t>(weapon - 1)])), &entry);
+    model.set_position(cam.position() + cam.rotation() * engine::vec3{-0.85f, -0.1f, 1.9f});
+    model.set_rotation(cam.rotation() * engine::euler({0, 75, 0}));
+    build_rifle_model(model, rifle_kinds[static_cast<std::size_t>(weapon - 1)]);
+}
+
+object& build_entry(engine::world& w, object& carousel, const object& cam, int weapon, game::weapon_selection& sel,
+                    engine::handle notice) {
+    object& entry = rect(w, carousel, "weapon_" + std::to_string(weapon), centre, {}, {1280, 720});
+    auto& gun = entry.add<game::guns>();
+    gun.this_weapon_no = weapon;
+    const rifle_row& r = rifles[weapon - 1];
+    label(w, entry, "name", left, {160, 150}, {400, 70}, r.name, 52);
+    build_showcase(w, entry, cam, weapon);
+    object& open = rect(w, entry, "open", centre, {}, {1280, 720});
+    float y = 150;
+    for (const track_row& t : tracks) {
+        build_track(w, open, t, weapon, y, notice);
+        y -= 90;
+    }
+    kit::button(w, open, "next_btn", bottom_right, {-30, 30}, small_button, "NEXT", sel.self(), "next_pressed");
+    object& locked = rect(w, entry, "locked", left, {130, -150}, {460, 90});
+    locked.add<engine::image>().tint = card;
+    picture(w, locked, "coin_icon", left, {40, 0}, {36, 36}, pip_on);
+    auto& price = label(w, locked, "price", left, {150, 0}, {160, 60}, r.price, 36);
+    kit::button(w, locked, "buy_btn", right, {-20, 0}, {160, 64}, "BUY").bind(sel.self(), "buy_weapon", price.owner().self());
+    open.set_active(false);
+    locked.set_active(false);
+    gun.unlocked_obj = open.self();
+    gun.locked_obj = locked.self();
+    entry.set_active(false);
+    return entry;
+}
+
+object& build_notice(engine::world& w, object& parent) {
+    object& notice = rect(w, parent, "not_enough_coins", centre, {0, 0}, {520, 200});
+    notice.add<engine::image>().tint = {0.3f, 0.05f, 0.05f, 0.95f};
+    label(w, notice, "caption", top, {0, -50}, {480, 60}, "NOT ENOUGH COINS", 34);
+    auto& ok = kit::button(w, notice, "ok_btn", bottom, {0, 25}, {140, 56}, "OK");
+    ok.add_callback([h = notice.self()] {
+        if (object* n = h.get()) n->set_active(false);
+    });
+    notice.set_active(false);
+    return notice;
 }
 
 }  // namespace
 
-void build_weapon_selection(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "Weapon_Selection", menu_backdrop);
-    label(w, p, "title", top, {0, -60}, {700, 70}, "SELECT WEAPON", 48);
-    auto& coins = label(w, p, "total_coins", top_right, {-40, -40}, {200, 50}, "0", 32);
-    coins.owner().add<game::show_values>().text = &coins;
-    object& carousel = rect(w, p, "weapons", centre, {-280, 0}, {520, 380});
-    for (int i = 0; i < menu_weapons; ++i) {
-        object& rifle = rect(w, carousel, "weapon_" + std::to_string(i + 1), centre, {}, {520, 380});
-        rifle.add<engine::image>().tint = card;
-        label(w, rifle, "name", top, {0, -40}, {400, 60}, rifle_names[i], 40);
-        object& open = rect(w, rifle, "open", bottom, {0, 50}, {400, 70});
-        kit::button(w, open, "select_btn", centre, {}, {220, 64}, "SELECT");
-        object& locked = rect(w, rifle, "locked", bottom, {0, 50}, {400, 70});
-        label(w, locked, "price", left, {100, 0}, {160, 60}, rifle_prices[i], 32);
-        kit::button(w, locked, "buy_btn", right, {-80, 0}, {160, 64}, "BUY");
-        if (i == 0) locked.set_active(false);
-        else open.set_active(false);
-        if (i > 0) rifle.set_active(false);
-    }
-    kit::button(w, p, "prev_btn", centre, {-580, 0}, {70, 120}, "<");
-    kit::button(w, p, "next_weapon_btn", centre, {20, 0}, {70, 120}, ">");
-    float y = 120;
-    for (const char* track : upgrade_tracks) {
-        build_upgrade_row(w, p, track, y);
-        y -= 100;
-    }
-    kit::button(w, p, "next_btn", bottom_right, {-30, 30}, small_button, "NEXT");
-    kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK");
-    p.set_active(false);
+void menu_pieces::set_store(engine::handle store) {
+    if (selection) selection->store_panel = store;
 }
 
-void build_item_store(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "store_panel", menu_backdrop);
-    label(w, p, "title", top, {0, -60}, {700, 70}, "STORE", 48);
-    build_offer_row(w, p, "medic_kit_offer", "MEDIC KIT x1", 160, "300");
-    build_offer_row(w, p, "air_strike_offer", "AIR STRIKE x1", 50, "500");
-    build_offer_row(w, p, "armour_offer", "ARMOUR +50", -60, "400");
-    kit::button(w, p, "play_btn", bottom_right, {-30, 30}, small_button, "PLAY");
-    kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK");
+menu_pieces build_weapon_selection(engine::world& w, object& canvas, object& cam, engine::handle levels) {
+    object& p = panel(w, canvas, "Weapon_Selection");
+    auto& sel = p.add<game::weapon_selection>();
+    sel.level_sel_panel = levels;
+    label(w, p, "title", top, {0, -100}, {700, 70}, "SELECT WEAPON", 44);
+    object& carousel = rect(w, p, "weapons", centre, {}, {1280, 720});
+    object& notice = build_notice(w, p);
+    sel.not_enough_coinobj = notice.self();
+    sel.guns.push_back({});
+    for (int i = 1; i <= menu_weapons; ++i) sel.guns.push_back(build_entry(w, carousel, cam, i, sel, notice.self()).self());
+    kit::button(w, p, "prev_btn", left, {20, 0}, {70, 120}, "<", p.self(), "prev_weapon_btn_click");
+    kit::button(w, p, "next_weapon_btn", centre, {60, 0}, {70, 120}, ">", p.self(), "next_weapon_btn_click");
+    kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK", p.self(), "back_pressed");
     p.set_active(false);
-
-    object& packs = panel(w, canvas, "nec_panel", menu_backdrop);
-    label(w, packs, "title", top, {0, -60}, {700, 70}, "COIN PACKS", 48);
-    for (int i = 2; i <= 5; ++i)
-        build_offer_row(w, packs, "cash_pack_" + std::to_string(i), ("COINS x" + std::to_string(i * 1000)).c_str(),
-                        200 - 110.0f * (i - 2), "$");
-    kit::button(w, packs, "reward_video_btn", bottom, {0, 30}, {260, 60}, "FREE COINS");
-    kit::button(w, packs, "back_btn", bottom_left, {30, 30}, small_button, "BACK");
-    packs.set_active(false);
-    for (const char* name : {"rate_us_panel", "share_panel"}) {
-        object& prompt = panel(w, canvas, name, {0, 0, 0, 0.7f});
-        kit::button(w, prompt, "ok_btn", centre, {0, -40}, small_button, "OK");
-        prompt.set_active(false);
-    }
+    return {p.self(), &sel};
 }
 
-void build_settings(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "setting_menu_panel", menu_backdrop);
-    label(w, p, "title", top, {0, -60}, {700, 70}, "SETTINGS", 48);
+void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {
+    object& p = panel(w, canvas, "setting_menu_panel", {0.02f, 0.04f, 0.03f, 0.7f});
+    label(w, p, "title", top, {0, -100}, {700, 70}, "SETTINGS", 48);
     label(w, p, "music_caption", centre, {-160, 130}, {240, 60}, "MUSIC", 32);
-    kit::button(w, p, "music_btn", centre, {100, 130}, {120, 70}, "ON");
+    auto& music = kit::button(w, p, "music_btn", centre, {100, 130}, {120, 70}, "ON");
+    music.bind(menu.owner().self(), "music_clicked", music.owner().self());
     label(w, p, "sound_caption", centre, {-160, 30}, {240, 60}, "SOUND", 32);
-    kit::button(w, p, "sound_btn", centre, {100, 30}, {120, 70}, "ON");
+    auto& sound = kit::button(w, p, "sound_btn", centre, {100, 30}, {120, 70}, "ON");
+    sound.bind(menu.owner().self(), "sound_clicked", sound.owner().self());
     label(w, p, "sensitivity_caption", centre, {-160, -70}, {240, 60}, "SENSITIVITY", 28);
     auto& sensitivity = slider(w, p, "sensitivity_slider", centre, {140, -70}, {320, 40},
                                engine::slider_direction::left_to_right, 0.05f, 1.0f, 0.5f);
     auto& setting = sensitivity.owner().add<game::sensitivity_value>();
     setting.sen_slider = &sensitivity;
     sensitivity.bind(sensitivity.owner().self(), "on_slider_change");
-    kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK");
+    kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK", menu.owner().self(), "back_of_setting_pressed");
     p.set_active(false);
+    menu.setting_menu_panel = p.self();
 }
 
-void build_ad_dialogs(engine::world& w) {
+void build_ad_bridge(engine::world& w) {
     object& bridge = w.create("ad_bridge");
     object& dialogs = kit::canvas(w, "CustomCanvas", 100);
     dialogs.set_parent(&bridge, false);
     dialogs.set_tag(game::tag::CustomCanvas);
     object& p = panel(w, dialogs, "Panel");
-    dialog(w, p, "LoopDialog", "Watch a video for a reward?");
-    dialog(w, p, "RewardDialog", "Watch a video to get your reward?");
+    for (auto [name, question] : {std::pair{"LoopDialog", "Watch a video for a reward?"},
+                                  std::pair{"RewardDialog", "Watch a video to get your reward?"}}) {
+        object& d = rect(w, p, name, centre, {}, {640, 320});
+        d.add<engine::image>().tint = card;
+        label(w, d, "Text_Dialog", top, {0, -90}, {580, 120}, question, 30);
+        kit::button(w, d, "Button_Yes", bottom, {-140, 40}, small_button, "YES");
+        kit::button(w, d, "Button_No", bottom, {140, 40}, small_button, "NO");
+        d.set_active(false);
+    }
+    bridge.add<game::AdEmpty>();
 }
 
 }  // namespace content

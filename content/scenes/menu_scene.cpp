@@ -3,13 +3,23 @@
 #include <string>
 
 #include "content/level_table.hpp"
+#include "content/scenes/environment_builder.hpp"
 #include "content/scenes/loading_screen.hpp"
-#include "content/scenes/menu_play_button.hpp"
+#include "content/scenes/scene_content.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/sky_materials.hpp"
+#include "content/scenes/store_panel.hpp"
+#include "menus/store_selection.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/directional_light.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/ui/image.hpp"
+#include "menus/level_selection_locking.hpp"
+#include "menus/main_menu_1.hpp"
+#include "menus/mission_sel_locking.hpp"
 #include "mission/show_values.hpp"
 #include "mission/vocabulary.hpp"
+#include "monetisation/AdEmpty.hpp"
 
 namespace content {
 
@@ -19,87 +29,147 @@ using engine::object;
 using engine::vec2;
 using namespace kit;
 
-const engine::color locked_look{0.3f, 0.3f, 0.3f, 0.9f};
-const engine::color open_look{0.25f, 0.55f, 0.25f, 0.9f};
+const engine::color locked_look{0.22f, 0.22f, 0.24f, 0.96f};
+const engine::color open_look{0.25f, 0.5f, 0.22f, 0.92f};
+const engine::color shade{0.02f, 0.04f, 0.03f, 0.55f};
 const vec2 menu_button{300, 70};
 
-// A locked and an open look under a selection button; the locking behaviours switch them.
-void add_lock_looks(engine::world& w, object& button, vec2 size) {
-    picture(w, button, "locked", centre, {}, size, locked_look);
-    picture(w, button, "unlocked", centre, {}, size, open_look).set_active(false);
+// A button of the menu bound to one of main_menu_1's operations.
+engine::button& menu_btn(engine::world& w, object& parent, std::string name, vec2 anchor, vec2 offset, vec2 size,
+                         std::string_view caption, const object& menu, std::string_view op,
+                         const engine::message_arg& arg = {}) {
+    auto& b = kit::button(w, parent, std::move(name), anchor, offset, size, caption);
+    b.bind(menu.self(), op, arg);
+    return b;
 }
 
-void build_header(engine::world& w, object& canvas) {
-    object& header = rect(w, canvas, "header_panel", top, {0, 0}, {1280, 80});
-    label(w, header, "coins_caption", right, {-200, 0}, {120, 60}, "COINS", 30);
-    auto& coins = label(w, header, "total_coins", right, {-60, 0}, {140, 60}, "0", 34);
+void build_header(engine::world& w, object& canvas, game::main_menu_1& menu) {
+    object& header = rect(w, canvas, "header_panel", top, {0, 0}, {1280, 70});
+    header.add<engine::image>().tint = {0, 0, 0, 0.45f};
+    picture(w, header, "coin_icon", right, {-230, 0}, {40, 40}, {1.0f, 0.8f, 0.2f, 1});
+    auto& coins = label(w, header, "total_coins", right, {-100, 0}, {180, 60}, "0", 34);
     coins.owner().add<game::show_values>().text = &coins;
+    menu_btn(w, header, "add_coins_btn", right, {-10, 0}, {60, 50}, "+", menu.owner(), "open_nec_panel");
+    header.set_active(false);
+    menu.header_panel = header.self();
 }
 
-void build_languages(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "languages_panel", menu_backdrop);
+void build_languages(engine::world& w, object& canvas, game::main_menu_1& menu) {
+    object& p = panel(w, canvas, "languages_panel", shade);
     label(w, p, "title", centre, {0, 160}, {600, 70}, "LANGUAGE", 48);
-    kit::button(w, p, "english_btn", centre, {0, 30}, menu_button, "English");
-    kit::button(w, p, "chinese_btn", centre, {0, -60}, menu_button, "中文");
+    menu_btn(w, p, "english_btn", centre, {0, 30}, menu_button, "English", menu.owner(), "language_selection_panel", 0);
+    menu_btn(w, p, "chinese_btn", centre, {0, -60}, menu_button, "中文", menu.owner(), "language_selection_panel", 1);
     p.set_active(false);
+    menu.languages_panel = p.self();
 }
 
-void build_main(engine::world& w, object& canvas, const object& play) {
+void build_main(engine::world& w, object& canvas, game::main_menu_1& menu) {
+    const object& m = menu.owner();
     object& p = panel(w, canvas, "main_menu_panel");
-    label(w, p, "title", top, {0, -140}, {900, 100}, "SNIPER", 80);
-    kit::button(w, p, "play_btn", centre, {0, 40}, {340, 90}, "PLAY").bind(play.self(), "play_level", 0);
-    kit::button(w, p, "setting_btn", centre, {0, -60}, menu_button, "SETTINGS");
-    kit::button(w, p, "language_btn", centre, {0, -140}, menu_button, "LANGUAGE");
-    kit::button(w, p, "rate_us_btn", bottom_left, {30, 30}, {180, 60}, "RATE US");
-    kit::button(w, p, "more_games_btn", bottom_left, {230, 30}, {180, 60}, "MORE GAMES");
-    kit::button(w, p, "share_btn", bottom_left, {430, 30}, {180, 60}, "SHARE");
-    kit::button(w, p, "coins_btn", bottom_right, {-230, 30}, {180, 60}, "COINS");
-    kit::button(w, p, "exit_btn", bottom_right, {-30, 30}, {180, 60}, "EXIT");
-    object& adv = rect(w, canvas, "adv_panel", right, {-30, 60}, {240, 320});
-    label(w, adv, "caption", centre, {}, {220, 60}, "MORE GAMES", 26);
-}
-
-void build_missions(engine::world& w, object& canvas) {
-    object& p = panel(w, canvas, "mission_selection_panel", menu_backdrop);
-    label(w, p, "title", top, {0, -80}, {700, 70}, "SELECT MISSION", 48);
-    for (int m = 0; m < mission_count; ++m) {
-        vec2 size{300, 300};
-        auto& b = kit::button(w, p, "mission_" + std::to_string(m + 1), centre, {(m - 1) * 360.0f, -20}, size,
-                              "MISSION " + std::to_string(m + 1));
-        add_lock_looks(w, b.owner(), size);
-    }
-    kit::button(w, p, "back_btn", bottom_left, {30, 30}, {180, 60}, "BACK");
+    label(w, p, "title", top, {0, -150}, {900, 110}, "SNIPER", 96);
+    menu_btn(w, p, "play_btn", centre, {0, 20}, {340, 90}, "PLAY", m, "play_btn_presssed");
+    menu_btn(w, p, "setting_btn", centre, {0, -80}, menu_button, "SETTINGS", m, "setting_btn_pressed");
+    menu_btn(w, p, "language_btn", centre, {0, -160}, menu_button, "LANGUAGE", m, "language_change");
+    menu_btn(w, p, "rate_us_btn", bottom_left, {30, 30}, {180, 60}, "RATE US", m, "rate_us_btn_pressed");
+    menu_btn(w, p, "more_games_btn", bottom_left, {230, 30}, {180, 60}, "MORE GAMES", m, "more_game_pressed");
+    menu_btn(w, p, "share_btn", bottom_left, {430, 30}, {180, 60}, "SHARE", m, "share_game");
+    menu_btn(w, p, "coins_btn", bottom_right, {-230, 30}, {180, 60}, "COINS", m, "open_nec_panel");
+    menu_btn(w, p, "exit_btn", bottom_right, {-30, 30}, {180, 60}, "EXIT", m, "exit");
     p.set_active(false);
+    menu.main_menu_panel = p.self();
+    object& adv = rect(w, canvas, "adv_panel", right, {-30, 40}, {240, 300});
+    adv.add<engine::image>().tint = shade;
+    label(w, adv, "caption", top, {0, -40}, {220, 50}, "MORE GAMES", 26);
+    menu_btn(w, adv, "more_games_btn", centre, {0, -30}, {180, 60}, "PLAY", m, "more_game_pressed");
+    adv.set_active(false);
+    menu.adv_panel = adv.self();
 }
 
-void build_levels(engine::world& w, object& canvas, const object& play) {
-    object& p = panel(w, canvas, "level_selection_panel", menu_backdrop);
-    label(w, p, "title", top, {0, -70}, {700, 70}, "SELECT LEVEL", 48);
+// A slot of a selection grid: the open look is the button; the locked look is drawn over it and
+// takes its taps.
+struct lock_slot {
+    object* open;
+    object* locked;
+};
+
+lock_slot add_slot(engine::world& w, object& parent, const std::string& name, vec2 at, vec2 size, std::string_view caption,
+                   const object& menu, std::string_view op, int arg, float font) {
+    object& slot = rect(w, parent, name + "_slot", centre, at, size);
+    auto& b = menu_btn(w, slot, name, centre, {}, size, caption, menu, op, arg);
+    b.owner().get<engine::image>()->tint = open_look;
+    object& locked = picture(w, slot, name + "_locked", centre, {}, size, locked_look);
+    label(w, locked, "caption", centre, {0, 12}, size, caption, font * 0.8f).owner();
+    label(w, locked, "lock", centre, {0, -size.y * 0.3f}, {size.x, 30}, "LOCKED", 20);
+    b.owner().set_active(false);
+    return {&b.owner(), &locked};
+}
+
+void build_missions(engine::world& w, object& canvas, game::main_menu_1& menu) {
+    object& p = panel(w, canvas, "mission_selection_panel", shade);
+    label(w, p, "title", top, {0, -100}, {700, 70}, "SELECT MISSION", 48);
+    auto& locks = p.add<game::mission_sel_locking>();
+    for (int m = 0; m < mission_count; ++m) {
+        lock_slot s = add_slot(w, p, "mission_" + std::to_string(m + 1), {(m - 1) * 360.0f, -20}, {300, 300},
+                               "MISSION " + std::to_string(m + 1), menu.owner(), "mission_btn_pressed", m, 40);
+        locks.mission_unlocked.push_back(s.open->self());
+        locks.mission_locked.push_back(s.locked->self());
+    }
+    menu_btn(w, p, "back_btn", bottom_left, {30, 30}, {180, 60}, "BACK", menu.owner(), "back_of_mission_pressed");
+    p.set_active(false);
+    menu.mission_selection_panel = p.self();
+}
+
+void build_levels(engine::world& w, object& canvas, game::main_menu_1& menu) {
+    object& p = panel(w, canvas, "level_selection_panel", shade);
+    label(w, p, "title", top, {0, -80}, {700, 70}, "SELECT LEVEL", 48);
+    auto& locks = p.add<game::level_selection_locking>();
+    locks.unlocked_levels.assign(1, {});
+    locks.locked_levels.assign(1, {});
     constexpr int columns = 10;
-    vec2 size{96, 96};
     for (int n = 1; n <= levels_per_mission; ++n) {
         int col = (n - 1) % columns, row = (n - 1) / columns;
         vec2 at{(col - (columns - 1) * 0.5f) * 112.0f, 110.0f - row * 120.0f};
-        auto& b = kit::button(w, p, "level_" + std::to_string(n), centre, at, size, "");
-        add_lock_looks(w, b.owner(), size);
-        label(w, b.owner(), "number", centre, {}, size, std::to_string(n), 36);
-        // Mission 1 until the level selection knows the chosen mission.
-        b.bind(play.self(), "play_level", n);
+        lock_slot s = add_slot(w, p, "level_" + std::to_string(n), at, {96, 96}, std::to_string(n), menu.owner(),
+                               "level_btn_pressed", n, 36);
+        locks.unlocked_levels.push_back(s.open->self());
+        locks.locked_levels.push_back(s.locked->self());
     }
-    kit::button(w, p, "back_btn", bottom_left, {30, 30}, {180, 60}, "BACK");
+    menu_btn(w, p, "back_btn", bottom_left, {30, 30}, {180, 60}, "BACK", menu.owner(), "back_of_level_selection_pressed");
     p.set_active(false);
+    menu.level_selection_panel = p.self();
 }
 
-// Holders found by tag by the advertising bridge; their "loadingPanel" child covers the menu
-// while a panel change waits for an advertisement.
+// The tagged holders of the advertising bridge's loading overlay: their "loadingPanel" child
+// covers the menu while a panel changes.
 void build_loading_holders(engine::world& w, object& canvas) {
     for (int i = 1; i <= 2; ++i) {
         object& holder = panel(w, canvas, "loading_holder_" + std::to_string(i));
-        holder.set_tag("loadingPanel" + std::to_string(i));
-        object& cover = panel(w, holder, "loadingPanel", {0, 0, 0, 0.85f});
+        holder.set_tag(i == 1 ? game::tag::loadingPanel1.text() : game::tag::loadingPanel2.text());
+        object& cover = panel(w, holder, game::AdEmpty::overlay_child, {0, 0, 0, 0.85f});
         label(w, cover, "caption", centre, {}, {500, 60}, "LOADING...", 40);
         cover.set_active(false);
     }
+}
+
+// Behind the menu: the first level's environment under its sky, seen from its vantage point.
+void build_backdrop(engine::world& w, object& cam, game::main_menu_1& menu) {
+    const content_set& c = scene_content();
+    const level_entry* l = c.levels.find(1);
+    const environment_data* env = l ? c.environment(l->environment) : nullptr;
+    if (!env || env->player_starts.empty()) return;
+    engine::object& original = environment_template(w, *env);
+    engine::quat turn = placement_rotation(l->env_placement);
+    object& backdrop = w.instantiate(original, l->env_placement.position, turn);
+    backdrop.set_active(false);
+    menu.env_obj = backdrop.self();
+    const vantage_point& v = env->player_starts[static_cast<std::size_t>(l->player_start) % env->player_starts.size()];
+    cam.set_position(l->env_placement.position + turn * v.position + engine::vec3{0, 1.7f, 0});
+    cam.set_rotation(turn * engine::euler({4, v.yaw, 0}));
+    if (!c.skies.skyboxes.empty()) engine::render_settings::of(w).set_skybox(sky_from_data(c.skies.skyboxes.front()));
+    object& light = w.create("Directional Light");
+    auto& sun = light.add<engine::directional_light>();
+    sun.light_color = env->air.light_color;
+    light.set_rotation(engine::look_rotation(engine::normalize(env->air.light_direction)));
 }
 
 }  // namespace
@@ -109,21 +179,31 @@ void build_menu_scene(engine::world& w) {
     cam.set_tag(game::tag::MainCamera);
     cam.add<engine::camera>();
 
+    object& controller = w.create("main_menu");
+    auto& menu = controller.add<game::main_menu_1>();
+    build_backdrop(w, cam, menu);
     object& canvas = kit::canvas(w, "Canvas");
-    object& play = w.create("menu_flow");
-    play.add<menu_play_button>();
-    panel(w, canvas, "background", menu_backdrop).get<engine::image>()->raycast_target = false;
-    build_header(w, canvas);
-    build_main(w, canvas, play);
-    build_languages(w, canvas);
-    build_missions(w, canvas);
-    build_levels(w, canvas, play);
-    build_weapon_selection(w, canvas);
-    build_item_store(w, canvas);
-    build_settings(w, canvas);
+    build_header(w, canvas, menu);
+    build_main(w, canvas, menu);
+    build_languages(w, canvas, menu);
+    build_missions(w, canvas, menu);
+    build_levels(w, canvas, menu);
+    menu_pieces pieces = build_weapon_selection(w, canvas, cam, menu.level_selection_panel);
+    menu.Weapon_Selection = pieces.weapon_selection;
+    build_settings(w, canvas, menu);
+    store_pieces store = build_item_store(w, canvas, pieces.weapon_selection, menu.main_menu_panel, menu.adv_panel);
+    pieces.set_store(store.store);
+    menu.nec_panel = store.nec_panel;
+    for (const char* name : {"rate_us_panel", "share_panel"}) {
+        object& prompt = panel(w, canvas, name, {0, 0, 0, 0.7f});
+        kit::button(w, prompt, "ok_btn", centre, {0, -40}, {180, 60}, "OK");
+        prompt.set_active(false);
+        (name[0] == 'r' ? menu.rate_us_panel : menu.share_panel) = prompt.self();
+    }
     build_loading_holders(w, canvas);
-    play.get<menu_play_button>()->loading_panel = build_loading_screen(w, canvas, "loading_panel").self();
-    build_ad_dialogs(w);
+    // The loading screen draws over every panel.
+    store.selection->loading_panel = build_loading_screen(w, canvas, "loading_panel").self();
+    build_ad_bridge(w);
 }
 
 }  // namespace content

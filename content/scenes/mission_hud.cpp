@@ -6,9 +6,10 @@
 #include "content/scenes/hud_textures.hpp"
 #include "content/scenes/loading_screen.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/store_panel.hpp"
+#include "menus/store_selection.hpp"
 #include "engine/ui/image.hpp"
 #include "mission/GameManager.hpp"
-#include "menus/store_selection.hpp"
 #include "mission/InGameGUI.hpp"
 #include "rifle/clip_size_manager.hpp"
 #include "rifle/scope_optics.hpp"
@@ -222,13 +223,10 @@ engine::image& build_damage_overlay(engine::world& w, object& root) {
 }
 
 void build_leaving(engine::world& w, object& root, game::InGameGUI& gui) {
-    object& store = panel(w, root, "store_panel", {0.05f, 0.08f, 0.05f, 0.95f});
-    store.add<game::store_selection>();
-    label(w, store, "title", top, {0, -60}, {500, 70}, "STORE", 48);
-    kit::button(w, store, "back_btn", bottom_left, {30, 30}, {180, 60}, "BACK", store.self(), "back_pressed");
-    store.set_active(false);
-    gui.store_panel = store.self();
+    store_pieces store = build_item_store(w, root, {});
+    gui.store_panel = store.store;
     gui.loading_obj = build_loading_screen(w, root, "loadingPanel").self();
+    store.selection->loading_panel = gui.loading_obj;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "content/scenes/scene_templates.hpp"
 #include "content/scenes/sky_materials.hpp"
 #include "engine/core/log.hpp"
+#include "engine/store/store_service.hpp"
+#include "menus/main_menu_1.hpp"
 #include "engine/render/directional_light.hpp"
 #include "mission/GameManager.hpp"
 #include "enemies/enemy_spawner.hpp"
@@ -133,6 +135,8 @@ void build_mission_scene(engine::world& w) {
         return;
     }
 
+    // A first run straight into a mission starts from the same progress as one through the menu.
+    game::main_menu_1::seed_store(engine::store_of(w));
     object& player = w.instantiate(player_template(w), {}, engine::quat::identity());
     object& starter_obj = w.create("game_starter");
     mission_hud hud = build_mission_hud(w, starter_obj.self(), player.self());

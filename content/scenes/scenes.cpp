@@ -7,12 +7,16 @@
 #include "content/scenes/mission_scene.hpp"
 #include "content/scenes/scene_content.hpp"
 #include "content/scenes/scene_templates.hpp"
+#include "audio/GameManager1.hpp"
 #include "engine/core/log.hpp"
+#include "mission/mission_hooks.hpp"
 
 namespace content {
 
 void register_scenes(engine::world& w) {
     ensure_templates(w);
+    // The mission-end panel's next button may ask the menu to open on the weapon selection.
+    game::mission_hooks::set_make_weapon_selection = [](bool on) { game::GameManager1::make_weapon_selection = on; };
     const content_set& c = scene_content();
     for (const environment_data& env : c.environments) environment_template(w, env);
     w.scenes().register_scene(menu_scene_name, menu_scene_index, build_menu_scene);

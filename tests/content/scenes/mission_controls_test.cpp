@@ -1,6 +1,7 @@
 // The HUD's controls in the real mission scene: pause and resume, the buttons that leave the
 // mission through the loading screen, and the store with its way back.
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -185,7 +186,10 @@ TEST_F(mission_controls, the_readme_lists_every_button_of_the_hud) {
     std::map<std::string, std::vector<std::string>> built;
     engine::object* root = w->find_with_tag("ingamegui");
     for (engine::object* panel : root->children())
-        for (auto* b : panel->get_all_in_children<engine::button>(true)) built[panel->name()].push_back(b->owner().name());
+        for (auto* b : panel->get_all_in_children<engine::button>(true)) {
+            auto& names = built[panel->name()];  // a name that repeats in a panel is listed once
+            if (std::find(names.begin(), names.end(), b->owner().name()) == names.end()) names.push_back(b->owner().name());
+        }
     EXPECT_EQ(readme_hud_buttons(), built);
 }
 

@@ -82,8 +82,6 @@ TEST_F(mission_scene, an_unknown_level_number_plays_level_one) {
 
 TEST_F(menu_scene, has_the_named_panels_dialogs_and_thirty_level_buttons) {
     load("main_menu");
-    for (std::string_view path : {"CustomCanvas/Panel", "main_menu_panel/play_btn", "header_panel", "adv_panel"})
-        EXPECT_NE(w->find(path), nullptr) << path;
     for (std::string_view tag : {"MainCamera", "CustomCanvas", "loadingPanel1", "loadingPanel2"})
         EXPECT_NE(w->find_with_tag(tag), nullptr) << tag;
     for (std::string_view tag : {"loadingPanel1", "loadingPanel2"})
@@ -94,23 +92,14 @@ TEST_F(menu_scene, has_the_named_panels_dialogs_and_thirty_level_buttons) {
                                   "Panel/RewardDialog/Button_Yes", "Panel/RewardDialog/Text_Dialog"})
         EXPECT_NE(dialogs->find_child(path), nullptr) << path;
     engine::object* canvas = w->find("Canvas");
-    for (std::string_view name : {"languages_panel", "mission_selection_panel", "level_selection_panel",
-                                  "Weapon_Selection", "store_panel", "setting_menu_panel", "nec_panel", "loading_panel"})
+    for (std::string_view name : {"main_menu_panel/play_btn", "header_panel", "adv_panel", "languages_panel",
+                                  "mission_selection_panel", "level_selection_panel", "Weapon_Selection", "store_panel",
+                                  "setting_menu_panel", "nec_panel", "loading_panel"})
         EXPECT_NE(canvas->find_child(name), nullptr) << name;
     engine::object* levels = canvas->find_child("level_selection_panel");
-    for (int n = 1; n <= 30; ++n)
-        EXPECT_NE(levels->find_child("level_" + std::to_string(n) + "/unlocked"), nullptr) << n;
-}
-
-TEST_F(menu_scene, a_level_button_sets_the_level_and_loads_the_mission) {
-    load("main_menu");
-    engine::object* levels = w->find("Canvas")->find_child("level_selection_panel");
-    levels->set_active(true);
-    button_at(*w, "level_selection_panel/level_7").click();
-    frames(1);
-    EXPECT_NE(w->find("Canvas/loading_panel"), nullptr);  // through the loading screen
-    frames(30);
-    EXPECT_EQ(game::GameManager::level_no, 7);
-    EXPECT_EQ(w->scenes().active_name(), "1");
-    EXPECT_EQ(label_at(*w, "start_panel/level_show_text"), "7");
+    for (int n = 1; n <= 30; ++n) {
+        std::string slot = "level_" + std::to_string(n) + "_slot/level_" + std::to_string(n);
+        EXPECT_NE(levels->find_child(slot), nullptr) << n;
+        EXPECT_NE(levels->find_child(slot + "_locked"), nullptr) << n;
+    }
 }

@@ -35,8 +35,9 @@ if(NOT log MATCHES "level ${LEVEL} cannot be played[^\n]*\n[^\n]*${copy}/${FILE}
   message(FATAL_ERROR "no message names ${FILE}:\n${log}")
 endif()
 
-# The shipped data plays on the same store: nothing was won there.
-file(WRITE ${OUT}/check.txt "expect store levels_unlocked absent\nexpect store total_coins absent\nquit\n")
+# The shipped data plays on the same store: nothing was won there. The menu this run opens on
+# seeds a first run's progress: the first level open and five coins.
+file(WRITE ${OUT}/check.txt "expect store first_time 1\nexpect store levels_unlocked 1\nexpect store total_coins 5\nquit\n")
 execute_process(COMMAND ${EMULATOR} ${SNIPER} --headless --data-dir ${store} --exec ${OUT}/check.txt
                 OUTPUT_QUIET ERROR_VARIABLE log RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -1,0 +1,63 @@
+#include "monetisation/nec_selection.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "mission/mission_util.hpp"
+#include "mission/vocabulary.hpp"
+
+namespace game {
+
+const engine::message_table& nec_selection::message_table_of() {
+    using engine::receive;
+    static const engine::message_table table{
+        receive<&nec_selection::buy_coins_pack_one>("buy_coins_pack_one"),
+        receive<&nec_selection::buy_coins_pack_two>("buy_coins_pack_two"),
+        receive<&nec_selection::buy_coins_pack_three>("buy_coins_pack_three"),
+        receive<&nec_selection::buy_coins_pack_fourth>("buy_coins_pack_fourth"),
+        receive<&nec_selection::buy_coins_pack_fifth>("buy_coins_pack_fifth"),
+        receive<&nec_selection::ok_pressed>("ok_pressed"),
+        receive<&nec_selection::set_prev_panel>(msg::set_prev_panel),
+    };
+    return table;
+}
+
+void nec_selection::show_packs() {
+    for (std::size_t i = 0; i < pack_coins_text_fields.size() && i < coins_count.size(); ++i)
+        mission_util::set_label(pack_coins_text_fields[i], coins_count[i]);
+    for (std::size_t i = 0; i < pack_price_text_fields.size() && i < buy_prices.size(); ++i)
+        mission_util::set_label(pack_price_text_fields[i], buy_prices[i]);
+    if (!ads_obj) ads_obj = mission_util::tagged(w(), tag::ads_obj);
+    if (engine::object* ads = ads_obj.get()) ads->send(msg::get_values_of_coins);
+}
+
+void nec_selection::start() {
+    show_packs();
+    ads_obj = mission_util::tagged(w(), tag::ads_obj);
+}
+
+// The reward video of pack one comes with the advertising bridge's reward dialog.
+void nec_selection::buy_coins_pack_one() { engine::log("pack one"); }
+
+void nec_selection::ask_for_pack(const char* log_line, engine::name_id purchase) {
+    engine::log(log_line);
+    if (engine::object* ads = ads_obj.get()) {
+        ads->send(msg::get_callback_gameobject, owner().self());
+        ads->send(purchase);
+    }
+}
+
+void nec_selection::buy_coins_pack_two() { ask_for_pack("pack two", msg::buy_cash_pack_2); }
+void nec_selection::buy_coins_pack_three() { ask_for_pack("pack three", msg::buy_cash_pack_3); }
+void nec_selection::buy_coins_pack_fourth() { ask_for_pack("pack fourth", msg::buy_cash_pack_4); }
+void nec_selection::buy_coins_pack_fifth() { ask_for_pack("pack fifth", msg::buy_cash_pack_5); }
+
+void nec_selection::ok_pressed() {
+    engine::object* menu = main_menu_panel.get();
+    if (menu && menu->active_in_hierarchy()) mission_util::set_active(adv_panel, true);
+    owner().set_active(false);
+}
+
+void nec_selection::set_prev_panel(engine::handle panel) { prev_panel = panel; }
+
+}  // namespace game

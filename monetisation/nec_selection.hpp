@@ -1,0 +1,45 @@
+#pragma once
+// The coin-pack panel: the packs with their coins and prices, opened by the main menu or by the
+// store when coins are short, closed by its ok button. What the packs pay comes with the
+// advertising and the purchases; here a pack's button says which pack it was.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/messages/message.hpp"
+#include "engine/ui/text.hpp"
+
+namespace game {
+
+class nec_selection : public engine::behaviour_of<nec_selection> {
+public:
+    static constexpr const char* type_name = "nec_selection";
+
+    std::vector<int> coins_count;
+    std::vector<std::string> buy_prices;
+    std::vector<engine::ref<engine::text>> pack_coins_text_fields, pack_price_text_fields;
+    engine::handle main_menu_panel, adv_panel;
+    engine::handle prev_panel;
+    engine::handle ads_obj;
+
+    void awake() override { show_packs(); }
+    void start() override;
+
+    void buy_coins_pack_one();
+    void buy_coins_pack_two();
+    void buy_coins_pack_three();
+    void buy_coins_pack_fourth();
+    void buy_coins_pack_fifth();
+    void ok_pressed();
+    void set_prev_panel(engine::handle panel);
+
+    static const engine::message_table& message_table_of();
+
+private:
+    void show_packs();
+    void ask_for_pack(const char* log_line, engine::name_id purchase);
+};
+
+}  // namespace game

@@ -1,0 +1,234 @@
+// The main menu as a player meets it: the first run, the locks of missions and levels, the road to
+// the weapon selection, rifles and upgrades, the item store, and stored values that are not what
+// the game wrote.
+
+#include <string>
+#include <vector>
+
+#include "tests/content/scenes/scene_fixture.hpp"
+
+#include "audio/GameManager1.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/singleton.hpp"
+#include "engine/store/store_service.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "menus/game_data.hpp"
+#include "menus/main_menu_1.hpp"
+#include "monetisation/AdEmpty.hpp"
+
+namespace {
+
+class menu : public scene_world {
+protected:
+    void SetUp() override {
+        engine::singleton<game::game_data>::set(nullptr);
+        game::AdEmpty::Instance = nullptr;
+        game::GameManager1::make_weapon_selection = false;
+        game::main_menu_1::mission_no = 0;
+        engine::log_control::clear();
+        w.reset();  // a case of a table starts over in a world of its own
+        scene_world::SetUp();
+    }
+    engine::progress_store& store() { return engine::store_of(*w); }
+    bool shown(std::string_view path) const { return w->find(path) != nullptr; }
+    void press(std::string_view path) {
+        engine::object* o = w->find(path);
+        ASSERT_NE(o, nullptr) << path << " is not on the screen";
+        ASSERT_NE(o->get<engine::button>(), nullptr) << path;
+        o->get<engine::button>()->click();
+        frames(1);
+    }
+    std::string text(std::string_view path) const {
+        engine::object* o = w->find(path);
+        auto* t = o ? o->get_in_children<engine::text>() : nullptr;
+        return t ? t->get() : "<missing " + std::string(path) + ">";
+    }
+    // A later run: the language is chosen, progress as given.
+    void open_menu(int levels_unlocked, int coins = 5) {
+        store().set_int("first_time", 1);
+        store().set_int("levels_unlocked", levels_unlocked);
+        store().set_int("total_coins", coins);
+        load("main_menu");
+    }
+    void to_weapons(int mission = 0, int level = 1) {
+        press("main_menu_panel/play_btn");
+        press("mission_selection_panel/mission_" + std::to_string(mission + 1) + "_slot/mission_" + std::to_string(mission + 1));
+        press("level_" + std::to_string(level));
+    }
+};
+
+TEST_F(menu, a_fresh_install_shows_the_language_list_alone_then_the_main_menu) {
+    load("main_menu");
+    EXPECT_TRUE(shown("languages_panel"));
+    for (const char* hidden : {"main_menu_panel", "adv_panel", "header_panel"}) EXPECT_FALSE(shown(hidden)) << hidden;
+    for (auto [key, value] : {std::pair{"first_time", 1}, {"levels_unlocked", 1}, {"total_coins", 5},
+                              {"air_strike_count", 2}, {"medic_pack_count", 2}, {"armour_selected", -1},
+                              {"armour_equipped", 0}, {"rate_us_pressed", 0}})
+        EXPECT_EQ(store().get_int(key, 99), value) << key;
+    press("english_btn");
+    EXPECT_FALSE(shown("languages_panel"));
+    EXPECT_TRUE(shown("main_menu_panel"));
+    EXPECT_EQ(text("header_panel/total_coins"), "5");
+    EXPECT_TRUE(shown("Main Camera"));
+    EXPECT_NE(w->find_with_tag("env"), nullptr);  // the environment behind the menu
+}
+
+// Per stored "levels_unlocked": which missions are open, and how many levels each shows open.
+TEST_F(menu, missions_and_levels_open_by_the_unlocked_level) {
+    struct row {
+        int unlocked;
+        bool open[3];
+        int open_levels[3];
+    };
+    for (const row& r : {row{1, {true, false, false}, {1, 0, 0}}, row{30, {true, true, false}, {30, 0, 0}},
+                         row{31, {true, true, false}, {30, 1, 0}}, row{91, {true, true, true}, {30, 30, 30}},
+                         row{10000, {true, true, true}, {30, 30, 30}}}) {
+        SCOPED_TRACE(r.unlocked);
+        SetUp();
+        open_menu(r.unlocked);
+        press("main_menu_panel/play_btn");
+        for (int m = 0; m < 3; ++m) {
+            std::string name = "mission_" + std::to_string(m + 1);
+            EXPECT_EQ(shown(name + "_locked"), !r.open[m]) << name;
+            if (!r.open[m]) continue;
+            press(name);
+            int open = 0;
+            for (int j = 1; j <= 30; ++j) {
+                bool locked = shown("level_" + std::to_string(j) + "_locked");
+                EXPECT_EQ(locked, j > r.open_levels[m]) << j;
+                if (!locked) {
+                    EXPECT_TRUE(shown("level_" + std::to_string(j))) << j;
+                }
+                open += locked ? 0 : 1;
+            }
+            EXPECT_EQ(open, r.open_levels[m]) << name;
+            press("level_selection_panel/back_btn");
+        }
+    }
+}
+
+TEST_F(menu, the_third_mission_and_its_last_level_give_level_ninety) {
+    open_menu(91);
+    to_weapons(2, 30);
+    EXPECT_EQ(game::GameManager::level_no, 90);
+    EXPECT_TRUE(shown("Weapon_Selection"));
+    EXPECT_TRUE(shown("loading_holder_1/loadingPanel"));  // the cover stays up a second
+    frames(61);
+    EXPECT_FALSE(shown("loading_holder_1/loadingPanel"));
+    EXPECT_TRUE(engine::log_control::contains("关卡选择"));
+}
+
+// A rifle bought with coins exactly its price, or one short.
+TEST_F(menu, a_rifle_is_bought_with_exactly_its_price_and_chosen_at_once) {
+    for (int short_by : {0, 1}) {
+        SCOPED_TRACE(short_by);
+        SetUp();
+        open_menu(1, 400 - short_by);
+        to_weapons();
+        EXPECT_TRUE(shown("weapon_1/open"));
+        press("next_weapon_btn");
+        EXPECT_TRUE(shown("weapon_2/locked"));
+        EXPECT_EQ(text("weapon_2/locked/price"), "400");
+        press("weapon_2/locked/buy_btn");
+        bool bought = short_by == 0;
+        EXPECT_EQ(store().get_int("weapons_unlocked_2"), bought ? 1 : 0);
+        EXPECT_EQ(store().get_int("total_coins"), bought ? 0 : 399);
+        EXPECT_EQ(store().get_int("weapon_sel_1"), bought ? 2 : 1);
+        EXPECT_EQ(shown("weapon_2/open"), bought);
+        EXPECT_EQ(shown("not_enough_coins"), !bought);
+    }
+}
+
+TEST_F(menu, the_carousel_wraps_both_ways) {
+    open_menu(1);
+    to_weapons();
+    press("prev_btn");
+    EXPECT_TRUE(shown("weapon_4"));
+    EXPECT_FALSE(shown("weapon_1"));
+    press("next_weapon_btn");
+    EXPECT_TRUE(shown("weapon_1"));
+}
+
+// Clip size 1 -> 5: the prices 50, 100, 200, 400 are paid in turn; at the top no button, no price.
+TEST_F(menu, an_upgrade_track_climbs_to_its_final_level_and_the_rifle_takes_it) {
+    open_menu(1, 750);
+    to_weapons();
+    const std::string track = "weapon_1/open/clipsize_upgrade";
+    EXPECT_EQ(text(track + "/price"), "50");
+    EXPECT_EQ(store().get_int("weapon_1_clipsize"), 1);
+    for (int level = 2; level <= 5; ++level) press(track + "/upgrade_btn");
+    EXPECT_EQ(store().get_int("weapon_1_clipsize"), 5);
+    EXPECT_EQ(store().get_int("total_coins"), 0);
+    EXPECT_FALSE(shown(track + "/upgrade_btn"));
+    EXPECT_EQ(text(track + "/price"), "");
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(shown(track + "/pip_" + std::to_string(i))) << i;
+    EXPECT_EQ(text("header_panel/total_coins"), "0");
+    press("weapon_1/open/next_btn");
+    EXPECT_TRUE(shown("store_panel"));
+    EXPECT_EQ(game::game_data::Instance().ist_clip_size, 5);
+    EXPECT_EQ(game::game_data::Instance().zoom, 1);
+}
+
+// Medic kits bought with exactly their price, or one short: then the coin packs open and nothing
+// is stored. Coins given while the store stays open are spent by the next purchase.
+TEST_F(menu, the_store_spends_the_stored_balance_or_opens_the_coin_packs) {
+    for (int short_by : {0, 1}) {
+        SCOPED_TRACE(short_by);
+        SetUp();
+        open_menu(1, 40 - short_by);
+        to_weapons();
+        press("weapon_1/open/next_btn");
+        EXPECT_EQ(text("medic_kit_offer/price"), "40");
+        press("medic_kit_offer/buy_btn");
+        bool bought = short_by == 0;
+        EXPECT_EQ(store().get_int("medic_pack_count"), bought ? 3 : 2);
+        EXPECT_EQ(store().get_int("total_coins"), bought ? 0 : 39);
+        EXPECT_EQ(shown("nec_panel"), !bought);
+        EXPECT_TRUE(shown("store_panel"));
+    }
+    press("nec_panel/ok_btn");
+    EXPECT_FALSE(shown("nec_panel"));
+    store().set_int("total_coins", 80);  // a coin pack paid while the store is open
+    press("armour_offer/buy_btn");
+    EXPECT_EQ(store().get_int("total_coins"), 0);
+    EXPECT_EQ(store().get_int("armour_equipped"), 1);
+    EXPECT_EQ(store().get_int("armour_selected"), 0);
+    press("store_panel/play_btn");
+    frames(30);
+    EXPECT_EQ(w->scenes().active_name(), "1");
+}
+
+// Values the game never writes: each is read so that the menu still works.
+TEST_F(menu, stored_values_out_of_range_leave_a_working_menu) {
+    store().set_int("first_time", 1);
+    store().set_int("total_coins", -50);
+    store().set_int("levels_unlocked", 0);
+    store().set_int("weapon_sel_1", 7);
+    load("main_menu");
+    EXPECT_EQ(store().get_int("total_coins"), 0);
+    EXPECT_EQ(store().get_int("levels_unlocked"), 1);
+    to_weapons();
+    EXPECT_TRUE(shown("weapon_1/open"));
+    EXPECT_TRUE(engine::log_control::contains("the stored rifle 7 is none of the rifles"));
+    // A price label that is not a number buys nothing.
+    store().set_int("total_coins", 5000);
+    press("next_weapon_btn");
+    w->find("weapon_2/locked/price")->get<engine::text>()->set("4OO");
+    press("weapon_2/locked/buy_btn");
+    EXPECT_EQ(store().get_int("weapons_unlocked_2"), 0);
+    EXPECT_EQ(store().get_int("total_coins"), 5000);
+    EXPECT_TRUE(engine::log_control::contains("the price \"4OO\" is not a whole number of coins"));
+}
+
+TEST_F(menu, the_mission_end_can_open_the_menu_on_the_weapon_selection) {
+    store().set_int("first_time", 1);
+    game::GameManager1::make_weapon_selection = true;
+    load("main_menu", 12);
+    EXPECT_TRUE(shown("Weapon_Selection"));
+    EXPECT_FALSE(shown("main_menu_panel"));
+    EXPECT_FALSE(game::GameManager1::make_weapon_selection);
+    EXPECT_EQ(game::GameManager::level_no, 12);
+}
+
+}  // namespace
