@@ -44,14 +44,15 @@ constexpr offer offers[] = {
 void build_offer(engine::world& w, object& p, const offer& o, float y, const object& store) {
     object& row = rect(w, p, o.name, centre, {0, y}, {760, 82});
     row.add<engine::image>().tint = card;
-    label(w, row, "caption", left, {180, 0}, {320, 60}, o.caption, 30);
+    label(w, row, "caption", left, {20, 0}, {300, 60}, o.caption, 30);
     if (o.shows_count) {
-        auto& have = label(w, row, "owned", left, {390, 0}, {120, 50}, "0", 26);
+        label(w, row, "owned_caption", left, {330, 0}, {90, 50}, "OWNED", 20);
+        auto& have = label(w, row, "owned", left, {420, 0}, {60, 50}, "0", 26);
         auto& shown = have.owner().add<game::show_values>();
         shown.type = o.count;
         shown.text = &have;
     }
-    auto& price = label(w, row, "price", right, {-250, 0}, {120, 60}, "", 30);
+    auto& price = label(w, row, "price", right, {-190, 0}, {100, 60}, "", 30);
     auto& buy = kit::button(w, row, "buy_btn", right, {-20, 0}, {160, 64}, "BUY");
     auto& meta = buy.owner().add<game::purchase_meta>();
     meta.number_of_items = o.items;
@@ -73,8 +74,8 @@ engine::handle build_coin_packs(engine::world& w, object& canvas, engine::handle
     for (int i = 0; i < 5; ++i) {
         object& row = rect(w, packs, "coin_pack_" + std::to_string(i + 1), centre, {0, 190 - 95.0f * i}, {700, 80});
         row.add<engine::image>().tint = card;
-        nec.pack_coins_text_fields.emplace_back(&label(w, row, "coins", left, {150, 0}, {260, 60}, "", 32));
-        nec.pack_price_text_fields.emplace_back(&label(w, row, "price", right, {-250, 0}, {140, 60}, "", 30));
+        nec.pack_coins_text_fields.emplace_back(&label(w, row, "coins", left, {20, 0}, {260, 60}, "", 32));
+        nec.pack_price_text_fields.emplace_back(&label(w, row, "price", right, {-200, 0}, {140, 60}, "", 30));
         kit::button(w, row, "buy_btn", right, {-20, 0}, {160, 64}, i == 0 ? "WATCH" : "BUY", packs.self(), ops[i]);
     }
     kit::button(w, packs, "ok_btn", bottom, {0, 30}, small_button, "OK", packs.self(), "ok_pressed");
