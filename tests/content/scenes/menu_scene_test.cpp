@@ -15,6 +15,7 @@
 #include "engine/ui/text.hpp"
 #include "menus/game_data.hpp"
 #include "menus/main_menu_1.hpp"
+#include "mission/InGameGUI.hpp"
 #include "monetisation/AdEmpty.hpp"
 
 namespace {
@@ -229,6 +230,20 @@ TEST_F(menu, the_mission_end_can_open_the_menu_on_the_weapon_selection) {
     EXPECT_FALSE(shown("main_menu_panel"));
     EXPECT_FALSE(game::GameManager1::make_weapon_selection);
     EXPECT_EQ(game::GameManager::level_no, 12);
+}
+
+// The end panel's next button after a mission's last level: the menu opens on its main panel,
+// and the next level is the first of the next mission.
+TEST_F(menu, next_after_a_missions_last_level_opens_the_main_menu) {
+    store().set_int("first_time", 1);
+    store().set_int("levels_unlocked", 31);
+    load("1", 30);
+    w->find_with_tag("ingamegui")->get<game::InGameGUI>()->next_button_pressed();
+    frames(30);
+    ASSERT_EQ(w->scenes().active_name(), "main_menu");
+    EXPECT_TRUE(shown("main_menu_panel"));
+    EXPECT_FALSE(shown("Weapon_Selection"));
+    EXPECT_EQ(game::GameManager::level_no, 31);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "menus/store_selection.hpp"
+#include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/vocabulary.hpp"
@@ -160,6 +161,29 @@ TEST_F(mission_controls, the_store_opened_from_the_hud_leads_back_to_the_panel_i
     engine::log_control::clear();
     press("store_panel/back_btn");
     EXPECT_TRUE(engine::log_control::contains("no panel to go back to"));
+}
+
+// The store's play button: before the mission's end back to the panel that opened the store, the
+// game running again; after the end the same level once more, through the loading screen.
+TEST_F(mission_controls, the_stores_play_button_returns_to_the_mission_or_plays_it_again_after_its_end) {
+    play(5);
+    press("ingame_penel/air_strike_btn");
+    EXPECT_EQ(w->time().time_scale(), 0.0f);
+    press("store_panel/play_btn");
+    EXPECT_EQ(w->find("store_panel"), nullptr);
+    EXPECT_NE(w->find("ingame_penel/fire_btn"), nullptr);
+    EXPECT_EQ(w->time().time_scale(), 1.0f);
+
+    w->find_with_tag("ingamegui")->get<game::GameManager>()->player_dead();
+    frames(90);
+    ASSERT_NE(w->find("level_fail_panel"), nullptr);
+    press("level_fail_panel/buy_btn");
+    press("store_panel/play_btn");
+    EXPECT_NE(w->find("loadingPanel"), nullptr);
+    frames(30);
+    EXPECT_EQ(game::GameManager::level_no, 5);
+    EXPECT_NE(w->find("start_panel"), nullptr);
+    EXPECT_EQ(gui().Mode, game::InGameGUI::mode_not_started);
 }
 
 // The README's table of the HUD's buttons, panel by panel, as the mission scene builds them.
