@@ -72,7 +72,7 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
     // hair higher, so the eye sees the one laid last instead of a flicker of both.
     float lift = 0;
     for (const ground_slab& g : env.ground) {
-        solid(w, ground, g.name, engine::primitive::tiled_box, g.size, g.position + vec3{0, lift, 0},
+        solid(w, ground, g.name, engine::primitive::box, g.size, g.position + vec3{0, lift, 0},
               engine::euler({0, g.yaw, 0}), g.colour);
         lift += slab_lift;
     }

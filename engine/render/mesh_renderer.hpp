@@ -13,9 +13,8 @@ namespace engine {
 
 // Built-in meshes, centred on the origin: box 1x1x1; sphere of diameter 1; cylinder and capsule
 // of height 2 and diameter 1 along Y; plane 10x10 on XZ facing +Y; quad 1x1 on XY facing -Z
-// (toward a camera looking down +Z); tiled_box is the box with each face cut into a fine grid,
-// for shapes hundreds of metres across (the ground), whose light and haze are worked out per
-// vertex.
+// (toward a camera looking down +Z); tiled_box is the box with its top face cut into a fine
+// grid, for ground hundreds of metres across, whose light and haze are worked out per vertex.
 enum class primitive : std::uint8_t { box, cylinder, capsule, sphere, plane, quad, tiled_box, count };
 
 class mesh_renderer : public behaviour_of<mesh_renderer> {

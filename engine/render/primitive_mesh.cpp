@@ -85,14 +85,14 @@ struct builder {
 
 vec3 around(float a, float radius, float y) { return {radius * std::sin(a), y, radius * std::cos(a)}; }
 
-// A unit box; with cells > 1 each face is a grid (see tiled_box).
+// A unit box; with cells > 1 its top face is a grid (see tiled_box).
 mesh_data box(int cells = 1) {
     builder b;
     const vec3 axes[3] = {vec3::right(), vec3::up(), vec3::forward()};
     for (int k = 0; k < 3; ++k)
         for (float sign : {1.0f, -1.0f}) {
             vec3 n = axes[k] * sign, u = axes[(k + 1) % 3] * 0.5f, v = axes[(k + 2) % 3] * 0.5f;
-            if (cells > 1) b.face_grid(n * 0.5f, u, v, n, cells);
+            if (cells > 1 && k == 1 && sign > 0) b.face_grid(n * 0.5f, u, v, n, cells);
             else b.face(n * 0.5f, u, v, n);
         }
     return b.m;
