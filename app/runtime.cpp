@@ -26,6 +26,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
+#include "mission/mission_hooks.hpp"
 
 namespace app {
 namespace {
@@ -40,7 +41,7 @@ constexpr std::uint64_t default_mission_frames = 60ull * 60 * 10;
 
 runtime::runtime(const options& o) : options_(o), world_(o.seed) { add_services(); }
 
-runtime::~runtime() = default;
+runtime::~runtime() { game::mission_hooks::show_quit_dialog = {}; }
 
 void runtime::add_services() {
     engine::service_options s;
@@ -50,6 +51,8 @@ void runtime::add_services() {
     engine::add_standard_services(world_, std::move(s));
     if (!options_.content_dir.empty()) content::set_scene_content_dir(options_.content_dir);
     content::register_scenes(world_);
+    // The desktop has no quit dialog of its own to offer: the menu's exit button ends the game.
+    game::mission_hooks::show_quit_dialog = [this] { world_.request_quit(); };
 }
 
 bool runtime::is_mission_run() const { return options_.level || options_.autoplay || !options_.exec_file.empty(); }

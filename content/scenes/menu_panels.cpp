@@ -5,6 +5,7 @@
 #include "content/models/rifle_models.hpp"
 #include "content/scenes/menu_scene.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "engine/render/primitives.hpp"
 #include "engine/ui/image.hpp"
 #include "menus/guns.hpp"
 #include "menus/inventory.hpp"
@@ -13,6 +14,7 @@
 #include "mission/show_values.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
+#include "presentation/rotator.hpp"
 #include "rifle/sensitivity_value.hpp"
 
 namespace content {
@@ -69,11 +71,21 @@ void build_track(engine::world& w, object& parent, const track_row& t, int weapo
 }
 
 // The rifle itself, turned broadside in front of the menu camera, left of the upgrade tracks.
+// It turns slowly about its middle so the player sees it from every side.
 void build_showcase(engine::world& w, object& entry, const object& cam, int weapon) {
-    object& model = w.create("showcase_" + std::string(rifle_object_name(rifle_kinds[static_cast<std::size_t>(weapon - 1)])), &entry);
-    model.set_position(cam.position() + cam.rotation() * engine::vec3{-0.85f, -0.1f, 1.9f});
-    model.set_rotation(cam.rotation() * engine::euler({0, 75, 0}));
-    build_rifle_model(model, rifle_kinds[static_cast<std::size_t>(weapon - 1)]);
+    rifle_kind kind = rifle_kinds[static_cast<std::size_t>(weapon - 1)];
+    object& stand = w.create("showcase_" + std::string(rifle_object_name(kind)), &entry);
+    stand.set_position(cam.position() + cam.rotation() * engine::vec3{-0.72f, -0.08f, 1.6f});
+    stand.set_rotation(cam.rotation() * engine::euler({0, 75, 0}));
+    stand.add<game::rotator>().degrees_per_second = 24.0f;
+    // A dark board behind it, so the rifle stands out from the landscape.
+    object& board = w.create("showcase_board", &entry);
+    board.set_position(cam.position() + cam.rotation() * engine::vec3{-1.45f, -0.12f, 3.2f});
+    board.set_rotation(cam.rotation());
+    engine::add_primitive(board, engine::primitive::box, {}, {3.4f, 1.7f, 0.05f}, {0.12f, 0.15f, 0.12f, 1});
+    object& model = w.create("model", &stand);
+    model.set_local_position({0, 0, -0.3f});  // the rifle's middle over the stand
+    build_rifle_model(model, kind);
 }
 
 object& build_entry(engine::world& w, object& carousel, const object& cam, int weapon, game::weapon_selection& sel,
