@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/store/store_service.hpp"
 #include "menus/language_changer.hpp"
 #include "menus/menu_util.hpp"
@@ -83,6 +84,10 @@ void main_menu_1::start() {
     ads_obj = mission_util::tagged(w(), tag::ads_obj);
     if (engine::object* env = env_obj.get()) env->set_active(true);
     else engine::log("main_menu env_obj is missing");
+    if (auto* in = w().service<engine::input>()) {
+        in->set_keep_awake(true);
+        in->set_orientation(engine::screen_orientation::landscape_left);
+    }
 }
 
 void main_menu_1::show_first_panels() {

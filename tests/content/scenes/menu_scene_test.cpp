@@ -10,6 +10,7 @@
 #include "audio/GameManager1.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/singleton.hpp"
+#include "engine/input/input.hpp"
 #include "engine/store/store_service.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
@@ -73,6 +74,8 @@ TEST_F(menu, a_fresh_install_shows_the_language_list_alone_then_the_main_menu) {
     EXPECT_EQ(text("header_panel/total_coins"), "5");
     EXPECT_TRUE(shown("Main Camera"));
     EXPECT_NE(w->find_with_tag("env"), nullptr);  // the environment behind the menu
+    EXPECT_TRUE(w->service<engine::input>()->keep_awake());
+    EXPECT_EQ(w->service<engine::input>()->orientation(), engine::screen_orientation::landscape_left);
 }
 
 // Per stored "levels_unlocked": which missions are open, and how many levels each shows open.
@@ -244,6 +247,23 @@ TEST_F(menu, next_after_a_missions_last_level_opens_the_main_menu) {
     EXPECT_TRUE(shown("main_menu_panel"));
     EXPECT_FALSE(shown("Weapon_Selection"));
     EXPECT_EQ(game::GameManager::level_no, 31);
+}
+
+// The advertising bridge lives for the whole run: the menu scene loaded again keeps the first one,
+// and its loading cover stays up for a second of game time, longer while time stands still.
+TEST_F(menu, one_bridge_for_the_run_and_its_cover_waits_for_game_time) {
+    open_menu(1);
+    load("main_menu");
+    EXPECT_TRUE(engine::log_control::contains("销毁自身"));
+    EXPECT_EQ(w->find_all_of_type<game::AdEmpty>().size(), 1u);
+    w->time().set_time_scale(0);
+    press("main_menu_panel/play_btn");
+    EXPECT_TRUE(shown("mission_selection_panel"));
+    frames(120);
+    EXPECT_TRUE(shown("loading_holder_1/loadingPanel"));
+    w->time().set_time_scale(1);
+    frames(61);
+    EXPECT_FALSE(shown("loading_holder_1/loadingPanel"));
 }
 
 }  // namespace
