@@ -9,6 +9,9 @@
 
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/draw_list.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
 namespace {
@@ -48,6 +51,20 @@ TEST_F(hud_look, the_start_panel_names_the_global_level) {
     ASSERT_TRUE(title && number);
     EXPECT_EQ(title->value, "LEVEL");
     EXPECT_EQ(number->value, "45");
+}
+
+TEST_F(hud_look, every_button_caption_fits_its_button) {
+    start_level(1);
+    int checked = 0;
+    for (engine::button* b : w->find_all_of_type<engine::button>()) {
+        auto* frame = b->owner().get<engine::rect_transform>();
+        const engine::text* caption = b->owner().get_in_children<engine::text>(true);
+        if (!frame || !caption || caption->value.empty()) continue;
+        float caption_width = engine::measure_text(caption->value, caption->font_size);
+        EXPECT_LE(caption_width, frame->size_delta.x) << b->owner().name() << ": \"" << caption->value << "\"";
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);  // fire, zoom, air strike, medic kit, pause
 }
 
 TEST_F(hud_look, health_and_kill_numbers_read_on_snow_and_on_the_brightest_sky) {
