@@ -33,7 +33,10 @@ void game_starter::awake() {
 
 void game_starter::validate_level() {
     level_no = GameManager::current_level();
-    if (level_no < 0 || level_no >= static_cast<int>(env_array.size())) {
+    if (level_no < 0) {
+        engine::log("level number " + std::to_string(level_no) + " is below the first level; level 1 is played");
+        level_no = 1;
+    } else if (level_no >= static_cast<int>(env_array.size())) {
         engine::log("level number is greater than what we have made");
         level_no = 1;
     }

@@ -8,8 +8,11 @@
 namespace game {
 
 void GunHanddle::start() {
-    if (Guns.empty())
+    if (Guns.empty()) {
+        // Rifles are numbered from 1, as the weapon carousel shows them: entry 0 stays unused.
+        Guns.emplace_back();
         for (Gun* g : owner().get_all_in_children<Gun>(true)) Guns.emplace_back(g);
+    }
     engine::camera* cam = FPScamera.get();
     for (const engine::ref<Gun>& g : Guns) {
         Gun* gun = g.get();
@@ -38,7 +41,7 @@ void GunHanddle::SwitchGun(int index) {
 
 void GunHanddle::SwitchGun() {
     int next = GunIndex + 1;
-    SwitchGun(next >= static_cast<int>(Guns.size()) ? 0 : next);
+    SwitchGun(next >= static_cast<int>(Guns.size()) ? first_rifle : next);
 }
 
 void GunHanddle::Shoot() {

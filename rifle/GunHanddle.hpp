@@ -15,14 +15,16 @@ public:
     static constexpr const char* type_name = "GunHanddle";
 
     engine::ref<engine::camera> FPScamera;
-    std::vector<engine::ref<Gun>> Guns;  // filled on the first frame when empty
-    int GunIndex = 0;
+    // Indexed by the rifle's number: entry 0 is unused. Filled on the first frame when empty.
+    std::vector<engine::ref<Gun>> Guns;
+    static constexpr int first_rifle = 1;
+    int GunIndex = first_rifle;
     engine::ref<Gun> CurrentGun;
 
     void start() override;
 
     void SwitchGun(int index);
-    void SwitchGun();  // the next rifle, wrapping to the first
+    void SwitchGun();  // the next rifle, wrapping to rifle 1
     void Shoot();
     void Zoom();
     void Reload();

@@ -6,7 +6,11 @@
 
 namespace game {
 
-void clip_size_manager::start() { last_time_bullets = game_data::Instance().ist_clip_size; }
+// A full magazine from the start, so the display never shows more or fewer rounds than the rifle has.
+void clip_size_manager::start() {
+    last_time_bullets = game_data::Instance().ist_clip_size;
+    set_bullet_active(last_time_bullets);
+}
 
 void clip_size_manager::set_bullet_active(int numbers) {
     if (numbers < last_time_bullets)

@@ -7,6 +7,7 @@
 #include "content/scenes/scene_kit.hpp"
 #include "engine/render/primitives.hpp"
 #include "engine/ui/image.hpp"
+#include "menus/game_data.hpp"
 #include "menus/guns.hpp"
 #include "menus/inventory.hpp"
 #include "menus/main_menu_1.hpp"
@@ -40,13 +41,14 @@ constexpr rifle_row rifles[menu_weapons] = {{"M24", "0"}, {"AWM", "400"}, {"BARR
 struct track_row {
     const char* key;
     const char* caption;
+    int first_level;
     int final_level;
     std::vector<int> prices;  // index k: the price of level k
 };
 const track_row tracks[] = {
-    {"clipsize", "CLIP SIZE", 5, {0, 0, 50, 100, 200, 400}},
-    {"damage", "DAMAGE", 3, {0, 0, 80, 160}},
-    {"zoom", "ZOOM", 3, {0, 0, 60, 120}},
+    {"clipsize", "CLIP SIZE", game::game_data::first_clip_size, 5, {0, 0, 50, 100, 200, 400}},
+    {"damage", "DAMAGE", 1, 3, {0, 0, 80, 160}},
+    {"zoom", "ZOOM", 1, 3, {0, 0, 60, 120}},
 };
 
 void build_track(engine::world& w, object& parent, const track_row& t, int weapon, float y, engine::handle notice) {
@@ -56,6 +58,7 @@ void build_track(engine::world& w, object& parent, const track_row& t, int weapo
     auto& track = row.add<game::inventory>();
     track.inventory_name = t.key;
     track.weapon_number = weapon;
+    track.initial_value = t.first_level;
     track.final_value = t.final_level;
     track.upgrade_prices = t.prices;
     track.not_enough_coinobj = notice;

@@ -14,8 +14,10 @@
 #include "engine/store/store_service.hpp"
 #include "menus/main_menu_1.hpp"
 #include "engine/render/directional_light.hpp"
+#include "engine/store/store_service.hpp"
 #include "mission/GameManager.hpp"
 #include "enemies/enemy_spawner.hpp"
+#include "menus/game_data.hpp"
 #include "mission/env_start_meta.hpp"
 #include "mission/game_starter.hpp"
 #include "rifle/bullet_manager.hpp"
@@ -124,6 +126,14 @@ void choose_last_shot(engine::world& w) {
     game::bullet_manager::Instance().set_enemy_tag(ready ? game::tag::enemy_soldier.text() : no_kill_cam_tag);
 }
 
+// The chosen rifle's rounds per clip, from its stored clip-size level: the weapon panel hands
+// over the same value, and a mission started without the menus gets it too.
+void take_clip_size(engine::world& w) {
+    game::game_data& data = game::game_data::Instance();
+    data.ist_clip_size =
+        engine::store_of(w).get_int(game::game_data::clip_size_key(data.ist_weapon_no()), game::game_data::first_clip_size);
+}
+
 }  // namespace
 
 void build_mission_scene(engine::world& w) {
@@ -158,6 +168,7 @@ void build_mission_scene(engine::world& w) {
     add_spawner(w, c, level, starter);
     add_sky(w, c, add_light(w, c, level));
     choose_last_shot(w);
+    take_clip_size(w);
 }
 
 }  // namespace content

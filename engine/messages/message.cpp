@@ -18,7 +18,9 @@ std::string_view arg_kind_name(arg_kind k) {
 
 bool accepts(arg_kind param, arg_kind given) {
     if (param == arg_kind::none || param == given) return true;
-    return param == arg_kind::real && given == arg_kind::integer;  // an int widens to a float
+    // The numeric kinds convert: an int widens to a float, a float truncates toward zero.
+    auto numeric = [](arg_kind k) { return k == arg_kind::integer || k == arg_kind::real; };
+    return numeric(param) && numeric(given);
 }
 
 const message_table& message_table::empty() {

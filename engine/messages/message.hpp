@@ -95,7 +95,7 @@ template <class P> constexpr arg_kind kind_of() {
 
 template <class P> decltype(auto) arg_value(const message_arg& a) {
     using D = std::remove_cvref_t<P>;
-    if constexpr (std::is_same_v<D, int>) return a.i;
+    if constexpr (std::is_same_v<D, int>) return a.kind == arg_kind::real ? to_int(a.f) : a.i;
     else if constexpr (std::is_same_v<D, float>) return a.kind == arg_kind::integer ? static_cast<float>(a.i) : a.f;
     else if constexpr (std::is_same_v<D, bool>) return a.b;
     else if constexpr (std::is_same_v<D, vec3>) return (a.v);

@@ -86,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         delivery_case{"integer", engine::message_arg(7), false, "int 7;", false},
         delivery_case{"real", engine::message_arg(2.5f), false, "float 2;", false},
         delivery_case{"real", engine::message_arg(50), false, "float 50;", false},  // int widens
+        delivery_case{"integer", engine::message_arg(49.9f), false, "int 49;", false},  // float truncates
+        delivery_case{"integer", engine::message_arg(-2.7f), false, "int -2;", false},  // toward zero
+        delivery_case{"integer", engine::message_arg(1e30f), false, "int 2147483647;", false},
         delivery_case{"flag", engine::message_arg(true), false, "bool 1;", false},
         delivery_case{"point", engine::message_arg(engine::vec3{4, 0, 0}), false, "vec 4;", false},
         delivery_case{"words", engine::message_arg("main_menu"), false, "text main_menu;", false},

@@ -104,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(levels, level_choice,
                          ::testing::Values(level_row{0, 1, false, {101, 2, 3}}, level_row{2, 2, false, {107, 8, 9}},
                                            level_row{3, 1, true, {101, 2, 3}}, level_row{95, 1, true, {101, 2, 3}}));
 
+TEST_F(start_up, a_negative_level_number_says_so_and_plays_level_1) {
+    game::GameManager::level_no = -4;
+    build({});
+    EXPECT_EQ(starter->level_no, 1);
+    EXPECT_TRUE(engine::log_control::contains("level number -4 is below the first level; level 1 is played"));
+    EXPECT_FALSE(engine::log_control::contains("greater than what we have made"));
+}
+
 TEST_F(start_up, first_enemies_take_spawn_points_in_turn_from_a_random_start) {
     build({0, 2, 0}, 4, seed_drawing(4, 3));
     // Spawn points of the environment placed at x = 100: 100, 110, 120, 130.

@@ -230,10 +230,8 @@ TEST(aim, sensitivity_comes_from_the_store_and_the_slider_stores_it) {
 TEST(aim, fire_and_zoom_buttons_reach_the_rifle_through_the_holder) {
     rifle_scene s;
     s.w.add_service<engine::ui_system>(s.w);
-    engine::object& spare = s.w.create("rifle 0", &s.player);
+    engine::object& spare = s.w.create("rifle 2", &s.player);  // the tested rifle is rifle 1, the first-run choice
     spare.add<game::Gun>();
-    s.rifle.set_parent(nullptr);
-    s.rifle.set_parent(&s.player);  // the tested rifle comes second: index 1, the first-run choice
     auto& holder = s.player.add<game::GunHanddle>();
     holder.FPScamera = &s.cam;
     s.player.add<game::FPSInputController>();

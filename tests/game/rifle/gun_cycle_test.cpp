@@ -208,27 +208,33 @@ TEST(rifle_cycle, scope_follows_the_slider_and_widens_back) {
 
 TEST(rifle_cycle, holder_picks_the_stored_rifle_number_as_index) {
     rifle_scene s;
-    s.gun.owner().set_name("rifle 0");
-    engine::object& second = s.w.create("rifle 1", &s.player);
+    s.gun.owner().set_name("rifle 1");
+    engine::object& second = s.w.create("rifle 2", &s.player);
     second.add<engine::animation>();
-    Gun& gun1 = second.add<Gun>();
+    Gun& gun2 = second.add<Gun>();
     game::GunHanddle& holder = s.player.add<game::GunHanddle>();
     holder.FPScamera = &s.cam;
     s.frames(1);
 
-    EXPECT_EQ(holder.CurrentGun.get(), &gun1);  // a first run selects rifle 1
+    ASSERT_EQ(holder.Guns.size(), 3u);  // entry 0 unused, then rifles 1 and 2
+    EXPECT_EQ(holder.CurrentGun.get(), &s.gun);  // a first run selects rifle 1: the first rifle
+    EXPECT_TRUE(s.rifle.active_self());
+    EXPECT_FALSE(second.active_self());
+    EXPECT_EQ(gun2.NormalCamera.get(), &s.cam);
+
+    holder.SwitchGun(2);
+    EXPECT_EQ(holder.CurrentGun.get(), &gun2);
     EXPECT_TRUE(second.active_self());
     EXPECT_FALSE(s.rifle.active_self());
-    EXPECT_EQ(gun1.NormalCamera.get(), &s.cam);
 
-    holder.SwitchGun(2);  // one past the last rifle
+    holder.SwitchGun(3);  // one past the last rifle
     EXPECT_FALSE(second.active_self());
     EXPECT_FALSE(s.rifle.active_self());
-    EXPECT_EQ(holder.CurrentGun.get(), &gun1);
+    EXPECT_EQ(holder.CurrentGun.get(), &gun2);
 
     holder.SwitchGun();
     EXPECT_TRUE(s.rifle.active_self());
-    EXPECT_EQ(holder.GunIndex, 0);
+    EXPECT_EQ(holder.GunIndex, 1);
 
     Gun::Zooming = true;
     s.player.send(engine::intern("hide_gun"));
