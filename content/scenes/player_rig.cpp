@@ -85,13 +85,9 @@ void equip_player(engine::world& w, engine::object& player, const mission_hud& h
     health.scraths = hud.scratches ? hud.scratches->self() : engine::handle{};
     health.ingame_panel = hud.ingame_panel->self();
     health.ragdol_player = template_handle(w, "player_ragdoll");
-    if (object* rifles = player.find_child(rifles_path)) {
+    // The holder lists the rifles on its first frame, in this order: rifle n at entry n.
+    if (object* rifles = player.find_child(rifles_path))
         for (object* rifle : rifles->children()) equip_rifle(w, *rifle, player, motor, hud, music);
-        // The chosen rifle's number (1 to 4) indexes the holder's list: entry 0 is rifle 1 as well.
-        holder.Guns.clear();
-        for (object* rifle : rifles->children()) holder.Guns.emplace_back(rifle->get<game::Gun>());
-        if (!holder.Guns.empty()) holder.Guns.insert(holder.Guns.begin(), holder.Guns.front());
-    }
 }
 
 }  // namespace content

@@ -154,14 +154,15 @@ TEST_F(menu, the_carousel_wraps_both_ways) {
     EXPECT_TRUE(shown("weapon_1"));
 }
 
-// Clip size 1 -> 5: the prices 50, 100, 200, 400 are paid in turn; at the top no button, no price.
+// Clip size 3 (a rifle's first clip) -> 5: the prices 200 and 400 are paid in turn; at the top
+// no button, no price.
 TEST_F(menu, an_upgrade_track_climbs_to_its_final_level_and_the_rifle_takes_it) {
-    open_menu(1, 750);
+    open_menu(1, 600);
     to_weapons();
     const std::string track = "weapon_1/open/clipsize_upgrade";
-    EXPECT_EQ(text(track + "/price"), "50");
-    EXPECT_EQ(store().get_int("weapon_1_clipsize"), 1);
-    for (int level = 2; level <= 5; ++level) press(track + "/upgrade_btn");
+    EXPECT_EQ(text(track + "/price"), "200");
+    EXPECT_EQ(store().get_int("weapon_1_clipsize"), game::game_data::first_clip_size);
+    for (int level = game::game_data::first_clip_size + 1; level <= 5; ++level) press(track + "/upgrade_btn");
     EXPECT_EQ(store().get_int("weapon_1_clipsize"), 5);
     EXPECT_EQ(store().get_int("total_coins"), 0);
     EXPECT_FALSE(shown(track + "/upgrade_btn"));
