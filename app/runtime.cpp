@@ -201,8 +201,11 @@ void runtime::report() {
     std::fflush(stdout);
 }
 
-// Draws the world as it stands into an offscreen context and writes the picture.
+// Draws the world as it stands and writes the picture: into the open window when there is one
+// (a second context beside it would take the window's GPU state down with it), else into an
+// offscreen context.
 std::string runtime::screenshot(const std::string& file) {
+    if (window_) return window_->save_screenshot(file) ? std::string{} : "could not write the screenshot " + file;
     engine::offscreen_options o;
     o.frames = 1;
     if (auto* ui = world_.service<engine::ui_system>()) o.canvas = &ui->draw_list();
@@ -234,6 +237,7 @@ int runtime::run_desktop() {
     auto& typed = holder.add<in_game_console>();
     holder.add<desktop_controls>();
     step_frame_ = [&] { driver.frame(headless_frame_time); };
+    window_ = &driver;
     mission_actions actions(world_, console_hooks());
     console con(world_, engine::store_of(world_), actions);
     if (!options_.exec_file.empty() || options_.autoplay) frame();  // the scene is in place after one frame
@@ -248,6 +252,7 @@ int runtime::run_desktop() {
         return options_.frames && world_.time().frame_count() >= options_.frames;
     });
     step_frame_ = nullptr;
+    window_ = nullptr;
     return 0;
 }
 

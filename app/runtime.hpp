@@ -11,6 +11,10 @@
 #include "app/options.hpp"
 #include "engine/core/world.hpp"
 
+namespace engine {
+class desktop_driver;
+}
+
 namespace app {
 
 class runtime {
@@ -39,6 +43,7 @@ private:
     options options_;
     engine::world world_;
     std::function<void()> step_frame_;  // the driver's frame; empty: a headless frame
+    engine::desktop_driver* window_ = nullptr;  // the open window, if any
     std::uint64_t frames_ = 0;
     bool reported_ = false;  // the built-in player from the menu has printed each mission's line
 };

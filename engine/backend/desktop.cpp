@@ -211,6 +211,15 @@ void desktop_driver::toggle_fullscreen() {
     if (impl_->window) impl_->toggle_fullscreen();
 }
 
+bool desktop_driver::save_screenshot(const std::string& png_path) {
+    if (!is_open() || !impl_->drawing) {
+        log("screenshot not written: no window is open");
+        return false;
+    }
+    impl_->drawing->draw_frame();
+    return impl_->drawing->save_screenshot(png_path);
+}
+
 bool desktop_driver::frame(float real_dt, bool present_now) {
     return is_open() && impl_->frame(real_dt, present_now);
 }

@@ -50,6 +50,10 @@ public:
     bool frame(float real_dt, bool present = true);
     void present();
     void toggle_fullscreen();
+    // Draws the world as it stands into the window's back buffer and writes that picture to
+    // `png_path`: a screenshot of the open window, in its own context. False (with a log line)
+    // when the window is not open or the file not written.
+    bool save_screenshot(const std::string& png_path);
 
 private:
     struct impl;
@@ -66,6 +70,7 @@ struct offscreen_options {
 
 // Runs the world for the given frames in an offscreen GLES context and writes the last frame
 // to `png_path`. False (with a log line) when no context can be made or the file not written.
+// Not while a desktop_driver is open: that one's save_screenshot takes the picture.
 bool render_offscreen(world& w, const std::string& png_path, const offscreen_options& options = {});
 
 }  // namespace engine
