@@ -63,7 +63,7 @@ def _palm(e, x, z):
 
 def harbour():
     e = Layout("harbour", "Harbour", 23, [6, 0, 2], [0.95, 0.95, 1.0, 1], [0.3, -0.7, 0.6])
-    e.box("water", (900, 2, 900), (0, -1, 200), color=(0.15, 0.3, 0.45, 1), layer=4, check=False)
+    e.box("water", (900, 2, 900), (0, -1, 200), color=(0.08, 0.34, 0.58, 1), layer=4, check=False)
     e.slab("main_quay", 520, 180, 2, 0, 160, color=CONCRETE)
     e.slab("lighthouse_pier", 24, 72, 2, 0, 35, color=CONCRETE)
     e.vantage(0, 0, 24, 0, color=(0.9, 0.9, 0.88, 1), base=2)
