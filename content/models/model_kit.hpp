@@ -39,6 +39,7 @@ inline constexpr engine::color tyre{0.08f, 0.08f, 0.08f, 1};
 inline constexpr engine::color health_back{0.10f, 0.10f, 0.10f, 1};
 inline constexpr engine::color health_fill{0.15f, 0.85f, 0.20f, 1};
 inline constexpr engine::color blood{0.60f, 0.03f, 0.03f, 1};
+inline constexpr engine::color ground_shadow{0, 0, 0, 0.4f};
 }  // namespace palette
 
 }  // namespace content

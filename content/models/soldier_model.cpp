@@ -70,6 +70,8 @@ engine::object& build_soldier_model(engine::object& root, const soldier_look& lo
     build_arm(torso, "Arm_R", 1, look);
     build_carried_rifle(torso);
     pivot(torso, "BloodPos", {0, 0.3f, 0.14f});
+    if (look.ground_shadow)
+        part(root, "Shadow", primitive::cylinder, {0, 0.03f, 0}, {0.85f, 0.005f, 0.7f}, palette::ground_shadow);
     return body;
 }
 

@@ -25,6 +25,7 @@ struct soldier_look {
     engine::color trousers;
     engine::color helmet;
     engine::color gear;  // vest and pack
+    bool ground_shadow = true;  // a soft dark patch under his feet (not for one who comes down from the sky)
 };
 
 // Curve paths from Body, and child paths from the soldier's root.

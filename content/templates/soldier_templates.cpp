@@ -32,7 +32,7 @@ constexpr soldier_look patrol_look{{0.55f, 0.16f, 0.12f, 1}, {0.18f, 0.14f, 0.12
 constexpr soldier_look gunner_look{{0.17f, 0.27f, 0.60f, 1}, {0.10f, 0.11f, 0.14f, 1}, {0.08f, 0.08f, 0.10f, 1},
                                    {0.74f, 0.74f, 0.70f, 1}};
 constexpr soldier_look paratrooper_look{{0.64f, 0.16f, 0.12f, 1}, {0.20f, 0.13f, 0.11f, 1}, {0.30f, 0.30f, 0.28f, 1},
-                                        {0.78f, 0.76f, 0.70f, 1}};
+                                        {0.78f, 0.76f, 0.70f, 1}, false};
 constexpr engine::color canopy_colour{0.92f, 0.92f, 0.88f, 1};
 
 // Everything a soldier of either family has; returns the animated Body.
