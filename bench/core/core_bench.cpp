@@ -70,4 +70,48 @@ void frame_of_2000_empty_behaviours(benchmark::State& state) {
 }
 BENCHMARK(frame_of_2000_empty_behaviours)->Unit(benchmark::kMicrosecond);
 
+// The engine's tagged sends against the loops the behaviours wrote by hand before them, in one
+// run: one soldier among 2000 objects, and all 50 soldiers.
+void tagged_world(engine::world& w) {
+    for (int i = 0; i < 2000; ++i) {
+        auto& o = w.create("o" + std::to_string(i));
+        if (i % 40 == 0) {
+            o.set_tag("enemy_soldier");
+            o.add<target>();
+        } else {
+            o.set_tag("scenery");
+        }
+    }
+}
+
+void hand_made_send_to_tagged(benchmark::State& state) {
+    engine::world w;
+    tagged_world(w);
+    for (auto _ : state)
+        if (engine::object* o = w.find_with_tag("enemy_soldier"_n)) o->send("damage_is"_n, 1.0f);
+}
+BENCHMARK(hand_made_send_to_tagged);
+
+void engine_send_to_tagged(benchmark::State& state) {
+    engine::world w;
+    tagged_world(w);
+    for (auto _ : state) w.send_to_tagged("enemy_soldier"_n, "damage_is"_n, 1.0f);
+}
+BENCHMARK(engine_send_to_tagged);
+
+void hand_made_send_to_all_tagged(benchmark::State& state) {
+    engine::world w;
+    tagged_world(w);
+    for (auto _ : state)
+        for (const engine::handle& h : w.find_all_with_tag("enemy_soldier"_n)) w.send(h, "damage_is"_n, 1.0f, true);
+}
+BENCHMARK(hand_made_send_to_all_tagged);
+
+void engine_send_to_all_tagged(benchmark::State& state) {
+    engine::world w;
+    tagged_world(w);
+    for (auto _ : state) w.send_to_all_tagged("enemy_soldier"_n, "damage_is"_n, 1.0f, true);
+}
+BENCHMARK(engine_send_to_all_tagged);
+
 }  // namespace
