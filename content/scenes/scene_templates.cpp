@@ -8,7 +8,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
-#ifdef SNIPER_HAVE_CONTENT_TEMPLATES
 #include "content/models/soldier_model.hpp"
 #include "content/templates/template_names.hpp"
 #include "content/templates/templates.hpp"
@@ -27,7 +26,6 @@
 #include "presentation/destroy_after.hpp"
 #include "presentation/move_forward.hpp"
 #include "mission/vocabulary.hpp"
-#endif
 
 namespace content {
 
@@ -55,8 +53,6 @@ engine::object& stand_in_soldier(engine::world& w, const enemy_template_info& in
     body.add<engine::box_collider>(engine::vec3{1, 2, 1});
     return root;
 }
-
-#ifdef SNIPER_HAVE_CONTENT_TEMPLATES
 
 // How long each effect stays in the scene, in seconds of game time.
 struct effect_life {
@@ -200,17 +196,13 @@ void equip_templates(engine::world& w) {
     equip_effects(w);
 }
 
-#endif
-
 }  // namespace
 
 void ensure_templates(engine::world& w) {
     if (w.find_template(registered_marker)) return;
     w.create_template(std::string(registered_marker));
-#ifdef SNIPER_HAVE_CONTENT_TEMPLATES
     register_templates(w);
     equip_templates(w);
-#endif
 }
 
 engine::object& player_template(engine::world& w) {
@@ -226,17 +218,12 @@ engine::object& enemy_template(engine::world& w, const enemy_template_info& info
 }
 
 void equip_muzzle(engine::object& soldier, const enemy_template_info& info) {
-#ifdef SNIPER_HAVE_CONTENT_TEMPLATES
     if (info.family == enemy_family::bird) return;
     const engine::object* tip = info.muzzle.empty() ? nullptr : soldier.find_child(info.muzzle);
     if (!tip) engine::log("template \"" + info.name + "\" has no muzzle point \"" + info.muzzle + "\"");
     engine::handle muzzle = tip ? tip->self() : engine::handle{};
     if (auto* c = soldier.get<game::enemy_controller>()) c->bullet_fire_pos = muzzle;
     if (auto* gun = soldier.get_in_children<game::enemy_weapon_controller>()) gun->bullet_pos = muzzle;
-#else
-    (void)soldier;
-    (void)info;
-#endif
 }
 
 engine::object* optional_template(engine::world& w, std::string_view name) {

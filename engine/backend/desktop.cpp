@@ -8,14 +8,12 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/backend/desktop_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
-#ifdef SNIPER_HAVE_ENGINE_AUDIO
-#include "engine/audio/audio_mixer.hpp"
-#endif
 
 namespace engine {
 
@@ -105,7 +103,6 @@ struct desktop_driver::impl {
     }
 
     void set_focus(bool has_focus) {
-#ifdef SNIPER_HAVE_ENGINE_AUDIO
         auto* mixer = w.service<audio_mixer>();
         if (!mixer) return;
         if (!has_focus && !focus_lost) {
@@ -114,7 +111,6 @@ struct desktop_driver::impl {
         } else if (has_focus && focus_lost) {
             mixer->set_output_muted(muted_before_focus_loss);
         }
-#endif
         focus_lost = !has_focus;
     }
 
