@@ -75,6 +75,7 @@ void autoplay::act() {
         return;
     }
     if (hud->Mode != game::InGameGUI::mode_playing) return;
+    if (use_consumables(*hud) || fight_vehicles(*hud)) return;
     if (!set_up_zoom()) return;
     if (engine::object* target = pick_target()) aim_and_fire(*target);
     else finger_.lift();

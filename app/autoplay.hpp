@@ -1,10 +1,17 @@
 #pragma once
 // The built-in player: aims at the nearest living soldier through the same touch path as a
 // person (drags on the view, the zoom button, the slider) and fires until the mission ends.
+// Against a vehicle in sight it raises the rocket launcher (the weapon-change button), holds
+// the sight on it and fires with the fire button; it spends a medic kit when badly hurt and an
+// air strike when the fight turns against it (autoplay_support.cpp).
 
 #include "app/finger.hpp"
 #include "app/mission_view.hpp"
 #include "engine/core/handle.hpp"
+
+namespace game {
+class InGameGUI;
+}
 
 namespace app {
 
@@ -29,6 +36,11 @@ private:
     void aim_and_fire(engine::object& target);
     void steer(const engine::vec3& point);
     engine::vec3 aim_point(const engine::object& target);
+    // autoplay_support.cpp
+    bool use_consumables(const game::InGameGUI& hud);
+    bool fight_vehicles(const game::InGameGUI& hud);
+    engine::object* pick_vehicle();
+    bool press_named(const char* name);
 
     engine::world& world_;
     mission_view view_;
@@ -41,6 +53,9 @@ private:
     int zoom_stage_ = 0;
     int jitter_ = 1;
     engine::vec2 correction_{};  // degrees added to the look angles
+    engine::handle vehicle_;     // the vehicle the launcher is held on
+    int vehicle_frames_ = 0;     // frames spent on it
+    int consumable_wait_ = 0;    // frames before the next medic kit or air strike
 };
 
 }  // namespace app

@@ -62,7 +62,7 @@ void Gun::start() {
 // ---- firing -------------------------------------------------------------------------------
 
 void Gun::Shoot() {
-    if (!Active) return;
+    if (!Active || !owner().active_in_hierarchy()) return;  // lowered for the launcher
     float now = w().time().time();
     if (!(now > timefire + FireRate) || gunState != state_ready || AmmoIn < 1) return;
 

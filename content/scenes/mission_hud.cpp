@@ -12,6 +12,8 @@
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "rifle/clip_size_manager.hpp"
+#include "rifle/rocket_sight.hpp"
+#include "content/templates/rig_paths.hpp"
 #include "rifle/scope_optics.hpp"
 #include "rifle/scope_surround.hpp"
 #include "mission/vocabulary.hpp"
@@ -88,6 +90,30 @@ void build_controls(engine::world& w, mission_hud& hud, object& p, engine::handl
     hud.zoom_slider = &slider(w, p, "zoom_slider", right, {-60, 60}, {60, 300}, engine::slider_direction::bottom_to_top,
                               0, game::scope_optics::slider_max, game::scope_optics::slider_start);
     hud.zoom_slider_area = &hud.zoom_slider->owner();
+}
+
+// The second weapon: the change button above the fire button with the rockets left, and the
+// launcher's sight (a square around the centre) shown while the launcher is up.
+void build_launcher_controls(engine::world& w, mission_hud& hud, object& p, game::InGameGUI& gui, engine::handle player) {
+    const object* holder = player.get() ? player.get()->find_child(player_paths::weapon_holder) : nullptr;
+    auto& change = kit::button(w, p, "change_weapon_btn", bottom_right, {-40, 220}, {160, 70}, "ROCKET",
+                               holder ? holder->self() : engine::handle{}, "change_weapon_pressed");
+    hud.change_weapon = &change.owner();
+    auto& sight_hud = p.add<game::rocket_sight>();
+    sight_hud.gui_script = &gui;
+    sight_hud.rockets_left = &outlined(label(w, change.owner(), "rockets_left", top_right, {-4, -4}, {40, 30}, "0", 24));
+    object& sight = panel(w, p, "rocket_sight");
+    for (auto [at, size] : {std::pair{vec2{0, 30}, vec2{64, 4}}, std::pair{vec2{0, -30}, vec2{64, 4}},
+                            std::pair{vec2{30, 0}, vec2{4, 64}}, std::pair{vec2{-30, 0}, vec2{4, 64}}}) {
+        object& stroke = picture(w, sight, "sight_stroke", centre, at, size, crosshair);
+        if (auto* mark = stroke.get<engine::image>()) {
+            mark->raycast_target = false;
+            sight_hud.marks.emplace_back(mark);
+        }
+    }
+    if (auto* backdrop = sight.get<engine::image>()) backdrop->raycast_target = false;
+    sight.set_active(false);
+    sight_hud.sight = sight.self();
 }
 
 void build_clip(engine::world& w, mission_hud& hud, object& p) {
@@ -192,14 +218,21 @@ const std::vector<panel_row>& overlay_panels() {
     return rows;
 }
 
+bool leaves_mission(std::string_view op) {
+    return op == "next_button_pressed" || op == "restart_btn_pressed" || op == "home_btn_pressed";
+}
+
 void build_panel(engine::world& w, object& root, game::InGameGUI& gui, const panel_row& row) {
     object& p = panel(w, root, row.name, row.backdrop);
     for (const text_row& t : row.texts) {
         engine::text& shown = label(w, p, t.name, t.anchor, t.offset, t.size, t.value, t.font_size);
         if (t.field) gui.*t.field = &shown;
     }
-    for (const button_row& b : row.buttons)
-        kit::button(w, p, b.name, b.anchor, b.offset, b.size, b.caption, gui.self(), b.op);
+    for (const button_row& b : row.buttons) {
+        auto& made = kit::button(w, p, b.name, b.anchor, b.offset, b.size, b.caption, gui.self(), b.op);
+        // Leaving an ended mission keeps the saved rockets that were not fired.
+        if (row.field != &G::pause_panel && leaves_mission(b.op)) made.bind(gui.self(), "check_for_rockets");
+    }
     p.set_active(false);
     gui.*row.field = p.self();
 }
@@ -248,6 +281,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     build_status(w, ingame, gui);
     build_consumables(w, ingame, gui);
     build_controls(w, hud, ingame, player);
+    build_launcher_controls(w, hud, ingame, gui, player);
     build_clip(w, hud, ingame);
     for (const panel_row& row : overlay_panels()) build_panel(w, root, gui, row);
     build_scratches(w, root, gui);

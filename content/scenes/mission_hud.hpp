@@ -27,6 +27,7 @@ struct mission_hud {
     engine::object* head_shot = nullptr;
     engine::image* damage_overlay = nullptr;  // the red vignette of a hit
     engine::object* scratches = nullptr;      // screen scratches of the scripted death
+    engine::object* change_weapon = nullptr;  // the weapon-change button
 };
 
 inline constexpr int clip_icons = 10;  // the largest magazine of any rifle

@@ -21,6 +21,7 @@
 #include "mission/env_start_meta.hpp"
 #include "mission/game_starter.hpp"
 #include "rifle/bullet_manager.hpp"
+#include "survival/store_item_controller.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace content {
@@ -30,9 +31,8 @@ namespace {
 using engine::object;
 
 // Objects other behaviours find by tag whose own behaviours come with later parts of the game.
-constexpr std::string_view waiting_tags[] = {game::tag::store_item_controller.text(), game::tag::interactive_sound.text(),
-                                             game::tag::ingame_music.text(), game::tag::enemy_effect_controller.text(),
-                                             game::tag::weapon_controller.text()};
+constexpr std::string_view waiting_tags[] = {game::tag::interactive_sound.text(), game::tag::ingame_music.text(),
+                                             game::tag::enemy_effect_controller.text()};
 
 void fill_environments(engine::world& w, const content_set& c, int level, game::game_starter& starter) {
     object& places = w.create("env_array_pos");
@@ -79,6 +79,14 @@ void add_spawner(engine::world& w, const content_set& c, int level, game::game_s
     if (object* t = optional_template(w, heli_template_name)) s.heli_template = t->self();
     // The waves wait for the start button with the rest of the mission.
     starter.start_objs.push_back(o.self());
+}
+
+// The consumables the HUD's buttons spend; the air strike's jet comes from its template.
+void add_store_items(engine::world& w) {
+    object& o = w.create(std::string(game::tag::store_item_controller.text()));
+    o.set_tag(game::tag::store_item_controller);
+    auto& items = o.add<game::store_item_controller>();
+    if (object* jet = optional_template(w, jet_template_name)) items.jet = jet->self();
 }
 
 engine::directional_light& add_light(engine::world& w, const content_set& c, int level) {
@@ -158,6 +166,7 @@ void build_mission_scene(engine::world& w) {
         if (tag == game::tag::ingame_music.text()) music = o.self();
     }
     equip_player(w, player, hud, music);
+    add_store_items(w);
 
     auto& starter = starter_obj.add<game::game_starter>();
     fill_enemy_templates(w, c, starter);

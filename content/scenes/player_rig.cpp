@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/anim/animation.hpp"
+#include "engine/core/log.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "content/models/rifle_models.hpp"
 #include "engine/render/camera.hpp"
@@ -11,6 +12,9 @@
 #include "rifle/Gun.hpp"
 #include "rifle/GunHanddle.hpp"
 #include "rifle/MouseLook.hpp"
+#include "rifle/WeaponController.hpp"
+#include "rifle/WeaponLauncher.hpp"
+#include "content/templates/rig_paths.hpp"
 #include "survival/player_damage_controller.hpp"
 
 namespace content {
@@ -64,6 +68,33 @@ void equip_rifle(engine::world& w, object& rifle, const object& player, game::FP
     gun.ingame_music = music;
 }
 
+// The launcher raised in place of the rifles: it fires the mission's rockets from its muzzle,
+// locks on a vehicle held in its aim and hands the lock to its rockets.
+void equip_launcher(engine::world& w, object& player, const mission_hud& hud) {
+    object* holder = player.find_child(content::player_paths::weapon_holder);
+    object* launcher_obj = player.find_child(content::player_paths::launcher);
+    object* rifles = player.find_child(rifles_path);
+    object* model = player.find_child(content::player_paths::launcher_model);
+    if (!holder || !launcher_obj || !rifles || !model) {
+        engine::log("player template: no launcher; the rifle is the only weapon");
+        return;
+    }
+    auto& launcher = ensure<game::WeaponLauncher>(*launcher_obj);
+    launcher.Missile = template_handle(w, "player_rocket");
+    if (const object* muzzle = player.find_child(content::player_paths::launcher_muzzle))
+        launcher.MissileOuter = {muzzle->self()};
+    launcher.Muzzle = template_handle(w, "muzzle_flash");
+    launcher.NumBullet = 1;
+    launcher.Spread = 0.3f;
+    launcher.Seeker = true;
+    launcher.is_rocket_launcher = true;
+    launcher.Owner = player.self();
+    auto& controller = ensure<game::WeaponController>(*holder);
+    controller.weapon_models = {rifles->self(), model->self()};
+    controller.WeaponLists = {{}, launcher_obj->self()};
+    if (hud.change_weapon) controller.change_weapon = hud.change_weapon->self();
+}
+
 }  // namespace
 
 void equip_player(engine::world& w, engine::object& player, const mission_hud& hud, engine::handle music) {
@@ -88,6 +119,7 @@ void equip_player(engine::world& w, engine::object& player, const mission_hud& h
     // The holder lists the rifles on its first frame, in this order: rifle n at entry n.
     if (object* rifles = player.find_child(rifles_path))
         for (object* rifle : rifles->children()) equip_rifle(w, *rifle, player, motor, hud, music);
+    equip_launcher(w, player, hud);
 }
 
 }  // namespace content

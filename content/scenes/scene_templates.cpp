@@ -16,6 +16,11 @@
 #include "enemies/enemy_controller.hpp"
 #include "enemies/enemy_damage.hpp"
 #include "enemies/enemy_weapon_controller.hpp"
+#include "enemies/heli_controller.hpp"
+#include "enemies/humvee_controller.hpp"
+#include "rifle/Damage.hpp"
+#include "rifle/MoverMissile.hpp"
+#include "survival/air_strike_movement.hpp"
 #include "enemies/enemy_movement1.hpp"
 #include "enemies/enemy_properties.hpp"
 #include "enemies/health_bar_controller.hpp"
@@ -77,6 +82,9 @@ constexpr weapon_setting rifleman_rifle{1.0f, 0, false};
 constexpr weapon_setting humvee_gun{0.3f, 200, false};
 constexpr weapon_setting helicopter_gun{0.25f, 260, true};
 constexpr float enemy_rocket_damage = 10;
+// The player's rocket: `Speed` is scaled by the physics step (6000 x 0.02 s: 120 units a second).
+constexpr float player_rocket_speed = 6000;
+constexpr int player_rocket_damage = 100;
 constexpr std::string_view soldier_weapon = "Weapon";
 
 template <class T> T& ensure(engine::object& o) {
@@ -156,15 +164,45 @@ void equip_clip_soldier(engine::world& w, engine::object& soldier, bool paratroo
     c.bullet = template_handle(w, template_names::enemy_bullet);
 }
 
-void equip_vehicle(engine::world& w, std::string_view name, const weapon_setting& s) {
-    engine::object* vehicle = w.find_template(name);
-    if (!vehicle) return;
-    engine::object* weapon = vehicle->find_child(vehicle_paths::weapon);
+// A vehicle's gun on its "Weapon" child; the vehicle's own controller starts it. Returns the
+// weapon object (empty, with a log line, when the model has none).
+engine::handle equip_vehicle_gun(engine::world& w, engine::object& vehicle, const weapon_setting& s) {
+    engine::object* weapon = vehicle.find_child(vehicle_paths::weapon);
     if (!weapon) {
-        engine::log("template \"" + vehicle->name() + "\" has no \"" + vehicle_paths::weapon + "\"");
-        return;
+        engine::log("template \"" + vehicle.name() + "\" has no \"" + vehicle_paths::weapon + "\"");
+        return {};
     }
-    equip_weapon(w, *weapon, child_handle(*vehicle, vehicle_paths::weapon_muzzle), s);
+    equip_weapon(w, *weapon, child_handle(vehicle, vehicle_paths::weapon_muzzle), s);
+    return weapon->self();
+}
+
+void equip_vehicles(engine::world& w) {
+    if (engine::object* t = w.find_template(template_names::helicopter)) {
+        auto& heli = ensure<game::heli_controller>(*t);
+        heli.weapon = equip_vehicle_gun(w, *t, helicopter_gun);
+        heli.air_strike_explosion = template_handle(w, template_names::air_strike_explosion);
+    }
+    if (engine::object* t = w.find_template(template_names::humvee)) {
+        auto& humvee = ensure<game::humvee_controller>(*t);
+        humvee.weapon = equip_vehicle_gun(w, *t, humvee_gun);
+        humvee.destroyed_car = template_handle(w, template_names::humvee_wreck);
+        humvee.air_strike_explosion = template_handle(w, template_names::air_strike_explosion);
+    }
+    if (engine::object* t = w.find_template(template_names::jet)) ensure<game::air_strike_movement>(*t);
+}
+
+// The launcher's rocket: fast and nearly straight, homing on a locked vehicle, heavy enough to
+// blast the soldiers around what it hits.
+void equip_player_rocket(engine::world& w, engine::object& rocket) {
+    auto& mover = ensure<game::MoverMissile>(rocket);
+    mover.Speed = player_rocket_speed;
+    mover.SpeedMax = player_rocket_speed;
+    mover.Noise = {0.5f, 0.5f, 0.5f};
+    mover.Seeker = true;
+    auto& damage = ensure<game::Damage>(rocket);
+    damage.Effect = template_handle(w, template_names::explosion);
+    damage.DamageBase::Damage = player_rocket_damage;
+    damage.is_rocket = true;
 }
 
 void equip_projectiles(engine::world& w) {
@@ -173,7 +211,12 @@ void equip_projectiles(engine::world& w) {
         auto& rocket = ensure<game::enemy_bullet_mover>(*t);
         rocket.is_rocket = true;
         rocket.damage = enemy_rocket_damage;
+        // Its blast: the mover asks for it with "show_explosion" and "Active".
+        auto& blast = ensure<game::Damage>(*t);
+        blast.Effect = template_handle(w, template_names::explosion);
+        blast.DamageBase::Damage = static_cast<int>(enemy_rocket_damage);
     }
+    if (engine::object* t = w.find_template(template_names::player_rocket)) equip_player_rocket(w, *t);
 }
 
 void equip_effects(engine::world& w) {
@@ -190,8 +233,7 @@ void equip_templates(engine::world& w) {
     if (engine::object* t = w.find_template(template_names::rifleman)) equip_rifleman(*t);
     if (engine::object* t = w.find_template(template_names::gunner)) equip_clip_soldier(w, *t, false);
     if (engine::object* t = w.find_template(template_names::paratrooper)) equip_clip_soldier(w, *t, true);
-    equip_vehicle(w, template_names::humvee, humvee_gun);
-    equip_vehicle(w, template_names::helicopter, helicopter_gun);
+    equip_vehicles(w);
     equip_projectiles(w);
     equip_effects(w);
 }

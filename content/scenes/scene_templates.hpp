@@ -14,6 +14,7 @@ namespace content {
 inline constexpr std::string_view player_template_name = "player";
 inline constexpr std::string_view humvee_template_name = "humvee";
 inline constexpr std::string_view heli_template_name = "helicopter";
+inline constexpr std::string_view jet_template_name = "jet";
 inline constexpr std::string_view golden_bullet_template_name = "golden_bullet";
 
 // Registers the content templates once per world (a second call does nothing).

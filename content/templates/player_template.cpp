@@ -29,6 +29,8 @@ constexpr float eye_height = 1.6f;
 // view instead of filling it.
 constexpr engine::vec3 rifle_rest{0.13f, -0.2f, 0.62f};
 constexpr float rifle_scale = 0.8f;
+constexpr engine::vec3 launcher_rest{0.16f, -0.17f, 0.4f};
+constexpr engine::color launcher_paint{0.28f, 0.33f, 0.22f, 1};
 
 void add_body(engine::object& root) {
     auto& cc = root.add<engine::character_controller>();
@@ -68,6 +70,23 @@ void add_rifle(engine::object& holder, rifle_kind kind) {
     rifle.add<engine::audio_source>();
 }
 
+// The rocket launcher over the right shoulder: a tube along the view with a grip and a sight.
+// The launcher keeps the mission's rockets from the start; its model shows only while it is
+// the current weapon. Its muzzle point sits clear of the player's body.
+void add_launcher(engine::object& gun_camera) {
+    engine::object& launcher = pivot(gun_camera, "Launcher", launcher_rest);
+    engine::object& model = pivot(launcher, "Model");
+    part(model, "Tube", engine::primitive::cylinder, {}, {0.11f, 0.45f, 0.11f}, launcher_paint, {90, 0, 0});
+    part(model, "Grip", engine::primitive::box, {0, -0.09f, -0.05f}, {0.04f, 0.12f, 0.05f}, palette::gunmetal);
+    part(model, "Sight", engine::primitive::box, {-0.07f, 0.05f, 0.1f}, {0.03f, 0.05f, 0.08f}, palette::gunmetal);
+    part(model, "Warhead", engine::primitive::sphere, {0, 0, 0.46f}, {0.1f, 0.1f, 0.12f}, palette::steel);
+    model.set_active(false);
+    pivot(launcher, "Muzzle", {0, 0, 1.2f});
+    set_layer_recursive(launcher, layers::rifle_view);
+    launcher.add<engine::audio_source>();
+    pivot(gun_camera, "Weapons").set_tag(game::tag::weapon_controller);
+}
+
 }  // namespace
 
 engine::object& build_player(engine::object& root) {
@@ -79,6 +98,7 @@ engine::object& build_player(engine::object& root) {
     engine::object& gun_camera = add_gun_camera(main_camera);
     engine::object& holder = pivot(gun_camera, "Rifles");
     for (rifle_kind k : rifle_kinds) add_rifle(holder, k);
+    add_launcher(gun_camera);
     pivot(main_camera, "golden_bullet_pos", {0.15f, -0.12f, 0.9f});
     return root;
 }

@@ -9,6 +9,11 @@ inline constexpr const char* main_camera = "FPSView/MainCamera";         // tagg
 inline constexpr const char* gun_camera = "FPSView/MainCamera/GunCamera";  // draws the rifle layer only
 inline constexpr const char* rifle_holder = "FPSView/MainCamera/GunCamera/Rifles";
 inline constexpr const char* golden_bullet_pos = "FPSView/MainCamera/golden_bullet_pos";
+// The second weapon: its holder (tagged "weapon_controller") and the rocket launcher.
+inline constexpr const char* weapon_holder = "FPSView/MainCamera/GunCamera/Weapons";
+inline constexpr const char* launcher = "FPSView/MainCamera/GunCamera/Launcher";
+inline constexpr const char* launcher_model = "FPSView/MainCamera/GunCamera/Launcher/Model";
+inline constexpr const char* launcher_muzzle = "FPSView/MainCamera/GunCamera/Launcher/Muzzle";
 }  // namespace player_paths
 
 namespace golden_bullet_paths {

@@ -14,6 +14,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "menus/store_selection.hpp"
+#include "engine/store/store_service.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/mission_hooks.hpp"
@@ -136,6 +137,10 @@ TEST_F(mission_controls, leaving_buttons_go_through_the_loading_screen) {
 
 TEST_F(mission_controls, the_store_opened_from_the_hud_leads_back_to_the_panel_it_came_from) {
     play(2);
+    // Nothing in stock: both consumable buttons open the store.
+    engine::store_of(*w).set_int("air_strike_count", 0);
+    engine::store_of(*w).set_int("medic_pack_count", 0);
+    gui().refresh_values();
     ASSERT_EQ(gui().total_air_strikes, 0);
     for (const char* button : {"air_strike_btn", "medi_kit_btn"}) {
         SCOPED_TRACE(button);
