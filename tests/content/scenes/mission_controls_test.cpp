@@ -44,6 +44,12 @@ protected:
         for (int i = 0; i < 600 && !look().is_flag_ignore_limit; ++i) frames(1);
         ASSERT_TRUE(look().is_flag_ignore_limit);
     }
+    // No air strike or medic kit in the store: their buttons open the store instead.
+    void nothing_in_stock() {
+        engine::store_of(*w).set_int("air_strike_count", 0);
+        engine::store_of(*w).set_int("medic_pack_count", 0);
+        gui().refresh_values();
+    }
     // A finger dragged across the middle of the screen for `n` frames.
     void drag(int n) {
         auto* in = w->service<engine::input>();
@@ -137,10 +143,7 @@ TEST_F(mission_controls, leaving_buttons_go_through_the_loading_screen) {
 
 TEST_F(mission_controls, the_store_opened_from_the_hud_leads_back_to_the_panel_it_came_from) {
     play(2);
-    // Nothing in stock: both consumable buttons open the store.
-    engine::store_of(*w).set_int("air_strike_count", 0);
-    engine::store_of(*w).set_int("medic_pack_count", 0);
-    gui().refresh_values();
+    nothing_in_stock();
     ASSERT_EQ(gui().total_air_strikes, 0);
     for (const char* button : {"air_strike_btn", "medi_kit_btn"}) {
         SCOPED_TRACE(button);
@@ -172,6 +175,7 @@ TEST_F(mission_controls, the_store_opened_from_the_hud_leads_back_to_the_panel_i
 // game running again; after the end the same level once more, through the loading screen.
 TEST_F(mission_controls, the_stores_play_button_returns_to_the_mission_or_plays_it_again_after_its_end) {
     play(5);
+    nothing_in_stock();
     press("ingame_penel/air_strike_btn");
     EXPECT_EQ(w->time().time_scale(), 0.0f);
     press("store_panel/play_btn");
