@@ -20,9 +20,10 @@
 namespace app {
 namespace {
 
-constexpr float medic_kit_damage = 60;      // hurt this badly, a kit is worth it
-constexpr int air_strike_soldiers = 6;      // this many up at once call for the jet
-constexpr float air_strike_damage = 50;     // hurt this badly with no kit left, the jet too
+constexpr float medic_kit_damage = 70;      // hurt this badly, a kit is worth it
+constexpr int air_strike_soldiers = 10;     // this many up at once call for the jet
+constexpr int pressing_soldiers = 4;        // with this many up and the player hurt, the jet too
+constexpr float air_strike_damage = 40;
 constexpr int consumable_pause = 180;       // frames between two consumables
 constexpr int vehicle_patience = 60 * 20;   // frames on one vehicle before giving it up
 
@@ -70,7 +71,7 @@ bool autoplay::use_consumables(const game::InGameGUI& hud) {
     bool vehicle_unanswered = hud.rocket_remaining <= 0 && world_.find_with_tag(game::tag::Enemy);
     bool strike = hud.total_air_strikes > 0 &&
                   (soldiers >= air_strike_soldiers || vehicle_unanswered ||
-                   (damage >= air_strike_damage && hud.total_medic_packs <= 0));
+                   (damage >= air_strike_damage && soldiers >= pressing_soldiers));
     if (!heal && !strike) return false;
     consumable_wait_ = consumable_pause;
     return press_named(heal ? "medi_kit_btn" : "air_strike_btn");
