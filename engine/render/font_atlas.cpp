@@ -78,7 +78,10 @@ std::uint32_t font_atlas::next_code_point(const std::string& s, std::size_t& i) 
     std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
     bool whole = extra > 0 && i + extra < s.size();
     for (std::size_t k = 1; whole && k <= extra; ++k) whole = (byte(i + k) & 0xC0) == 0x80;
-    if (!whole) return s[i++] < 0 ? 0xFFFDu : lead;
+    if (!whole) {
+        ++i;
+        return lead < 0x80 ? lead : 0xFFFDu;  // a broken sequence draws one replacement mark a byte
+    }
     std::uint32_t cp = lead & (0x3Fu >> extra);
     for (std::size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(i + k) & 0x3Fu);
     i += extra + 1;
