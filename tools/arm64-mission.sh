@@ -21,6 +21,17 @@ case "$line" in
   "{\"level\":$level,\"result\":\"won\""* | "{\"level\":$level,\"result\":\"lost\""*) ;;
   *) echo "arm64 mission on level $level did not end: $line" >&2; exit 1 ;;
 esac
+# The same seed should play the same mission on both processors.
+native=build/release/app/sniper
+if [ -x "$native" ]; then
+  rm -rf "$data" && mkdir -p "$data"
+  native_line=$("$native" --headless --level "$level" --seed "$seed" --autoplay --data-dir "$data" 2>/dev/null || true)
+  if [ "$native_line" = "$line" ]; then
+    echo "the native build plays the same mission"
+  else
+    echo "note: the native build plays it differently: $native_line"
+  fi
+fi
 frames=$(sed -n 's/.*"frames":\([0-9]*\).*/\1/p' <<<"$line")
 awk -v f="$frames" -v s="$start" -v e="$end" \
   'BEGIN { printf "arm64 under emulation: %.1f game seconds per wall second (%d frames in %.2f s)\n", f / 60 / (e - s), f, e - s }'
