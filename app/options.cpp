@@ -15,7 +15,7 @@ template <class T> bool parse_number(const std::string& text, T& out) {
 const char* usage() {
     return "usage: sniper [--headless] [--seed N] [--data-dir DIR] [--frames N] [--level N]\n"
            "              [--exec FILE] [--autoplay] [--missions N] [--screenshot FILE]\n"
-           "              [--check-content] [--content-dir DIR]\n";
+           "              [--check-content] [--content-dir DIR] [--asset-dir DIR]\n";
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -55,10 +55,15 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             int level = 0;
             if (!number(level, "a whole number")) return std::nullopt;
             o.level = level;
-        } else if (a == "--data-dir" || a == "--exec" || a == "--screenshot" || a == "--content-dir") {
+        } else if (std::string* path = a == "--data-dir"      ? &o.data_dir
+                                       : a == "--exec"        ? &o.exec_file
+                                       : a == "--content-dir" ? &o.content_dir
+                                       : a == "--asset-dir"   ? &o.asset_dir
+                                       : a == "--screenshot"  ? &o.screenshot
+                                                              : nullptr) {
             const std::string* v = value("a path");
             if (!v) return std::nullopt;
-            (a == "--data-dir" ? o.data_dir : a == "--exec" ? o.exec_file : a == "--content-dir" ? o.content_dir : o.screenshot) = *v;
+            *path = *v;
         } else {
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;

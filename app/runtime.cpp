@@ -18,6 +18,7 @@
 #include "content/scenes/scenes.hpp"
 #include "engine/backend/desktop.hpp"
 #include "engine/backend/headless.hpp"
+#include "engine/backend/platform_places.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/renderer.hpp"
@@ -46,7 +47,7 @@ runtime::~runtime() { game::mission_hooks::show_quit_dialog = {}; }
 void runtime::add_services() {
     engine::service_options s;
     s.headless = options_.headless;
-    s.data_dir = options_.data_dir.empty() ? engine::progress_store::default_data_dir() : options_.data_dir;
+    s.data_dir = options_.data_dir.empty() ? engine::default_data_folder() : options_.data_dir;
     s.host = std::make_unique<simulated_host>();
     engine::add_standard_services(world_, std::move(s));
     if (!options_.content_dir.empty()) content::set_scene_content_dir(options_.content_dir);

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/core/assets.hpp"
+
 namespace content {
 
-std::filesystem::path default_content_dir() { return SNIPER_CONTENT_DIR; }
+std::filesystem::path default_content_dir() { return engine::assets::locate("content", SNIPER_CONTENT_DIR); }
 
 std::filesystem::path content_dir_from_args(int argc, const char* const* argv) {
     constexpr std::string_view flag = "--content-dir";

@@ -1,6 +1,7 @@
 #pragma once
 // Where the content data lives at run time: the source tree's content/data by default (set at
-// build time), or a folder given on the command line with --content-dir DIR.
+// build time), "content" below the asset folder when one is set (--asset-dir), or a folder
+// given on the command line with --content-dir DIR.
 
 #include <filesystem>
 #include <string_view>

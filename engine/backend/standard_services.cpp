@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation_system.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/backend/platform_places.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/nav/navigation.hpp"
@@ -21,7 +22,7 @@ void add_standard_services(world& w, service_options o) {
     w.add_service<input>(w);
     w.add_service<host_bridge>(w, std::move(o.host));
     w.add_service<web_client>();
-    w.add_service<application>(w, !o.headless);
+    w.add_service<application>(w, !o.headless).set_opener(&open_with_platform);
     // 3. physics steps
     w.add_service<physics_world>(w);
     // 6. animation, navigation, audio, then the interface pass

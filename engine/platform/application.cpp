@@ -1,16 +1,10 @@
 #include "engine/platform/application.hpp"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <array>
 #include <ctime>
 #include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -48,15 +42,11 @@ bool application::open_url(std::string_view address) {
     last_opened_ = std::string(address);
     log("open address " + last_opened_);
     if (!launch_) return true;
-    // The address goes to the opener as one argument: no shell ever sees it.
-    std::string url = last_opened_;
-    std::array<char*, 3> argv{const_cast<char*>("xdg-open"), url.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
-        log("could not start xdg-open for " + url);
+    if (!opener_) {
+        log("no way to open addresses here: " + last_opened_);
         return false;
     }
-    return true;
+    return opener_(last_opened_);
 }
 
 utc_date application::now_utc() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Application services: quit, open an address, which platform this is, the UTC date.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
     // browser or store, started without a shell. Anything else is refused with a log line.
     bool open_url(std::string_view address);
     static bool is_openable(std::string_view address);
+    // What hands a checked address to the platform (the backend's; none: nothing opens).
+    using opener = std::function<bool(const std::string& address)>;
+    void set_opener(opener o) { opener_ = std::move(o); }
     platform_kind platform() const { return platform_; }
     void set_platform(platform_kind p) { platform_ = p; }  // tests and ports
     utc_date now_utc() const;
@@ -37,6 +41,7 @@ private:
     bool launch_;
     platform_kind platform_;
     std::string last_opened_;
+    opener opener_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
@@ -111,7 +112,8 @@ struct renderer::impl {
 };
 
 renderer::renderer(world& w, int width, int height) : impl_(std::make_unique<impl>(w, width, height)) {
-    if (impl_->fonts.load(latin_font, fallback_font)) {
+    if (impl_->fonts.load(assets::locate("fonts/DejaVuSans.ttf", latin_font).string(),
+                          assets::locate("fonts/DroidSansFallbackFull.ttf", fallback_font).string())) {
         g_measuring_atlas = &impl_->fonts;
         set_text_measurer(&measure_with_atlas);
     }

@@ -3,7 +3,6 @@
 #include "engine/core/log.hpp"
 #include "engine/store/store_database.hpp"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -78,12 +77,6 @@ std::string write_refusal(const fs::path& dir, const fs::path& file) {
     return {};
 }
 
-std::string home_folder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') return home;
-    if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) return user->pw_dir;
-    return ".";
-}
-
 }  // namespace
 
 struct progress_store::impl {
@@ -155,13 +148,6 @@ progress_store::progress_store() : impl_(std::make_unique<impl>()) {}
 progress_store::~progress_store() = default;
 progress_store::progress_store(progress_store&&) noexcept = default;
 progress_store& progress_store::operator=(progress_store&&) noexcept = default;
-
-std::string progress_store::default_data_dir() {
-    // The XDG rules ask for relative values to be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/')
-        return (fs::path(xdg) / "sniper").string();
-    return (fs::path(home_folder()) / ".local" / "share" / "sniper").string();
-}
 
 bool progress_store::open(const std::string& data_dir) {
     impl_->reset();

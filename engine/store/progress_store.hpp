@@ -23,8 +23,6 @@ public:
     progress_store(const progress_store&) = delete;
     progress_store& operator=(const progress_store&) = delete;
 
-    // The per-user data folder: $XDG_DATA_HOME/sniper, else $HOME/.local/share/sniper.
-    static std::string default_data_dir();
     // The database file's name inside the data folder.
     static constexpr std::string_view file_name = "progress.db";
 
