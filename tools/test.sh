@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Sets up and builds the game with its tests, then runs the whole suite.
-# Usage: tools/test.sh [PRESET]   (release by default; "sanitizers" for ASan + UBSan; "arm64" for
-# the 64-bit ARM cross build, run through qemu-user-static, followed by a headless autoplay
-# mission of level 10 on it)
+# Usage: tools/test.sh [PRESET]
+#   release (default); sanitizers (ASan + UBSan); arm64 (the 64-bit ARM cross build, the suite
+#   run through qemu-user-static, then a headless autoplay mission of level 10 on it); arm64-ci
+#   (the same without the cases that draw windows and pictures through the emulated software
+#   renderer, which CI leaves to the native runs)
 set -euo pipefail
 preset=${1:-release}
 cd "$(dirname "$0")/.."
-tools/setup.sh "$preset"
+build_preset=${preset%-ci}
+tools/setup.sh "$build_preset"
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --preset "$preset" -j "$jobs"
-if [ "$preset" = arm64 ]; then
+if [ "$build_preset" = arm64 ]; then
   tools/arm64-mission.sh 10
 fi

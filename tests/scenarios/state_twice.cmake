@@ -5,7 +5,7 @@ set(states "")
 foreach(level 1 5 10)
   foreach(run 1 2)
     file(REMOVE_RECURSE ${DATA})
-    execute_process(COMMAND ${SNIPER} --headless --level ${level} --autoplay --seed 11 --data-dir ${DATA}
+    execute_process(COMMAND ${EMULATOR} ${SNIPER} --headless --level ${level} --autoplay --seed 11 --data-dir ${DATA}
                     OUTPUT_VARIABLE line_${run} ERROR_QUIET RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "level ${level}, run ${run} exited with ${rc}")
