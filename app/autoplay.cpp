@@ -1,8 +1,6 @@
 #include "app/autoplay.hpp"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "engine/core/world.hpp"
@@ -77,8 +75,6 @@ void autoplay::act() {
         return;
     }
     if (hud->Mode != game::InGameGUI::mode_playing) return;
-    if (std::getenv("AP_TRACE") && world_.time().frame_count() % 120 == 0)
-        std::fprintf(stderr, "TRACE %llu dmg %.0f soldiers %zu enemy %zu rockets %d air %d med %d\n", (unsigned long long)world_.time().frame_count(), view_.damage(), world_.find_all_with_tag(game::tag::enemy_soldier).size(), world_.find_all_with_tag(game::tag::Enemy).size(), hud->rocket_remaining, hud->total_air_strikes, hud->total_medic_packs);
     if (use_consumables(*hud) || fight_vehicles(*hud)) return;
     if (!set_up_zoom()) return;
     if (engine::object* target = pick_target()) aim_and_fire(*target);
