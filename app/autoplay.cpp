@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "enemies/bird_movement_1.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -24,8 +25,16 @@ float wrap180(float a) {
     return (a < 0 ? a + 360.0f : a) - 180.0f;
 }
 
-// Where a player would aim at a soldier, best first: the chest, the hips, the head.
+// A bird diving at the eye: it kills unless it is shot first.
+bool diving_bird(const engine::object& o) {
+    const auto* bird = o.get<game::bird_movement_1>();
+    return bird && !bird->is_shot_down && (bird->attack_mode || bird->is_effect_called || bird->kill_the_player);
+}
+
+// Where a player would aim at a soldier, best first: the chest, the hips, the head; a bird is
+// aimed at whole.
 std::vector<engine::vec3> aim_points(const engine::object& soldier) {
+    if (soldier.get<game::bird_movement_1>()) return {soldier.position()};
     engine::vec3 feet = soldier.position();
     return {feet + engine::vec3{0, 1.3f, 0}, feet + engine::vec3{0, 0.9f, 0}, feet + engine::vec3{0, 1.65f, 0}};
 }
@@ -130,26 +139,51 @@ bool autoplay::sees(engine::object& target, engine::vec3& point) const {
 // The nearest soldier in plain sight; one behind cover is left until no other is seen.
 engine::object* autoplay::pick_target() {
     engine::object* kept = target_.get();
-    if (kept && kept->compare_tag(game::tag::enemy_soldier) && kept->active_in_hierarchy()) return kept;
+    bool kept_alive = kept && kept->compare_tag(game::tag::enemy_soldier) && kept->active_in_hierarchy();
+    if (kept_alive && diving_bird(*kept)) return kept;
+    if (engine::object* bird = nearest_diving_bird()) return take_target(*bird);
+    if (kept_alive) return kept;
     engine::camera* cam = engine::camera::main();
     if (!cam) return nullptr;
     engine::vec3 eye = cam->owner().position();
     engine::object* best = nullptr;
     engine::vec3 best_point{};
     float best_d = std::numeric_limits<float>::max();
-    bool best_seen = false;
+    int best_seen = -1;
     for (auto h : world_.find_all_with_tag(game::tag::enemy_soldier))
         if (engine::object* o = h.get()) {
             engine::vec3 p = aim_points(*o).front();
-            bool seen = sees(*o, p);
+            // A soldier in sight first, then a bird in sight (a hard shot while it wheels about).
+            int seen = sees(*o, p) ? (o->get<game::bird_movement_1>() ? 1 : 2) : 0;
             float d = engine::distance(o->position(), eye);
-            if ((seen && !best_seen) || (seen == best_seen && d < best_d)) best = o, best_d = d, best_seen = seen, best_point = p;
+            if (seen > best_seen || (seen == best_seen && d < best_d)) best = o, best_d = d, best_seen = seen, best_point = p;
         }
     target_ = best ? best->self() : engine::handle{};
     target_offset_ = best ? best_point - best->position() : engine::vec3{};
     if (best) last_seen_at_ = best->position();
     correction_ = {};
     return best;
+}
+
+// The diving bird closest to the eye: the one that strikes first.
+engine::object* autoplay::nearest_diving_bird() const {
+    engine::camera* cam = engine::camera::main();
+    if (!cam) return nullptr;
+    engine::vec3 eye = cam->owner().position();
+    engine::object* best = nullptr;
+    float best_d = std::numeric_limits<float>::max();
+    for (auto h : world_.find_all_with_tag(game::tag::enemy_soldier))
+        if (engine::object* o = h.get(); o && diving_bird(*o))
+            if (float d = engine::distance(o->position(), eye); d < best_d) best = o, best_d = d;
+    return best;
+}
+
+engine::object* autoplay::take_target(engine::object& target) {
+    target_ = target.self();
+    target_offset_ = {};
+    last_seen_at_ = target.position();
+    correction_ = {};
+    return &target;
 }
 
 // Whether the shot the fire button would make now meets the target.

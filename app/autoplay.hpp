@@ -32,6 +32,8 @@ private:
     void press(const engine::object& button);
     bool set_up_zoom();
     engine::object* pick_target();
+    engine::object* nearest_diving_bird() const;
+    engine::object* take_target(engine::object& target);
     bool crosshair_on(const engine::object& target) const;
     void aim_and_fire(engine::object& target);
     void steer(const engine::vec3& point);

@@ -185,7 +185,7 @@ private:
 
     void check_birds() {
         // The next way-point is drawn from the container's children and never repeats the current one.
-        if (env_.birds.way_points.size() < 2)
+        if (env_.birds.present && env_.birds.way_points.size() < 2)
             fault("bird_moving_container", "way_points",
                   "needs at least 2 way-points, found " + std::to_string(env_.birds.way_points.size()));
     }

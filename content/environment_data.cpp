@@ -1,6 +1,7 @@
 #include "content/environment_data.hpp"
 
 #include "content/json_fields.hpp"
+#include "content/templates/template_names.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace content {
@@ -55,12 +56,24 @@ void read_places(const entry_reader& r, environment_data& env) {
     env.humvee_end_pos = r.get_point_list("humvee_end_pos");
     env.heli_spawn_pos = r.get_point_list("heli_spawn_pos");
     env.heli_dest_pos = r.get_point_list("heli_dest_pos");
+    if (!r.has("bird_moving_container")) return;
     if (const json* b = r.get_object("bird_moving_container")) {
+        env.birds.present = true;
         entry_reader br = r.nested(*b, "bird_moving_container");
         env.birds.position = br.get_position("position");
         env.birds.way_points = br.get_point_list("way_points");
     }
-    env.barrels = r.get_point_list("barrels");
+}
+
+// Each barrel names the template its blast leaves behind.
+void read_barrels(const entry_reader& r, environment_data& env) {
+    r.for_each("barrels", [&](const entry_reader& er) {
+        env.barrels.push_back(er.get_position("position"));
+        namespace n = template_names;
+        constexpr std::string_view blasts[] = {n::barrel_explosion, n::explosion, n::air_strike_explosion};
+        int i = er.get_choice("explosion_template", {blasts[0], blasts[1], blasts[2]});
+        env.barrel_explosions.emplace_back(blasts[i]);
+    });
 }
 
 }  // namespace
@@ -83,6 +96,7 @@ environment_data load_environment(const std::filesystem::path& path, const std::
     read_geometry(r, env);
     read_ground(r, env);
     read_places(r, env);
+    read_barrels(r, env);
     return env;
 }
 

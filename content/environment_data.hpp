@@ -53,6 +53,7 @@ struct firing_position {
 };
 
 struct bird_container {
+    bool present = false;                  // an environment without birds may leave it out
     engine::vec3 position;                 // the "bird_moving_container" object
     std::vector<engine::vec3> way_points;  // its children
 };
@@ -79,6 +80,7 @@ struct environment_data {
     std::vector<engine::vec3> heli_dest_pos;        // hover points
     bird_container birds;
     std::vector<engine::vec3> barrels;              // explosive barrels, standing on the ground
+    std::vector<std::string> barrel_explosions;     // each barrel's explosion template, by name
 };
 
 // Reads one environment file; faults are appended, naming `shown_name`, the entry and the field.

@@ -162,6 +162,10 @@ const json* entry_reader::get_array(std::string_view field) const {
     return member(field, &json::is_array, "an array");
 }
 
+bool entry_reader::has(std::string_view field) const {
+    return entry_json_->is_object() && entry_json_->contains(field);
+}
+
 const json* entry_reader::get_object(std::string_view field) const {
     return member(field, &json::is_object, "an object");
 }

@@ -48,6 +48,7 @@ public:
     std::vector<std::string>& faults() const { return *faults_; }
     void fault(std::string_view field, std::string_view what) const;
     bool ok_object() const;
+    bool has(std::string_view field) const;  // present at all (optional fields)
 
     int get_int(std::string_view field, int fallback = 0) const;
     // Numbers must stay finite as floats.

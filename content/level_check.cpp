@@ -58,6 +58,7 @@ public:
             check_aim_limits();
         }
         check_vehicle_points();
+        check_bird_container();
         check_capacity();
     }
 
@@ -141,6 +142,20 @@ private:
         if (l_.number_of_humvees > 0 && (env_->humvee_spawn_pos.empty() || env_->humvee_end_pos.empty()))
             fault("number_of_humvees", "the level sends humvees but environment \"" + l_.environment +
                                            "\" has no humvee points");
+    }
+
+    // A bird flies between the way-points of its environment's container.
+    void check_bird_container() {
+        if (env_->birds.present) return;
+        for (std::size_t i = 0; i < l_.level_elements.size(); ++i) {
+            int e = l_.level_elements[i];
+            if (e < 0 || e >= static_cast<int>(templates_.size())) continue;
+            const enemy_template_info& t = templates_[static_cast<std::size_t>(e)];
+            if (t.family != enemy_family::bird) continue;
+            fault("level_elements", "entry " + std::to_string(i) + ": the bird \"" + t.name + "\" needs way-points, but environment \"" +
+                                        l_.environment + "\" has no \"bird_moving_container\"");
+            return;
+        }
     }
 
     // A soldier's places are freed when he dies, so the places in use never outnumber the

@@ -4,6 +4,7 @@
 
 #include "enemies/dest_positions.hpp"
 #include "enemies/enemy_damage.hpp"
+#include "enemies/enemy_util.hpp"
 #include "enemies/enemy_weapon_controller.hpp"
 #include "enemies/position_distributor.hpp"
 #include "enemies/target_properties.hpp"
@@ -76,11 +77,7 @@ bool enemy_movement1::in_state(const char* tag) const {
 
 const char* enemy_movement1::look_bool() const { return altering_look_here_there == 1 ? idle_look : look_here_there; }
 
-bool enemy_movement1::fifth_frame(int& c) {
-    if (++c <= 4) return false;
-    c = 0;
-    return true;
-}
+bool enemy_movement1::fifth_frame(int& c) { return enemy_util::fifth_frame(c); }
 
 void enemy_movement1::halt() {
     if (engine::nav_agent* a = navmesh.get()) {

@@ -47,6 +47,16 @@ void count_kill(engine::world& w) {
         engine::log("enemy killed: no InGameGUI on an \"ingamegui\" object");
 }
 
+bool fifth_frame(int& c) {
+    if (++c <= 4) return false;
+    c = 0;
+    return true;
+}
+
+float flat_distance(const engine::vec3& a, const engine::vec3& b) {
+    return engine::length(engine::vec3{a.x - b.x, 0, a.z - b.z});
+}
+
 engine::behaviour* find_behaviour(const engine::object& o, std::string_view type) {
     for (const auto& b : o.behaviours())
         if (b->type_name() == type) return b.get();

@@ -29,6 +29,12 @@ void show_health(engine::world& w, const engine::handle& display, int health);
 // One more soldier killed this mission, shown on the HUD.
 void count_kill(engine::world& w);
 
+// The fifth-frame test of the soldiers' checks: true on every fifth call, counting in `c`.
+bool fifth_frame(int& c);
+// Distance on the ground plane: the navigation mesh carries a soldier a little above or below
+// the point he walks to.
+float flat_distance(const engine::vec3& a, const engine::vec3& b);
+
 // The first behaviour of that type on `o`, or nullptr.
 engine::behaviour* find_behaviour(const engine::object& o, std::string_view type);
 // The same, only when it is enabled on an active object.

@@ -91,6 +91,8 @@ inline constexpr engine::name_constant<"start_firing"> start_firing{};
 inline constexpr engine::name_constant<"change_health"> change_health{};
 inline constexpr engine::name_constant<"start_the_effect"> start_the_effect{};
 inline constexpr engine::name_constant<"start_killing_player"> start_killing_player{};
+// A bird brought down takes its screen effect back (the player survives the dive).
+inline constexpr engine::name_constant<"stop_the_effect"> stop_the_effect{};
 inline constexpr engine::name_constant<"Active"> Active{};
 inline constexpr engine::name_constant<"show_explosion"> show_explosion{};
 // The riflemen and their places.

@@ -20,6 +20,7 @@
 #include "enemies/target_properties.hpp"
 #include "mission/array_start_pos.hpp"
 #include "rifle/Gun.hpp"
+#include "survival/on_barrel_explode.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace content {
@@ -109,10 +110,17 @@ void add_firing_positions(engine::world& w, object& root, const environment_data
 }
 
 void add_birds(engine::world& w, object& root, const environment_data& env) {
+    if (!env.birds.present) return;
     object& group = kit::point(w, root, std::string(env_parts::birds), env.birds.position);
     group.set_tag(env_parts::birds);
     for (std::size_t i = 0; i < env.birds.way_points.size(); ++i)
         kit::point(w, group, "way_point_" + std::to_string(i), env.birds.way_points[i] - env.birds.position);
+}
+
+engine::handle named_template(const engine::world& w, const std::string& name) {
+    const object* t = w.find_template(name);
+    if (!t) engine::log("no template \"" + name + "\" for a barrel's blast");
+    return t ? t->self() : engine::handle{};
 }
 
 void add_barrels(engine::world& w, object& root, const environment_data& env) {
@@ -126,6 +134,8 @@ void add_barrels(engine::world& w, object& root, const environment_data& env) {
             object& b = copy_into_template(w, *original, group);
             b.set_name(name);
             b.set_local_position(env.barrels[i]);
+            if (auto* blast = b.get<game::on_barrel_explode>(); blast && i < env.barrel_explosions.size())
+                blast->explosion_template = named_template(w, env.barrel_explosions[i]);
             continue;
         }
         // A plain barrel when no barrel template was registered: it still stops and takes shots.

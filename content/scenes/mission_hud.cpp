@@ -8,6 +8,7 @@
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/store_panel.hpp"
 #include "menus/store_selection.hpp"
+#include "presentation/fade_in_out.hpp"
 #include "engine/ui/image.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
@@ -246,6 +247,17 @@ void build_scratches(engine::world& w, object& root, game::InGameGUI& gui) {
     gui.scrath_panel = scratches.self();
 }
 
+// Over the view, under the panels: the screen darkens as an attacking bird closes in.
+object& build_bird_fade(engine::world& w, object& root) {
+    object& o = panel(w, root, "bird_fade");
+    auto& dark = o.add<engine::image>();
+    dark.tint = {0.02f, 0.02f, 0.03f, 0};
+    dark.raycast_target = false;
+    o.add<game::fade_in_out>();
+    o.set_active(false);
+    return o;
+}
+
 // Under every panel: the view tints red at the edges after a hit.
 engine::image& build_damage_overlay(engine::world& w, object& root) {
     object& o = panel(w, root, "damage_shower_texture", {0.85f, 0.05f, 0.03f, 1});
@@ -273,6 +285,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     hud.root = &root;
     add_hud_textures(w);
     hud.damage_overlay = &build_damage_overlay(w, root);
+    hud.bird_fade = &build_bird_fade(w, root);
 
     object& ingame = panel(w, root, "ingame_penel");
     gui.ingame_penel = ingame.self();

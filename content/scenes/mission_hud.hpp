@@ -28,6 +28,7 @@ struct mission_hud {
     engine::image* damage_overlay = nullptr;  // the red vignette of a hit
     engine::object* scratches = nullptr;      // screen scratches of the scripted death
     engine::object* change_weapon = nullptr;  // the weapon-change button
+    engine::object* bird_fade = nullptr;      // the dark fade of a bird's attack (fade_in_out)
 };
 
 inline constexpr int clip_icons = 10;  // the largest magazine of any rifle

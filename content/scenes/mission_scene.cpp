@@ -16,6 +16,7 @@
 #include "engine/render/directional_light.hpp"
 #include "engine/store/store_service.hpp"
 #include "mission/GameManager.hpp"
+#include "enemies/enemy_effect_controller.hpp"
 #include "enemies/enemy_spawner.hpp"
 #include "menus/game_data.hpp"
 #include "mission/env_start_meta.hpp"
@@ -31,8 +32,7 @@ namespace {
 using engine::object;
 
 // Objects other behaviours find by tag whose own behaviours come with later parts of the game.
-constexpr std::string_view waiting_tags[] = {game::tag::interactive_sound.text(), game::tag::ingame_music.text(),
-                                             game::tag::enemy_effect_controller.text()};
+constexpr std::string_view waiting_tags[] = {game::tag::interactive_sound.text(), game::tag::ingame_music.text()};
 
 void fill_environments(engine::world& w, const content_set& c, int level, game::game_starter& starter) {
     object& places = w.create("env_array_pos");
@@ -167,6 +167,10 @@ void build_mission_scene(engine::world& w) {
     }
     equip_player(w, player, hud, music);
     add_store_items(w);
+    object& effect = w.create(std::string(game::tag::enemy_effect_controller.text()));
+    effect.set_tag(game::tag::enemy_effect_controller);
+    auto& birds_effect = effect.add<game::enemy_effect_controller>();
+    if (hud.bird_fade) birds_effect.fade_in_object = hud.bird_fade->self();
 
     auto& starter = starter_obj.add<game::game_starter>();
     fill_enemy_templates(w, c, starter);

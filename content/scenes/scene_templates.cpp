@@ -16,12 +16,15 @@
 #include "enemies/enemy_controller.hpp"
 #include "enemies/enemy_damage.hpp"
 #include "enemies/enemy_weapon_controller.hpp"
+#include "enemies/bird_movement_1.hpp"
+#include "enemies/enemy_attacking_1.hpp"
 #include "enemies/heli_controller.hpp"
 #include "enemies/humvee_controller.hpp"
 #include "rifle/Damage.hpp"
 #include "rifle/MoverMissile.hpp"
 #include "survival/air_strike_movement.hpp"
 #include "enemies/enemy_movement1.hpp"
+#include "enemies/enemy_movement2.hpp"
 #include "enemies/enemy_properties.hpp"
 #include "enemies/health_bar_controller.hpp"
 #include "engine/anim/animation.hpp"
@@ -29,6 +32,7 @@
 #include "engine/nav/nav_agent.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "presentation/destroy_after.hpp"
+#include "survival/on_barrel_explode.hpp"
 #include "presentation/move_forward.hpp"
 #include "mission/vocabulary.hpp"
 
@@ -134,20 +138,40 @@ void equip_state_graph_soldier(engine::world& w, engine::object& soldier) {
     damage.barrel_explosion = template_handle(w, template_names::barrel_explosion);
     damage.health_dis_contrl = equip_health_bar(soldier);
     ensure<game::enemy_properties>(soldier);
+}
+
+// The rifleman walks, takes cover and fires through enemy_movement1.
+void equip_rifleman(engine::world& w, engine::object& soldier) {
     // An unseen pivot at the chest turns to the player; the alarm arms it. Its muzzle point
     // comes from the level data (equip_muzzle).
     engine::object* weapon = soldier.find_child(soldier_weapon);
     if (!weapon) weapon = &kit::point(w, soldier, std::string(soldier_weapon), {0, 1.4f, 0});
     equip_weapon(w, *weapon, {}, rifleman_rifle);
     weapon->get<game::enemy_weapon_controller>()->holds_for_kill_cam = true;
-}
-
-// The rifleman walks, takes cover and fires through enemy_movement1.
-void equip_rifleman(engine::object& soldier) {
     auto& m = ensure<game::enemy_movement1>(soldier);
     m.anim = soldier.get_in_children<engine::animator>();
     m.navmesh = soldier.get<engine::nav_agent>();
     m.en_dam = soldier.get<game::enemy_damage>();
+}
+
+// The patrol rifleman strolls through enemy_movement2 and, once he has reacted, fights through
+// enemy_attacking_1, which fires his shots itself; it waits disabled until the hand-over.
+void equip_patrol_rifleman(engine::world& w, engine::object& soldier) {
+    auto& calm = ensure<game::enemy_movement2>(soldier);
+    calm.anim_controller = soldier.get_in_children<engine::animator>();
+    calm.agent = soldier.get<engine::nav_agent>();
+    auto& attack = ensure<game::enemy_attacking_1>(soldier);
+    attack.anim_controller = calm.anim_controller;
+    if (engine::animator* a = calm.anim_controller.get()) attack.animtor_obj = a->owner().self();
+    attack.agent = calm.agent;
+    attack.bullet = template_handle(w, template_names::enemy_bullet);
+    attack.set_enabled(false);
+}
+
+void equip_bird(engine::object& bird) {
+    auto& b = ensure<game::bird_movement_1>(bird);
+    b.anim = bird.get_in_children<engine::animation>();
+    if (const engine::animation* a = b.anim.get()) b.animations = a->clip_names();
 }
 
 void equip_clip_soldier(engine::world& w, engine::object& soldier, bool paratrooper) {
@@ -230,12 +254,16 @@ void equip_effects(engine::world& w) {
 void equip_templates(engine::world& w) {
     for (std::string_view name : {template_names::rifleman, template_names::patrol_rifleman})
         if (engine::object* t = w.find_template(name)) equip_state_graph_soldier(w, *t);
-    if (engine::object* t = w.find_template(template_names::rifleman)) equip_rifleman(*t);
+    if (engine::object* t = w.find_template(template_names::rifleman)) equip_rifleman(w, *t);
+    if (engine::object* t = w.find_template(template_names::patrol_rifleman)) equip_patrol_rifleman(w, *t);
     if (engine::object* t = w.find_template(template_names::gunner)) equip_clip_soldier(w, *t, false);
+    if (engine::object* t = w.find_template(template_names::attack_bird)) equip_bird(*t);
     if (engine::object* t = w.find_template(template_names::paratrooper)) equip_clip_soldier(w, *t, true);
     equip_vehicles(w);
     equip_projectiles(w);
     equip_effects(w);
+    if (engine::object* t = w.find_template(template_names::explosive_barrel))
+        ensure<game::on_barrel_explode>(*t).explosion_template = template_handle(w, template_names::barrel_explosion);
 }
 
 }  // namespace
@@ -266,6 +294,7 @@ void equip_muzzle(engine::object& soldier, const enemy_template_info& info) {
     engine::handle muzzle = tip ? tip->self() : engine::handle{};
     if (auto* c = soldier.get<game::enemy_controller>()) c->bullet_fire_pos = muzzle;
     if (auto* gun = soldier.get_in_children<game::enemy_weapon_controller>()) gun->bullet_pos = muzzle;
+    if (auto* attack = soldier.get<game::enemy_attacking_1>()) attack->bullet_fire_pos = muzzle;
 }
 
 engine::object* optional_template(engine::world& w, std::string_view name) {

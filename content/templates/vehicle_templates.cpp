@@ -13,6 +13,7 @@
 #include "engine/nav/nav_agent.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/physics/sphere_collider.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace content {
@@ -75,9 +76,11 @@ engine::object& build_jet(engine::object& root) {
 }
 
 engine::object& build_attack_bird(engine::object& root) {
-    // No collider: birds have no health, and shots pass them by.
-    root.set_tag(game::tag::bird);
+    // Counted with the soldiers: alarms reach it, and the mission is won once it is down. A small
+    // ball around the body takes the shot that brings it down.
+    root.set_tag(game::tag::enemy_soldier);
     root.set_local_scale({1.6f, 1.6f, 1.6f});  // an eagle-sized bird reads at a distance
+    root.add<engine::sphere_collider>(0.35f);
     build_bird_model(root);
     auto& anim = root.add<engine::animation>(bird_clips());
     anim.default_clip = bird_clips()[1]->name;

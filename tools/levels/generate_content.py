@@ -85,7 +85,7 @@ def aim_limits(env, start, level_elements_list):
     """Yaw range covering every target seen from this start, with a margin; [max, min, start]."""
     vantage = env["player_starts"][start]
     points = (env["array_enemy_pos"] + env["wandering_positions"] + [f["position"] for f in env["firing_positions"]]
-              + env["humvee_end_pos"] + env["heli_dest_pos"] + env["barrels"]
+              + env["humvee_end_pos"] + env["heli_dest_pos"] + [b["position"] for b in env["barrels"]]
               + [f["pillar_new_destination"] for f in env["firing_positions"] if f["cover"] == "pillar"])
     if 4 in level_elements_list:
         points += env["bird_moving_container"]["way_points"]

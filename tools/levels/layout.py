@@ -245,5 +245,6 @@ class Layout:
             "humvee_spawn_pos": self.humvee_spawn, "humvee_end_pos": self.humvee_end,
             "heli_spawn_pos": self.heli_spawn, "heli_dest_pos": self.heli_dest,
             "bird_moving_container": {"position": self.bird_container, "way_points": self.bird_points},
-            "barrels": self.barrels,
+            # Each barrel names the template its blast leaves behind.
+            "barrels": [{"position": b, "explosion_template": "barrel_explosion"} for b in self.barrels],
         }
