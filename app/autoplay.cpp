@@ -13,6 +13,7 @@
 #include "mission/InGameGUI.hpp"
 #include "rifle/Gun.hpp"
 #include "rifle/MouseLook.hpp"
+#include "survival/on_barrel_explode.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace app {
@@ -35,12 +36,16 @@ bool diving_bird(const engine::object& o) {
 // aimed at whole.
 std::vector<engine::vec3> aim_points(const engine::object& soldier) {
     if (soldier.get<game::bird_movement_1>()) return {soldier.position()};
+    if (soldier.compare_tag(game::tag::explosion_barrel)) return {soldier.position() + engine::vec3{0, 0.6f, 0}};
     engine::vec3 feet = soldier.position();
     return {feet + engine::vec3{0, 1.3f, 0}, feet + engine::vec3{0, 0.9f, 0}, feet + engine::vec3{0, 1.65f, 0}};
 }
 
+// The target itself or a part of it (a barrel stands inside its environment).
 bool part_of(engine::object* hit, const engine::object& target) {
-    return hit && &hit->root() == &target;
+    for (engine::object* o = hit; o; o = o->parent())
+        if (o == &target) return true;
+    return false;
 }
 
 // What the rifle's shot along `r` would hit first.
@@ -142,6 +147,8 @@ engine::object* autoplay::pick_target() {
     bool kept_alive = kept && kept->compare_tag(game::tag::enemy_soldier) && kept->active_in_hierarchy();
     if (kept_alive && diving_bird(*kept)) return kept;
     if (engine::object* bird = nearest_diving_bird()) return take_target(*bird);
+    if (kept && kept->compare_tag(game::tag::explosion_barrel) && kept->active_in_hierarchy()) return kept;
+    if (engine::object* barrel = barrel_worth_a_shot()) return take_target(*barrel);
     if (kept_alive) return kept;
     engine::camera* cam = engine::camera::main();
     if (!cam) return nullptr;
@@ -178,9 +185,29 @@ engine::object* autoplay::nearest_diving_bird() const {
     return best;
 }
 
+// A barrel in sight with soldiers enough around it that its blast kills more than one shot would.
+engine::object* autoplay::barrel_worth_a_shot() const {
+    constexpr int worth = 2;
+    auto soldiers = world_.find_all_with_tag(game::tag::enemy_soldier);
+    if (static_cast<int>(soldiers.size()) < worth) return nullptr;
+    for (auto h : world_.find_all_with_tag(game::tag::explosion_barrel)) {
+        engine::object* barrel = h.get();
+        const auto* blast = barrel ? barrel->get<game::on_barrel_explode>() : nullptr;
+        if (!blast || blast->exploded()) continue;
+        int near = 0;
+        for (auto s : soldiers)
+            if (const engine::object* o = s.get(); o && !o->get<game::bird_movement_1>() &&
+                                                  engine::distance(o->position(), barrel->position()) < blast->min_explode_distance)
+                ++near;
+        engine::vec3 p;
+        if (near >= worth && sees(*barrel, p)) return barrel;
+    }
+    return nullptr;
+}
+
 engine::object* autoplay::take_target(engine::object& target) {
     target_ = target.self();
-    target_offset_ = {};
+    target_offset_ = aim_points(target).front() - target.position();
     last_seen_at_ = target.position();
     correction_ = {};
     return &target;

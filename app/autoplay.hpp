@@ -33,6 +33,7 @@ private:
     bool set_up_zoom();
     engine::object* pick_target();
     engine::object* nearest_diving_bird() const;
+    engine::object* barrel_worth_a_shot() const;
     engine::object* take_target(engine::object& target);
     bool crosshair_on(const engine::object& target) const;
     void aim_and_fire(engine::object& target);
