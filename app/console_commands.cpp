@@ -6,6 +6,7 @@
 
 #include "app/console.hpp"
 #include "app/mission_view.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
@@ -137,6 +138,15 @@ std::string expect_shown(console_call& c, bool shown) {
     return "expected " + name + (shown ? " shown, found it hidden" : " hidden, found it shown");
 }
 
+// What a player hears: a clip counts while a source that is not muted plays it above silence.
+std::string expect_playing(console_call& c, bool playing) {
+    const std::string& clip = c.args[0];
+    auto* mixer = c.world.service<engine::audio_mixer>();
+    float gain = mixer ? mixer->audible_gain(clip) : 0.0f;
+    if ((gain > 0) == playing) return {};
+    return playing ? "expected " + clip + " playing, found it silent" : "expected " + clip + " silent, found it playing";
+}
+
 std::string expect_mode(console_call& c) {
     int mode = 0;
     std::string problem = c.actions.mission_mode(mode);
@@ -208,6 +218,10 @@ const std::vector<command_row>& command_rows() {
          [](console_call& c) { return expect_shown(c, false); }},
         {"expect mode", {{f::integer, "N"}},
          "fails unless the mission's mode is N: -1 not started, 0 playing, 1 paused, 2 ended", no_check, expect_mode},
+        {"expect playing", {{f::word, "CLIP"}}, "fails unless the sound CLIP is playing where a player would hear it",
+         no_check, [](console_call& c) { return expect_playing(c, true); }},
+        {"expect silent", {{f::word, "CLIP"}}, "fails unless nothing a player could hear is playing the sound CLIP",
+         no_check, [](console_call& c) { return expect_playing(c, false); }},
         {"screenshot", {{f::rest, "FILE"}}, "writes a PNG of the current frame to FILE", no_check,
          [](console_call& c) { return c.actions.screenshot(c.args[0]); }},
         {"help", {{f::optional_rest, "COMMAND"}}, "lists the commands, or tells what COMMAND does", no_check, help},

@@ -139,6 +139,15 @@ inline constexpr engine::name_constant<"play_player_killed_sound"> play_player_k
 inline constexpr engine::name_constant<"play_request_air_strike"> play_request_air_strike{};
 inline constexpr engine::name_constant<"play_under_heavy_fire"> play_under_heavy_fire{};
 inline constexpr engine::name_constant<"change_music"> change_music{};
+// The rest of the effect player's sounds: it answers them, nothing in the game asks for them.
+inline constexpr engine::name_constant<"play_btn_pressed"> play_btn_pressed{};
+inline constexpr engine::name_constant<"play_air_strike_sound"> play_air_strike_sound{};
+inline constexpr engine::name_constant<"play_open_fire_sound"> play_open_fire_sound{};
+
+// Settings: a caption re-read in the current language, the tutorial hints.
+inline constexpr engine::name_constant<"change_runtime"> change_runtime{};
+inline constexpr engine::name_constant<"send_hint_effect"> send_hint_effect{};
+inline constexpr engine::name_constant<"stop_help"> stop_help{};
 
 // Consumables (from the HUD to "store_item_controller").
 inline constexpr engine::name_constant<"calculate_variable_values"> calculate_variable_values{};

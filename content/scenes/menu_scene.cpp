@@ -6,6 +6,7 @@
 #include "content/scenes/environment_builder.hpp"
 #include "content/scenes/loading_screen.hpp"
 #include "content/scenes/scene_content.hpp"
+#include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/sky_materials.hpp"
 #include "content/scenes/store_panel.hpp"
@@ -178,6 +179,7 @@ void build_menu_scene(engine::world& w) {
     object& cam = w.create("Main Camera");
     cam.set_tag(game::tag::MainCamera);
     cam.add<engine::camera>();
+    add_menu_audio(w, cam);
 
     object& controller = w.create("main_menu");
     auto& menu = controller.add<game::main_menu_1>();

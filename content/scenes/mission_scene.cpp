@@ -7,6 +7,7 @@
 #include "content/scenes/mission_hud.hpp"
 #include "content/scenes/player_rig.hpp"
 #include "content/scenes/scene_content.hpp"
+#include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/scene_templates.hpp"
 #include "content/scenes/sky_materials.hpp"
@@ -171,6 +172,8 @@ void build_mission_scene(engine::world& w) {
     effect.set_tag(game::tag::enemy_effect_controller);
     auto& birds_effect = effect.add<game::enemy_effect_controller>();
     if (hud.bird_fade) birds_effect.fade_in_object = hud.bird_fade->self();
+    if (object* camera = player.find_child("FPSView/MainCamera"); camera && music.get())
+        add_mission_audio(w, *camera, *music.get());
 
     auto& starter = starter_obj.add<game::game_starter>();
     fill_enemy_templates(w, c, starter);

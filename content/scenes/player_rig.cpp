@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "content/models/rifle_models.hpp"
+#include "content/scenes/scene_audio.hpp"
 #include "engine/render/camera.hpp"
 #include "rifle/FPSController.hpp"
 #include "rifle/FPSInputController.hpp"
@@ -66,6 +67,7 @@ void equip_rifle(engine::world& w, object& rifle, const object& player, game::FP
     gun.clip_size_panel = hud.clip_panel->self();
     gun.head_shot_obj = hud.head_shot->self();
     gun.ingame_music = music;
+    give_rifle_sounds(gun);
 }
 
 // The launcher raised in place of the rifles: it fires the mission's rockets from its muzzle,

@@ -25,6 +25,14 @@ void audio_mixer::add(audio_source& s) {
     if (std::find(sources_.begin(), sources_.end(), &s) == sources_.end()) sources_.push_back(&s);
 }
 
+float audio_mixer::audible_gain(std::string_view clip_name) const {
+    float loudest = 0;
+    for (const audio_source* s : sources_) loudest = std::max(loudest, s->audible_gain(clip_name));
+    for (const auto& v : free_voices_)
+        if (v.playing && v.clip && v.clip->name() == clip_name) loudest = std::max(loudest, v.volume);
+    return output_muted_ ? 0.0f : loudest;
+}
+
 void audio_mixer::remove(audio_source& s) { std::erase(sources_, &s); }
 
 void audio_mixer::play_one_shot(clip_ptr clip, float volume) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -42,6 +43,9 @@ public:
 
     // A sound not tied to any source (an impact where something was hit), played once.
     void play_one_shot(clip_ptr clip, float volume = 1);
+    // The loudest gain at which any source or free sound plays the clip named `clip_name` now;
+    // 0 when nothing a player could hear plays it.
+    float audible_gain(std::string_view clip_name) const;
     std::size_t source_count() const { return sources_.size(); }
     std::size_t free_voice_count() const { return free_voices_.size(); }
 

@@ -71,6 +71,18 @@ void audio_source::stop() {
 
 bool audio_source::is_playing() const { return main_.playing || !one_shots_.empty(); }
 
+float audio_source::audible_gain(std::string_view clip_name) const {
+    if (mute) return 0;
+    float loudest = 0;
+    auto take = [&](const audio_voice& v, float gain) {
+        if (v.playing && v.clip && v.clip->name() == clip_name) loudest = std::max(loudest, gain);
+    };
+    const float gain = std::clamp(volume, 0.0f, 1.0f);
+    take(main_, gain);
+    for (const auto& v : one_shots_) take(v, gain * v.volume);
+    return loudest;
+}
+
 float audio_source::time() const {
     if (!main_.clip) return 0;
     return static_cast<float>(main_.position / main_.clip->sample_rate());

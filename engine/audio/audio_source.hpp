@@ -4,6 +4,7 @@
 // Playback runs in real time (a paused game keeps sounding); the game slows a sound by its
 // pitch. A muted source keeps playing silently, so unmuting resumes where it would be.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -44,6 +45,9 @@ public:
     void stop();
     // True while the main clip or any one-shot plays.
     bool is_playing() const;
+    // The loudest gain at which a voice of the clip named `clip_name` plays now (0 when none
+    // plays it, or the source is muted), so a silent run can still tell what a player would hear.
+    float audible_gain(std::string_view clip_name) const;
     // Position of the main clip in seconds.
     float time() const;
     void set_time(float seconds);
