@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/camera.hpp"
@@ -250,8 +252,25 @@ void equip_effects(engine::world& w) {
         ensure<game::move_forward>(*tracer).speed = tracer_speed;
 }
 
+// Every sound a template makes follows the sound switch, but the kill-cam bullet's: its own
+// switch on the bullet manager silences it.
+void follow_sound_switch(engine::object& o) {
+    if (o.get<engine::audio_source>()) follow_mute(o, false);
+    for (engine::object* child : o.children()) follow_sound_switch(*child);
+}
+
+void follow_sound_switch(engine::world& w) {
+    using namespace template_names;
+    for (std::string_view name : {player, player_ragdoll, rifleman, patrol_rifleman, gunner, paratrooper, attack_bird,
+                                  helicopter, humvee, humvee_wreck, explosive_barrel, jet, tracer, shell, enemy_bullet,
+                                  enemy_rocket, player_rocket, player_bullet, muzzle_flash, explosion, barrel_explosion,
+                                  air_strike_explosion, blood})
+        if (engine::object* t = w.find_template(name)) follow_sound_switch(*t);
+}
+
 // The content templates carry no game behaviours; the mission's are attached here, once.
 void equip_templates(engine::world& w) {
+    follow_sound_switch(w);
     for (std::string_view name : {template_names::rifleman, template_names::patrol_rifleman})
         if (engine::object* t = w.find_template(name)) equip_state_graph_soldier(w, *t);
     if (engine::object* t = w.find_template(template_names::rifleman)) equip_rifleman(w, *t);
