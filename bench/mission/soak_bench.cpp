@@ -2,7 +2,8 @@
 // one world, the mission scene reloaded for each as the game's "next level" does, cycling
 // through all 90 levels. Reports the process's resident memory and the heap in use after the
 // first mission, after the warm-up (every environment's navigation and every template built
-// once) and at the end, with the growth since the warm-up. Goal: flat within 1 MB.
+// once), after each later pass through the levels and at the end, with the growth from the
+// warm-up to the last pass (the same level's scene loaded at both). Goal: flat within 1 MB.
 // Usage: soak_bench [MISSIONS [WARM_UP [SEED]]]   (1000 missions, 90 of warm-up, seed 1)
 #include <malloc.h>
 #include <unistd.h>
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
     content::register_scenes(w);
 
     std::map<std::string, int> results;
-    memory_use first, warm, last;
+    memory_use first, warm, last_pass;
+    int last_pass_at = 0;
     double wall = 0;
     for (int i = 1; i <= missions; ++i) {
         const bench::mission_run r = bench::play_mission(w, (i - 1) % content::level_count + 1);
@@ -63,14 +65,19 @@ int main(int argc, char** argv) {
         wall += r.wall_seconds;
         if (i == 1) report("first mission", i, first = measure());
         if (i == warm_up) report("warm-up", i, warm = measure());
-        if (i % 100 == 0 && i != warm_up && i != missions) report("", i, measure());
+        // Once a pass through the levels, so each sample is taken on the same level's scene.
+        if (i % content::level_count == 0 && i > warm_up) {
+            report("", i, last_pass = measure());
+            last_pass_at = i;
+        }
     }
-    report("end", missions, last = measure());
+    report("end", missions, measure());
     std::printf("results:");
     for (const auto& [result, count] : results) std::printf(" %s %d", result.c_str(), count);
-    std::printf("; %.1f s of play\n", wall);
-    if (missions > warm_up)
-        std::printf("growth since the warm-up: resident %+.2f MB, heap in use %+.2f MB (goal: within 1 MB)\n",
-                    last.resident_mb - warm.resident_mb, last.heap_mb - warm.heap_mb);
+    std::printf("; %.1f s spent playing\n", wall);
+    if (last_pass_at > 0)
+        std::printf("growth from mission %d to %d (the same level): resident %+.2f MB, heap in use %+.2f MB "
+                    "(goal: within 1 MB)\n",
+                    warm_up, last_pass_at, last_pass.resident_mb - warm.resident_mb, last_pass.heap_mb - warm.heap_mb);
     return 0;
 }
