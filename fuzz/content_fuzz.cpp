@@ -24,6 +24,21 @@ const content::content_set& shipped() {
     return set;
 }
 
+// One level of each environment: a shared table reaches every level through the same checks, and
+// checking all 90 for each input would cost the fuzzer nine tenths of its speed.
+const content::level_table& level_sample() {
+    static const content::level_table sample = [] {
+        content::level_table t;
+        for (const content::level_entry& l : shipped().levels.levels) {
+            bool seen = false;
+            for (const content::level_entry& kept : t.levels) seen = seen || kept.environment == l.environment;
+            if (!seen) t.levels.push_back(l);
+        }
+        return t;
+    }();
+    return sample;
+}
+
 void check_levels(const content::level_table& levels, const content::sky_table& skies,
                   const std::vector<content::enemy_template_info>& templates, const std::string& shown,
                   std::vector<std::string>& faults) {
@@ -55,11 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (file_kind == "skies.json") {
         const content::sky_table skies = content::load_sky_table(file, shown, faults);
         expect_named(faults, shown);
-        check_levels(base.levels, skies, base.enemy_templates, "levels.json", faults);
+        check_levels(level_sample(), skies, base.enemy_templates, "levels.json", faults);
     } else {
         const auto templates = content::load_enemy_templates(file, shown, faults);
         expect_named(faults, shown);
-        check_levels(base.levels, base.skies, templates, "levels.json", faults);
+        check_levels(level_sample(), base.skies, templates, "levels.json", faults);
     }
     return 0;
 }

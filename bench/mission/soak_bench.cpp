@@ -27,13 +27,14 @@ struct memory_use {
     double heap_mb = 0;  // bytes handed out by malloc and not yet freed
 };
 
+// Freed memory is handed back first, so both figures count what is still held.
 memory_use measure() {
+    malloc_trim(0);
     memory_use m;
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     m.resident_mb = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-    malloc_trim(0);
     m.heap_mb = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
     return m;
 }
