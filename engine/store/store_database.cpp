@@ -120,10 +120,11 @@ database::open_outcome database::open(const std::string& path, mirror& into, acc
         return outcome;
     }
     sqlite3_extended_result_codes(db_, 1);
-    // SQLite opens a write-protected file for reading only without saying so.
-    const bool writable = mode == access::read_write && sqlite3_db_readonly(db_, "main") == 0;
     bool empty = false;
     open_outcome outcome = check_file(empty);
+    // SQLite opens a write-protected file, or one of a newer format than it writes, for reading
+    // only without saying so; the second it knows only once the check has read the header.
+    const bool writable = mode == access::read_write && sqlite3_db_readonly(db_, "main") == 0;
     if (outcome.result == status::ok && writable) outcome = prepare();
     if (outcome.result == status::ok && !(empty && !writable)) outcome = load(into);
     if (outcome.result == status::ok && !writable) outcome = {status::read_only, "the file cannot be written"};

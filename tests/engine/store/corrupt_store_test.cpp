@@ -137,6 +137,9 @@ const corrupt_case corrupt_cases[] = {
                                                               fs::perms::owner_write));
      },
      outcome::in_memory, true, true},
+    // A file format newer than this build writes: SQLite reads it but will not write it.
+    {"written_by_a_newer_format", [](const fs::path& f) { fill_store(f.parent_path()); flip_byte(f, 18, '\x01'); },
+     outcome::in_memory, true},
     {"garbage_log_file", [](const fs::path& f) { garbage_companion(f, "-wal"); }, outcome::opened, true},
     {"garbage_shared_memory_file", [](const fs::path& f) { garbage_companion(f, "-shm"); }, outcome::opened, true},
     {"garbage_journal_file", [](const fs::path& f) { garbage_companion(f, "-journal"); }, outcome::opened, true},
