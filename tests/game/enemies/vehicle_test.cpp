@@ -89,15 +89,16 @@ TEST_F(vehicle_scene, DamageDestroysBelowZeroAndCountsOnce) {
         game::GameManager::heli_destroyed = game::GameManager::humvee_destroyed = 0;
         bool is_heli = std::string_view(c.vehicle) == "helicopter";
         engine::object& v = is_heli ? heli(0).owner() : humvee({}, false).owner();
+        engine::handle vehicle = v.self();
         steps(1);  // the first frame sets the helicopter's 24
         for (int i = 0; i < c.survived; ++i) v.send("damage"_n, c.hit);
         steps(1);
-        ASSERT_TRUE(v.self().get()) << "still there after " << c.survived << " hits";
+        ASSERT_TRUE(vehicle.get()) << "still there after " << c.survived << " hits";
         v.send("damage"_n, c.hit);
         v.send("damage"_n, c.hit);  // a second destroying hit is ignored
         v.send("explode"_n);
         steps(1);
-        EXPECT_FALSE(v.self().get());
+        EXPECT_FALSE(vehicle.get());
         EXPECT_EQ(game::GameManager::heli_destroyed, is_heli ? 1 : 0);
         EXPECT_EQ(game::GameManager::humvee_destroyed, is_heli ? 0 : 1);
         EXPECT_EQ(count_of("air_strike_explosion: created"), 1);
@@ -106,14 +107,14 @@ TEST_F(vehicle_scene, DamageDestroysBelowZeroAndCountsOnce) {
 }
 
 TEST_F(vehicle_scene, RocketExplodesWithoutTheAirStrikeEffectButLeavesTheWreck) {
-    engine::object& h = humvee({}, false).owner();
-    engine::object& c = heli(0).owner();
+    engine::handle h = humvee({}, false).owner().self();
+    engine::handle c = heli(0).owner().self();
     steps(1);
-    h.send("explode"_n);
-    c.send("explode"_n);
+    h->send("explode"_n);
+    c->send("explode"_n);
     steps(1);
-    EXPECT_FALSE(h.self().get());
-    EXPECT_FALSE(c.self().get());
+    EXPECT_FALSE(h.get());
+    EXPECT_FALSE(c.get());
     EXPECT_EQ(count_of("air_strike_explosion: created"), 0);
     EXPECT_EQ(count_of("humvee_wreck: created"), 1);
     EXPECT_EQ(game::GameManager::heli_destroyed + game::GameManager::humvee_destroyed, 2);
