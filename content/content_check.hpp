@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/caption_table.hpp"
 #include "content/environment_data.hpp"
 #include "content/level_table.hpp"
 #include "content/scene_tables.hpp"
@@ -43,6 +44,7 @@ struct content_set {
     std::vector<environment_data> environments;  // sorted by name
     sky_table skies;
     std::vector<enemy_template_info> enemy_templates;
+    caption_table captions;  // a missing file leaves every caption as it is built
     // Files that gave nothing usable. Without a shared table, or a level's environment, that
     // level cannot be played; the texts are the files' faults.
     std::vector<std::string> shared_failures;

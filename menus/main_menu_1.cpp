@@ -189,6 +189,8 @@ void main_menu_1::language_change() {
 void main_menu_1::language_selection_panel(int language) {
     engine::store_of(w()).set_int("language_selected", language);
     language_changer::language_number = language;
+    // Captions on panels already shown change now; the others as they are shown.
+    for (language_changer* caption : w().find_all_of_type<language_changer>()) caption->change_runtime();
     set_active(languages_panel, false);
     set_active(main_menu_panel, true);
     set_active(header_panel, true);

@@ -42,7 +42,34 @@ float scratches(float u, float v) {
     return a;
 }
 
+// A rounded switch of 2:1, its track in `track` and a white knob at the right end or the left.
+std::vector<std::uint8_t> toggle(const std::uint8_t (&track)[3], bool knob_right) {
+    constexpr int wide = size, high = size / 2;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(wide * high * 4), 0);
+    const float r = high * 0.5f, knob_x = knob_right ? wide - r : r;
+    for (int y = 0; y < high; ++y)
+        for (int x = 0; x < wide; ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            float cx = std::clamp(px, r, wide - r);
+            float edge = r - std::hypot(px - cx, py - r);  // inside the track when positive
+            float knob = r * 0.78f - std::hypot(px - knob_x, py - r);
+            auto* p = &rgba[static_cast<std::size_t>((y * wide + x) * 4)];
+            bool on_knob = knob > 0;
+            for (int c = 0; c < 3; ++c) p[c] = on_knob ? 250 : track[c];
+            p[3] = static_cast<std::uint8_t>(std::clamp(std::max(edge, knob), 0.0f, 1.0f) * 255);
+        }
+    return rgba;
+}
+
 }  // namespace
+
+void add_toggle_textures(engine::world& w) {
+    engine::render_assets& assets = engine::render_assets::of(w);
+    if (assets.texture(engine::intern(toggle_on_texture))) return;
+    constexpr std::uint8_t green[3] = {60, 180, 80}, grey[3] = {90, 90, 95};
+    assets.add_texture(toggle_on_texture, size, size / 2, toggle(green, true));
+    assets.add_texture(toggle_off_texture, size, size / 2, toggle(grey, false));
+}
 
 void add_hud_textures(engine::world& w) {
     engine::render_assets& assets = engine::render_assets::of(w);

@@ -13,6 +13,13 @@ namespace content {
 inline constexpr std::string_view damage_vignette_texture = "damage_vignette";
 inline constexpr std::string_view scratches_texture = "screen_scratches";
 
+// The mute toggles' two looks: a green switch thrown right (on) and a grey one thrown left (muted).
+inline constexpr std::string_view toggle_on_texture = "toggle_on";
+inline constexpr std::string_view toggle_off_texture = "toggle_off";
+
+// Adds both toggle looks to the world's render assets (once per world).
+void add_toggle_textures(engine::world& w);
+
 // Adds both textures to the world's render assets (once per world).
 void add_hud_textures(engine::world& w);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/models/rifle_models.hpp"
+#include "content/scenes/hud_textures.hpp"
 #include "content/scenes/menu_scene.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "engine/render/primitives.hpp"
@@ -11,6 +12,7 @@
 #include "menus/guns.hpp"
 #include "menus/inventory.hpp"
 #include "menus/main_menu_1.hpp"
+#include "menus/sprite_switch.hpp"
 #include "menus/weapon_selection.hpp"
 #include "mission/show_values.hpp"
 #include "mission/vocabulary.hpp"
@@ -154,15 +156,28 @@ menu_pieces build_weapon_selection(engine::world& w, object& canvas, object& cam
     return {p.self(), &sel};
 }
 
+// A mute toggle shows its own setting: on or muted.
+void toggle_looks(engine::button& toggle, const char* key) {
+    object& o = toggle.owner();
+    if (auto* face = o.get<engine::image>()) face->tint = engine::color::white();
+    auto& looks = o.add<game::sprite_switch>();
+    looks.image_1 = std::string(toggle_on_texture);
+    looks.image_2 = std::string(toggle_off_texture);
+    looks.start_key = key;
+}
+
 void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {
     object& p = panel(w, canvas, "setting_menu_panel", {0.02f, 0.04f, 0.03f, 0.7f});
     label(w, p, "title", top, {0, -100}, {700, 70}, "SETTINGS", 48);
     label(w, p, "music_caption", centre, {-160, 130}, {240, 60}, "MUSIC", 32);
-    auto& music = kit::button(w, p, "music_btn", centre, {100, 130}, {120, 70}, "ON");
+    add_toggle_textures(w);
+    auto& music = kit::button(w, p, "music_btn", centre, {100, 130}, {120, 60}, "");
     music.bind(menu.owner().self(), "music_clicked", music.owner().self());
+    toggle_looks(music, "Music");
     label(w, p, "sound_caption", centre, {-160, 30}, {240, 60}, "SOUND", 32);
-    auto& sound = kit::button(w, p, "sound_btn", centre, {100, 30}, {120, 70}, "ON");
+    auto& sound = kit::button(w, p, "sound_btn", centre, {100, 30}, {120, 60}, "");
     sound.bind(menu.owner().self(), "sound_clicked", sound.owner().self());
+    toggle_looks(sound, "Audio");
     label(w, p, "sensitivity_caption", centre, {-160, -70}, {240, 60}, "SENSITIVITY", 28);
     auto& sensitivity = slider(w, p, "sensitivity_slider", centre, {140, -70}, {320, 40},
                                engine::slider_direction::left_to_right, 0.05f, 1.0f, 0.5f);

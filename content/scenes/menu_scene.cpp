@@ -58,8 +58,8 @@ void build_header(engine::world& w, object& canvas, game::main_menu_1& menu) {
 void build_languages(engine::world& w, object& canvas, game::main_menu_1& menu) {
     object& p = panel(w, canvas, "languages_panel", shade);
     label(w, p, "title", centre, {0, 160}, {600, 70}, "LANGUAGE", 48);
-    menu_btn(w, p, "english_btn", centre, {0, 30}, menu_button, "English", menu.owner(), "language_selection_panel", 0);
-    menu_btn(w, p, "chinese_btn", centre, {0, -60}, menu_button, "中文", menu.owner(), "language_selection_panel", 1);
+    menu_btn(w, p, "english_btn", centre, {0, 30}, menu_button, "English", menu.owner(), "language_selection_panel", 1);
+    menu_btn(w, p, "chinese_btn", centre, {0, -60}, menu_button, "中文", menu.owner(), "language_selection_panel", 0);
     p.set_active(false);
     menu.languages_panel = p.self();
 }

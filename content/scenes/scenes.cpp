@@ -6,6 +6,7 @@
 #include "content/scenes/menu_scene.hpp"
 #include "content/scenes/mission_scene.hpp"
 #include "content/scenes/scene_content.hpp"
+#include "content/scenes/scene_languages.hpp"
 #include "content/scenes/scene_templates.hpp"
 #include "audio/GameManager1.hpp"
 #include "engine/core/log.hpp"
@@ -19,8 +20,15 @@ void register_scenes(engine::world& w) {
     game::mission_hooks::set_make_weapon_selection = [](bool on) { game::GameManager1::make_weapon_selection = on; };
     const content_set& c = scene_content();
     for (const environment_data& env : c.environments) environment_template(w, env);
-    w.scenes().register_scene(menu_scene_name, menu_scene_index, build_menu_scene);
-    w.scenes().register_scene(mission_scene_name, mission_scene_index, build_mission_scene);
+    // Both scenes read in the chosen language once they are built.
+    w.scenes().register_scene(menu_scene_name, menu_scene_index, [](engine::world& sw) {
+        build_menu_scene(sw);
+        follow_language(sw, scene_content().captions);
+    });
+    w.scenes().register_scene(mission_scene_name, mission_scene_index, [](engine::world& sw) {
+        build_mission_scene(sw);
+        follow_language(sw, scene_content().captions);
+    });
 }
 
 engine::object* place_level(engine::world& w, int level) {

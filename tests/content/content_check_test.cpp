@@ -110,6 +110,12 @@ std::vector<broken_case> broken_cases() {
         {"missing field in environment", "forest_camp.json",
          [](const content_copy& c) { c.edit("environments/forest_camp.json", [](json& j) { j.erase("heli_dest_pos"); }); },
          {"forest_camp.json: environment: field \"heli_dest_pos\": missing"}},
+        {"caption without its Chinese text", "captions.json",
+         [](const content_copy& c) { c.edit("captions.json", [](json& j) { j["captions"]["PLAY"] = {"", "PLAY"}; }); },
+         {"captions.json: caption \"PLAY\": field \"中文\": missing"}},
+        {"caption short of a language", "captions.json",
+         [](const content_copy& c) { c.edit("captions.json", [](json& j) { j["captions"]["BACK"] = {"返回"}; }); },
+         {"captions.json: caption \"BACK\": field \"English\": missing"}},
         {"too few bird way-points", "city_rooftops.json",
          [](const content_copy& c) {
              c.edit("environments/city_rooftops.json", [](json& j) { j["bird_moving_container"]["way_points"] = {{0, 30, 60}}; });

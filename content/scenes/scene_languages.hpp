@@ -1,0 +1,12 @@
+#pragma once
+// Every caption of a built scene that the caption table translates gets a language_changer
+// with its texts, so the whole scene reads in the chosen language.
+
+#include "content/caption_table.hpp"
+#include "engine/core/world.hpp"
+
+namespace content {
+
+void follow_language(engine::world& w, const caption_table& captions);
+
+}  // namespace content
