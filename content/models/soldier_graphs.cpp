@@ -98,7 +98,8 @@ engine::state_graph_ptr build_patrol_graph() {
     b.state("hit_state", "hit_tag").clip(c.hit).loop(false);
     b.state("hit_state_2", "hit_tag").clip(c.hit).loop(false);
     b.state("first_reaction_state", "reaction_tag").clip(c.reaction).loop(false);
-    b.state("shooting_state", "firing_stand_tag").clip(c.fire).loop(false);
+    // He rises from his cover for each shot and drops back behind it.
+    b.state("shooting_state", "firing_stand_tag").clip(c.crouch_fire).loop(false);
     b.state("aim").clip(c.aim).loop(false);
     b.state("crouch_state", "crouch_tag").clip(c.crouch).loop(false);
     b.base_layer().default_state("idle_state");

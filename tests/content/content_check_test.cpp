@@ -121,6 +121,16 @@ std::vector<broken_case> broken_cases() {
              c.edit("environments/city_rooftops.json", [](json& j) { j["bird_moving_container"]["way_points"] = {{0, 30, 60}}; });
          },
          {"city_rooftops.json: bird_moving_container: field \"way_points\": needs at least 2 way-points"}},
+        {"birds without their way-point container", "levels.json",
+         [](const content_copy& c) { c.edit("environments/canyon_road.json", [](json& j) { j.erase("bird_moving_container"); }); },
+         {"levels.json: level 21: field \"level_elements\": entry 8: the bird \"attack_bird\" needs way-points",
+          "environment \"canyon_road\" has no \"bird_moving_container\""}},
+        {"barrel without its explosion template", "harbour.json",
+         [](const content_copy& c) { c.edit("environments/harbour.json", [](json& j) { j["barrels"][2].erase("explosion_template"); }); },
+         {"harbour.json: barrels[2]: field \"explosion_template\": missing"}},
+        {"barrel with an unknown explosion template", "harbour.json",
+         [](const content_copy& c) { c.edit("environments/harbour.json", [](json& j) { j["barrels"][0]["explosion_template"] = "fireworks"; }); },
+         {"harbour.json: barrels[0]: field \"explosion_template\": expected one of \"barrel_explosion\""}},
         {"start not on a vantage", "harbour.json",
          [](const content_copy& c) {
              c.edit("environments/harbour.json", [](json& j) { j["player_starts"][0]["position"] = {0, 2, 20}; });
