@@ -6,6 +6,7 @@
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/game_starter.hpp"
+#include "rifle/golden_effect_controller.hpp"
 #include "rifle/FPSInputController.hpp"
 #include "rifle/Gun.hpp"
 #include "rifle/MouseLook.hpp"
@@ -88,6 +89,7 @@ std::string mission_view::result() const {
 }
 
 int mission_view::kills() const { return game::GameManager::soldier_killed; }
+int mission_view::kill_cams() const { return game::golden_effect_controller::kill_cams; }
 
 int mission_view::coins() const {
     auto* h = hud();

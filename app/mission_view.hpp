@@ -38,6 +38,7 @@ struct mission_view {
     bool ended() const;                       // the end has reached the HUD
     std::string result() const;               // "won", "lost" or "unfinished"
     int kills() const;
+    int kill_cams() const;                    // kill-cams started in the mission
     int coins() const;                        // coins credited for the mission
     game::player_damage_controller* player_health() const;
     float damage() const;                     // the player's accumulated damage; armour negative

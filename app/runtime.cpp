@@ -194,10 +194,11 @@ mission_actions::hooks runtime::console_hooks() {
 // One JSON line with the mission's outcome.
 void runtime::report() {
     mission_view view(world_);
-    std::printf("{\"level\":%d,\"result\":\"%s\",\"kills\":%d,\"coins\":%d,\"damage\":%g,\"vehicles\":%d,\"frames\":%llu,\"seed\":%llu,"
-                "\"state\":\"%s\"}\n",
+    std::printf("{\"level\":%d,\"result\":\"%s\",\"kills\":%d,\"coins\":%d,\"damage\":%g,\"vehicles\":%d,\"kill_cams\":%d,"
+                "\"frames\":%llu,\"seed\":%llu,\"state\":\"%s\"}\n",
                 game::GameManager::current_level(), view.result().c_str(), view.kills(), view.coins(),
-                static_cast<double>(view.damage()), game::GameManager::heli_destroyed + game::GameManager::humvee_destroyed, static_cast<unsigned long long>(frames_),
+                static_cast<double>(view.damage()), game::GameManager::heli_destroyed + game::GameManager::humvee_destroyed,
+                view.kill_cams(), static_cast<unsigned long long>(frames_),
                 static_cast<unsigned long long>(options_.seed), world_state_hash(world_).c_str());
     std::fflush(stdout);
 }

@@ -76,6 +76,7 @@ content_set load_content(const fs::path& data_dir, std::vector<std::string>& fau
     set.levels = load_noting_failure([&](auto& f) { return load_levels(data_dir, f); },
                                      [](const level_table& t) { return !t.levels.empty(); }, faults, failed);
     set.captions = load_caption_table(data_dir / "captions.json", shown(data_dir, "captions.json"), faults);
+    set.voices = load_voice_table(data_dir / "voice_lines.json", shown(data_dir, "voice_lines.json"), faults);
     for (const std::string& name : environment_names(data_dir, faults)) {
         std::vector<std::string> own;
         environment_data env = load_noting_failure([&](auto& f) { return load_checked_environment(data_dir, name, f); },

@@ -116,6 +116,7 @@ inline constexpr engine::name_constant<"start_backing"> start_backing{};
 inline constexpr engine::name_constant<"play_fire_sound"> play_fire_sound{};
 inline constexpr engine::name_constant<"play_moving_sound"> play_moving_sound{};
 inline constexpr engine::name_constant<"play_hit_sound"> play_hit_sound{};
+inline constexpr engine::name_constant<"set_repeating"> set_repeating{};
 inline constexpr engine::name_constant<"get_enemy_obj"> get_enemy_obj{};
 inline constexpr engine::name_constant<"change_tex"> change_tex{};
 
@@ -130,6 +131,20 @@ inline constexpr engine::name_constant<"play_request_air_support"> play_request_
 inline constexpr engine::name_constant<"barrel_shot_sound"> barrel_shot_sound{};
 inline constexpr engine::name_constant<"play_mission_accomplished"> play_mission_accomplished{};
 inline constexpr engine::name_constant<"play_generic_mission_fail"> play_generic_mission_fail{};
+// How many men are left (int): the number indexes the voice player's announcements.
+inline constexpr engine::name_constant<"play_mans_left"> play_mans_left{};
+// The rest of the voice player's lines: it answers them, nothing in the game asks for them.
+inline constexpr engine::name_constant<"play_kill_em_all"> play_kill_em_all{};
+inline constexpr engine::name_constant<"play_looser"> play_looser{};
+inline constexpr engine::name_constant<"play_open_fire"> play_open_fire{};
+inline constexpr engine::name_constant<"play_random_military_sound"> play_random_military_sound{};
+inline constexpr engine::name_constant<"play_under_heavyfire"> play_under_heavyfire{};
+inline constexpr engine::name_constant<"play_spotted_sound"> play_spotted_sound{};
+inline constexpr engine::name_constant<"play_youare_notforjob"> play_youare_notforjob{};
+inline constexpr engine::name_constant<"play_youare_notgood"> play_youare_notgood{};
+inline constexpr engine::name_constant<"play_shoot_for_head"> play_shoot_for_head{};
+inline constexpr engine::name_constant<"play_try_again"> play_try_again{};
+inline constexpr engine::name_constant<"try_some_othertime"> try_some_othertime{};
 
 // Effects and music (to the main camera, "ingame_music").
 inline constexpr engine::name_constant<"play_click_sound"> play_click_sound{};

@@ -9,7 +9,9 @@
 #include "content/scenes/scene_content.hpp"
 #include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/scene_sounds.hpp"
 #include "content/scenes/scene_templates.hpp"
+#include "content/scenes/voice_player.hpp"
 #include "content/scenes/sky_materials.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/store_service.hpp"
@@ -22,7 +24,7 @@
 #include "menus/game_data.hpp"
 #include "mission/env_start_meta.hpp"
 #include "mission/game_starter.hpp"
-#include "rifle/bullet_manager.hpp"
+#include "rifle/golden_bullet_setter.hpp"
 #include "survival/store_item_controller.hpp"
 #include "mission/vocabulary.hpp"
 
@@ -33,7 +35,7 @@ namespace {
 using engine::object;
 
 // Objects other behaviours find by tag whose own behaviours come with later parts of the game.
-constexpr std::string_view waiting_tags[] = {game::tag::interactive_sound.text(), game::tag::ingame_music.text()};
+constexpr std::string_view waiting_tags[] = {game::tag::ingame_music.text()};
 
 void fill_environments(engine::world& w, const content_set& c, int level, game::game_starter& starter) {
     object& places = w.create("env_array_pos");
@@ -115,26 +117,6 @@ void add_sky(engine::world& w, const content_set& c, engine::directional_light& 
     meta.dir_light = &light;
 }
 
-// The tag the rifle's last-shot test counts while the kill-cam cannot deliver a kill: nobody
-// carries it, so the shot at the last soldier hits him like any other.
-constexpr std::string_view no_kill_cam_tag = "kill_cam_unavailable";
-
-bool takes_message(const object& o, engine::name_id op) {
-    for (const auto& b : o.behaviours())
-        if (b->messages().find(op)) return true;
-    return false;
-}
-
-// The shot at the last soldier hands over to the kill-cam bullet, which delivers the kill; a
-// bullet template that cannot take its target would leave that soldier standing for good.
-void choose_last_shot(engine::world& w) {
-    using namespace engine::literals;
-    const object* bullet = w.find_template(golden_bullet_template_name);
-    bool ready = bullet && takes_message(*bullet, game::msg::set_final_gb);
-    if (!ready) engine::log("the kill-cam bullet cannot take a target: the last soldier is shot like the others");
-    game::bullet_manager::Instance().set_enemy_tag(ready ? game::tag::enemy_soldier.text() : no_kill_cam_tag);
-}
-
 // The chosen rifle's rounds per clip, from its stored clip-size level: the weapon panel hands
 // over the same value, and a mission started without the menus gets it too.
 void take_clip_size(engine::world& w) {
@@ -174,6 +156,7 @@ void build_mission_scene(engine::world& w) {
     if (hud.bird_fade) birds_effect.fade_in_object = hud.bird_fade->self();
     if (object* camera = player.find_child("FPSView/MainCamera"); camera && music.get())
         add_mission_audio(w, *camera, *music.get());
+    add_voice_player(w, c.voices, scene_sounds());
 
     auto& starter = starter_obj.add<game::game_starter>();
     fill_enemy_templates(w, c, starter);
@@ -183,8 +166,8 @@ void build_mission_scene(engine::world& w) {
     starter.start_objs.push_back(hud.ingame_panel->self());
     add_spawner(w, c, level, starter);
     add_sky(w, c, add_light(w, c, level));
-    choose_last_shot(w);
     take_clip_size(w);
+    starter_obj.add<game::golden_bullet_setter>();
 }
 
 }  // namespace content

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/scenes/kill_cam_template.hpp"
 #include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/scene_sounds.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -283,6 +285,7 @@ void equip_templates(engine::world& w) {
     equip_effects(w);
     if (engine::object* t = w.find_template(template_names::explosive_barrel))
         ensure<game::on_barrel_explode>(*t).explosion_template = template_handle(w, template_names::barrel_explosion);
+    equip_golden_bullet(w, scene_sounds());
 }
 
 }  // namespace

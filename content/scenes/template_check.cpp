@@ -2,8 +2,10 @@
 
 #include "content/content_check.hpp"
 #include "content/json_fields.hpp"
+#include "content/scenes/scene_sounds.hpp"
 #include "content/scenes/scene_templates.hpp"
 #include "content/models/vehicle_models.hpp"
+#include "content/scenes/voice_player.hpp"
 #include "enemies/enemy_movement1.hpp"
 #include "enemies/enemy_weapon_controller.hpp"
 #include "enemies/heli_controller.hpp"
@@ -104,6 +106,7 @@ std::vector<std::string> check_all_content(const std::filesystem::path& data_dir
     engine::world w;
     check_enemy_templates(w, set.enemy_templates, shown(data_dir, "enemy_templates.json"), faults);
     check_vehicle_templates(w, set.levels, shown(data_dir, "levels.json"), faults);
+    check_voice_clips(set.voices, scene_sounds(), shown(data_dir, "voice_lines.json"), faults);
     return faults;
 }
 

@@ -231,6 +231,14 @@ std::vector<broken_case> broken_cases() {
         {"no enemies at the start", "levels.json",
          [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 4)["level_elements"] = json::array(); }); },
          {"levels.json: level 4: field \"level_elements\": needs at least one enemy"}},
+        {"voice line with no take", "voice_lines.json",
+         [](const content_copy& c) {
+             c.edit("voice_lines.json", [](json& j) { j["interactive_sound_player"]["wave_sounds"] = json::array(); });
+         },
+         {"voice_lines.json: interactive_sound_player: field \"wave_sounds\": needs at least one clip"}},
+        {"voice line without its clip", "voice_lines.json",
+         [](const content_copy& c) { c.edit("voice_lines.json", [](json& j) { j["interactive_sound_player"].erase("head_shot"); }); },
+         {"voice_lines.json: interactive_sound_player: field \"head_shot\": missing"}},
     };
 }
 

@@ -1,0 +1,46 @@
+#include "content/scenes/kill_cam_template.hpp"
+
+#include "content/scenes/scene_templates.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "rifle/goBack_to_player.hpp"
+#include "rifle/golden_bullet_sounds.hpp"
+#include "rifle/golden_bullet_starter.hpp"
+#include "rifle/golden_effect_controller.hpp"
+
+#include "content/templates/rig_paths.hpp"
+
+namespace content {
+
+namespace {
+
+engine::handle part_of(const engine::object& bullet, const char* path) {
+    const engine::object* c = bullet.find_child(path);
+    if (!c) engine::log("the kill-cam bullet has no \"" + std::string(path) + "\"");
+    return c ? c->self() : engine::handle{};
+}
+
+}  // namespace
+
+void equip_golden_bullet(engine::world& w, engine::audio_library& sounds) {
+    engine::object* bullet = w.find_template(golden_bullet_template_name);
+    if (!bullet || bullet->get<game::golden_effect_controller>()) return;
+    namespace p = golden_bullet_paths;
+    auto& flight = bullet->add<game::golden_effect_controller>();
+    flight.cam_object = part_of(*bullet, p::camera);
+    if (engine::object* cam = flight.cam_object.get()) cam->add<game::goBack_to_player>();
+
+    auto& starter = bullet->add<game::golden_bullet_starter>();
+    starter.barrel_obj = part_of(*bullet, p::barrel);
+    starter.muzzle = part_of(*bullet, p::muzzle);
+    starter.start_pos = part_of(*bullet, p::start);
+    starter.end_pos = part_of(*bullet, p::end);
+
+    auto& noise = bullet->add<game::golden_bullet_sounds>();
+    if (engine::object* audio = bullet->find_child(p::audio)) noise.audio_player = audio->get<engine::audio_source>();
+    noise.bullet_fire_sound = sounds.get("gun_fire");
+    noise.bullet_moving_sound = sounds.get("bullet_whoosh");
+    noise.bullet_hit_sound = sounds.get("hit");
+}
+
+}  // namespace content
