@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/options.hpp"
 #include "app/runtime.hpp"
@@ -12,7 +15,7 @@ namespace {
 
 TEST(window_screenshot, reads_the_windows_frame_and_the_game_goes_on) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "sniper_window_screenshot";
+    fs::path dir = fs::temp_directory_path() / ("sniper_window_screenshot_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path first = dir / "first.png", second = dir / "second.png";

@@ -114,7 +114,7 @@ TEST(generated_sounds, loops_join_end_to_start_and_synthesis_repeats) {
 
 #ifdef SNIPER_ESPEAK_NG
 TEST(generated_sounds, espeak_speaks_a_line_into_a_radio_voice) {
-    const fs::path wav = fs::temp_directory_path() / "sniper_speech_test.wav";
+    const fs::path wav = fs::temp_directory_path() / ("sniper_speech_test_" + std::to_string(::getpid()) + ".wav");
     ASSERT_EQ(assets::speak(SNIPER_ESPEAK_NG, "Head shot!", wav.string()), "");
     auto r = engine::load_wav(wav.string());
     ASSERT_TRUE(r.ok()) << r.error;
