@@ -5,6 +5,7 @@
 
 #include "content/scenes/hud_textures.hpp"
 #include "content/scenes/loading_screen.hpp"
+#include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/store_panel.hpp"
 #include "menus/store_selection.hpp"
@@ -234,6 +235,9 @@ void build_panel(engine::world& w, object& root, game::InGameGUI& gui, const pan
         // Leaving an ended mission keeps the saved rockets that were not fired.
         if (row.field != &G::pause_panel && leaves_mission(b.op)) made.bind(gui.self(), "check_for_rockets");
     }
+    // The titles pop up; the buttons stay put under the finger.
+    bool ends = row.field == &G::level_success_panel || row.field == &G::level_fail_panel;
+    if (engine::object* title = p.find_child("title"); title && (ends || row.field == &G::pause_panel)) pop_up(*title, ends);
     p.set_active(false);
     gui.*row.field = p.self();
 }

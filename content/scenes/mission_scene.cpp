@@ -10,6 +10,7 @@
 #include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/scene_sounds.hpp"
+#include "content/scenes/tutorial_hints.hpp"
 #include "content/scenes/scene_templates.hpp"
 #include "content/scenes/voice_player.hpp"
 #include "content/scenes/sky_materials.hpp"
@@ -154,8 +155,10 @@ void build_mission_scene(engine::world& w) {
     effect.set_tag(game::tag::enemy_effect_controller);
     auto& birds_effect = effect.add<game::enemy_effect_controller>();
     if (hud.bird_fade) birds_effect.fade_in_object = hud.bird_fade->self();
-    if (object* camera = player.find_child("FPSView/MainCamera"); camera && music.get())
-        add_mission_audio(w, *camera, *music.get());
+    if (object* camera = player.find_child("FPSView/MainCamera")) {
+        if (music.get()) add_mission_audio(w, *camera, *music.get());
+        add_tutorial_hints(w, *camera);
+    }
     add_voice_player(w, c.voices, scene_sounds());
 
     auto& starter = starter_obj.add<game::game_starter>();

@@ -5,6 +5,7 @@
 #include "audio/PlayFX.hpp"
 #include "audio/ingame_music.hpp"
 #include "audio/play_fx.hpp"
+#include "presentation/popup_scaling.hpp"
 #include "content/scenes/scene_sounds.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
@@ -65,6 +66,18 @@ void add_mission_audio(engine::world& w, engine::object& camera, engine::object&
     auto& tracks = ensure<game::ingame_music>(music);
     tracks.clip1 = scene_sounds().get("music_calm");
     tracks.clip2 = scene_sounds().get("music_action");
+}
+
+void pop_up(engine::object& panel, bool sound_tied) {
+    auto& pop = ensure<game::popup_scaling>(panel);
+    pop.initial_scale_factor = 0.4f;
+    pop.curve = {{0, 0.15f}, {0.6f, 0.35f}, {1, 1}};  // quick at first, settling at the end
+    pop.speed = 3;
+    if (!sound_tied) return;
+    ensure<engine::audio_source>(panel);
+    follow_mute(panel, false);
+    pop.is_sound_depended = true;
+    pop.hit_sound = scene_sounds().get("popup");
 }
 
 void give_rifle_sounds(game::Gun& gun) {

@@ -11,6 +11,7 @@
 #include "content/content_check.hpp"
 #include "content/scenes/scene_content.hpp"
 #include "engine/core/object.hpp"
+#include "menus/hint_mover.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/primitives.hpp"
 #include "rifle/scope_optics.hpp"
@@ -62,6 +63,9 @@ protected:
         if (!t) return 0;
         vec3 toward{eye.x - far.x, 0, eye.z - far.z};
         engine::object& soldier = w->instantiate(*t, far, engine::look_rotation(engine::normalize(toward)));
+        frames(1);
+        // The first levels' tutorial markers fly from the camera and would stand in front.
+        for (game::hint_mover* hint : w->find_all_of_type<game::hint_mover>()) w->destroy(hint->owner());
         frames(1);
         if (engine::object* body = soldier.find_child("Body")) engine::set_model_color(*body, marker);
         for (engine::camera* c : w->find_all_of_type<engine::camera>())
