@@ -29,7 +29,7 @@ constexpr float eye_height = 1.6f;
 // view instead of filling it.
 constexpr engine::vec3 rifle_rest{0.13f, -0.2f, 0.62f};
 constexpr float rifle_scale = 0.8f;
-constexpr engine::vec3 launcher_rest{0.16f, -0.17f, 0.4f};
+constexpr engine::vec3 launcher_rest{0.2f, -0.2f, 0.5f};
 constexpr engine::color launcher_paint{0.28f, 0.33f, 0.22f, 1};
 
 void add_body(engine::object& root) {
@@ -76,10 +76,10 @@ void add_rifle(engine::object& holder, rifle_kind kind) {
 void add_launcher(engine::object& gun_camera) {
     engine::object& launcher = pivot(gun_camera, "Launcher", launcher_rest);
     engine::object& model = pivot(launcher, "Model");
-    part(model, "Tube", engine::primitive::cylinder, {}, {0.11f, 0.45f, 0.11f}, launcher_paint, {90, 0, 0});
-    part(model, "Grip", engine::primitive::box, {0, -0.09f, -0.05f}, {0.04f, 0.12f, 0.05f}, palette::gunmetal);
-    part(model, "Sight", engine::primitive::box, {-0.07f, 0.05f, 0.1f}, {0.03f, 0.05f, 0.08f}, palette::gunmetal);
-    part(model, "Warhead", engine::primitive::sphere, {0, 0, 0.46f}, {0.1f, 0.1f, 0.12f}, palette::steel);
+    part(model, "Tube", engine::primitive::cylinder, {}, {0.08f, 0.4f, 0.08f}, launcher_paint, {90, 0, 0});
+    part(model, "Grip", engine::primitive::box, {0, -0.08f, -0.05f}, {0.03f, 0.1f, 0.04f}, palette::gunmetal);
+    part(model, "Sight", engine::primitive::box, {-0.06f, 0.04f, 0.1f}, {0.025f, 0.04f, 0.07f}, palette::gunmetal);
+    part(model, "Warhead", engine::primitive::sphere, {0, 0, 0.42f}, {0.075f, 0.075f, 0.1f}, palette::steel);
     model.set_active(false);
     pivot(launcher, "Muzzle", {0, 0, 1.2f});
     set_layer_recursive(launcher, layers::rifle_view);
