@@ -70,6 +70,12 @@ bool font_atlas::load(const std::string& main_font_path, const std::string& fall
     return a || b;
 }
 
+bool font_atlas::has_glyph(std::uint32_t code_point) const {
+    for (const fonts::face* f : {&fonts_->main, &fonts_->fallback})
+        if (f->ok && stbtt_FindGlyphIndex(&f->info, static_cast<int>(code_point)) != 0) return true;
+    return false;
+}
+
 bool font_atlas::loaded() const { return fonts_->main.ok || fonts_->fallback.ok; }
 
 std::uint32_t font_atlas::next_code_point(const std::string& s, std::size_t& i) {

@@ -35,6 +35,8 @@ public:
     bool loaded() const;
 
     const glyph& get(std::uint32_t code_point);  // bakes it on first use
+    // Whether either font draws the code point (else it shows the main font's missing-glyph box).
+    bool has_glyph(std::uint32_t code_point) const;
     float measure(const std::string& utf8, float font_size);  // the widest line
     float ascent(float font_size) const;
     float line_height(float font_size) const { return font_size * 1.2f; }
