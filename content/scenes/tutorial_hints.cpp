@@ -13,7 +13,7 @@ namespace {
 engine::object& hint_template(engine::world& w) {
     if (engine::object* t = w.find_template(enemy_hint_template_name)) return *t;
     engine::object& root = w.create_template(std::string(enemy_hint_template_name));
-    part(root, "Diamond", engine::primitive::box, {0, 1.2f, 0}, {0.6f, 0.6f, 0.6f}, palette::gold, {45, 0, 45});
+    part(root, "Diamond", engine::primitive::box, {0, 1.2f, 0}, {0.35f, 0.35f, 0.35f}, palette::gold, {45, 0, 45});
     root.add<game::hint_mover>();
     return root;
 }
