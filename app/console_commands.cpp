@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/console.hpp"
+#include "app/desktop_host.hpp"
 #include "app/mission_view.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/log.hpp"
@@ -73,6 +74,19 @@ std::string send(console_call& c) {
     engine::object* target = c.world.find_with_tag(a[0]);
     if (!target) return "send: no active object is tagged \"" + a[0] + "\"";
     c.world.send(*target, engine::intern(a[1]), message_argument(a[2]));
+    return {};
+}
+
+std::string reward_answer_is_known(const args_t& a) {
+    return a[0] == "watch" || a[0] == "decline" ? std::string{} : "\"" + a[0] + "\" is neither watch nor decline";
+}
+
+std::string set_reward_answer(console_call& c) {
+    auto* bridge = c.world.service<engine::host_bridge>();
+    auto* host = bridge ? dynamic_cast<desktop_host*>(&bridge->host()) : nullptr;
+    if (!host) return "reward: the game has no desktop host";
+    host->set_reward_answer(c.args[0] == "watch" ? desktop_host::reward_answer::watch
+                                                 : desktop_host::reward_answer::decline);
     return {};
 }
 
@@ -201,6 +215,9 @@ const std::vector<command_row>& command_rows() {
          [](console_call& c) { return c.actions.autoplay(); }},
         {"send", {{f::word, "TAG"}, {f::word, "NAME"}, {f::optional_rest, "ARG"}},
          "sends message NAME to the active object tagged TAG, with ARG as an int, a float or text", no_check, send},
+        {"reward", {{f::word, "ANSWER"}},
+         "how the host answers the next reward videos: watch (the reward is granted) or decline", reward_answer_is_known,
+         set_reward_answer},
         {"store set", {{f::word, "KEY"}, {f::kind, "KIND"}, {f::rest, "VALUE"}},
          "writes VALUE under KEY in the progress store as KIND: int, float or text", stored_kind_matches, store_set},
         {"expect store", {{f::word, "KEY"}, {f::rest, "VALUE"}}, "fails unless KEY holds VALUE (absent: no such key)",

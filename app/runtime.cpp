@@ -12,7 +12,7 @@
 #include "app/menu_player.hpp"
 #include "app/mission_actions.hpp"
 #include "app/mission_view.hpp"
-#include "app/simulated_host.hpp"
+#include "app/desktop_host.hpp"
 #include "app/world_state.hpp"
 #include "content/scenes/scene_content.hpp"
 #include "content/scenes/scenes.hpp"
@@ -42,18 +42,16 @@ constexpr std::uint64_t default_mission_frames = 60ull * 60 * 10;
 
 runtime::runtime(const options& o) : options_(o), world_(o.seed) { add_services(); }
 
-runtime::~runtime() { game::mission_hooks::show_quit_dialog = {}; }
+runtime::~runtime() = default;
 
 void runtime::add_services() {
     engine::service_options s;
     s.headless = options_.headless;
     s.data_dir = options_.data_dir.empty() ? engine::default_data_folder() : options_.data_dir;
-    s.host = std::make_unique<simulated_host>();
+    s.host = std::make_unique<desktop_host>(world_, !options_.headless);
     engine::add_standard_services(world_, std::move(s));
     if (!options_.content_dir.empty()) content::set_scene_content_dir(options_.content_dir);
     content::register_scenes(world_);
-    // The desktop has no quit dialog of its own to offer: the menu's exit button ends the game.
-    game::mission_hooks::show_quit_dialog = [this] { world_.request_quit(); };
 }
 
 bool runtime::is_mission_run() const { return options_.level || options_.autoplay || !options_.exec_file.empty(); }

@@ -5,8 +5,43 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/host_bridge.hpp"
+#include "engine/ui/button.hpp"
+#include "mission/vocabulary.hpp"
+#include "monetisation/AdvertisingSystem.hpp"
 
 namespace game {
+
+using AS = AdvertisingSystem;
+
+const engine::message_table& AdEmpty::message_table_of() {
+    using engine::receive;
+    static const engine::message_table table{
+        receive<&AdEmpty::ADShowKaiPing>("ADShowKaiPing"),
+        receive<&AdEmpty::ADShowBanner>("ADShowBanner"),
+        receive<&AdEmpty::ADShowNative>("ADShowNative"),
+        receive<&AdEmpty::ADShowNative_IntervalTime>("ADShowNative_IntervalTime"),
+        receive<&AdEmpty::ADShowNative_IntervalNumber>("ADShowNative_IntervalNumber"),
+        receive<&AdEmpty::ADShowChaPing>("ADShowChaPing"),
+        receive<&AdEmpty::ADShowQuit>("ADShowQuit"),
+        receive<&AdEmpty::ADShowMobileType>("ADShowMobileType"),
+        receive<&AdEmpty::YinSiZhengCe>("YinSiZhengCe"),
+        receive<&AdEmpty::ADShowMoreExciting>("ADShowMoreExciting"),
+        receive<&AdEmpty::Btn_DisableShowBanner>("Btn_DisableShowBanner"),
+        receive<&AdEmpty::Btn_EnableShowBanner>("Btn_EnableShowBanner"),
+        receive<&AdEmpty::Btn_CloseNativeAd>("Btn_CloseNativeAd"),
+        receive<&AdEmpty::SignoutOnlyAccount>("SignoutOnlyAccount"),
+        receive<&AdEmpty::ReceiveRewardFromAndroid>(msg::ReceiveRewardFromAndroid),
+        receive<&AdEmpty::SetAdTagToTrue>(msg::SetAdTagToTrue),
+        receive<&AdEmpty::Btn_Yes>("Btn_Yes"),
+        receive<&AdEmpty::Btn_No>("Btn_No"),
+        receive<&AdEmpty::Btn_YesLoop>("Btn_YesLoop"),
+        receive<&AdEmpty::Btn_NoLoop>("Btn_NoLoop"),
+        receive<&AdEmpty::ShowLoopDialog>("ShowLoopDialog"),
+        receive<&AdEmpty::UnlockGo>("UnlockGo"),
+    };
+    return table;
+}
 
 void AdEmpty::awake() {
     AdEmpty* live = Instance.get();
@@ -18,15 +53,172 @@ void AdEmpty::awake() {
     engine::log("赋值自身instance");
     Instance = this;
     w().keep_on_load(owner().root());
+    // The host's messages are addressed to the bridge.
+    if (auto* bridge = w().service<engine::host_bridge>()) bridge->set_receiver(owner().self());
 }
 
-void AdEmpty::LoadPanel(engine::name_id panel_tag, const std::function<void()>& action) {
+// ---- ad requests ------------------------------------------------------------------------------
+
+void AdEmpty::ADShowKaiPing() { AS::ADShowKaiPing(w()); }
+void AdEmpty::ADShowBanner() { AS::ADShowBanner(w()); }
+void AdEmpty::ADShowNative() { AS::ADShowNative(w()); }
+void AdEmpty::ADShowNative_IntervalTime() { AS::ADShowNative_IntervalTime(w()); }
+void AdEmpty::ADShowNative_IntervalNumber() { AS::ADShowNative_IntervalNumber(w()); }
+void AdEmpty::ADShowQuit() { AS::ADShowQuit(w()); }
+void AdEmpty::ADShowMobileType() { AS::ADShowMobileType(w()); }
+void AdEmpty::YinSiZhengCe() { AS::YinSiZhengCe(w()); }
+void AdEmpty::Btn_DisableShowBanner() { AS::host_call(w(), "DisableShowBanner", "DisableShowBanner"); }
+void AdEmpty::Btn_EnableShowBanner() { AS::host_call(w(), "EnableShowBanner", "EnableShowBanner"); }
+void AdEmpty::Btn_CloseNativeAd() { AS::host_call(w(), "DestroyNativeAd", "CloseNativeAd"); }
+void AdEmpty::SignoutOnlyAccount() { AS::host_call(w(), "SignOutOnlyAccount", {}); }
+void AdEmpty::ADShowNative_Static() { AS::ADShowNative(engine::world::current()); }
+void AdEmpty::ADShowChaPing_Static() { AS::ADShowChaPing(engine::world::current()); }
+void AdEmpty::ADShowQuit_Static() { AS::ADShowQuit(engine::world::current()); }
+
+// ---- the reward protocol ----------------------------------------------------------------------
+
+void AdEmpty::ShowRewardPanel(std::string_view offer, action on_reward, action on_fail) {
+    AdEmpty* bridge = Instance.get() ? Instance.get() : this;
+    if (offer.empty() || !AdTag) {
+        bridge->onReward = std::move(on_reward);
+        onFail = std::move(on_fail);
+        bridge->ADShowReward(reward_answer);
+        return;
+    }
+    if (engine::text* t = DialogText()) t->set(offer);
+    if (engine::object* d = RewardDialog()) d->set_active(true);
+    bridge->onReward = std::move(on_reward);
+    onFail = std::move(on_fail);
+}
+
+void AdEmpty::ShowRewardPanel_offer(std::string_view offer) {
+    AdEmpty* bridge = Instance.get() ? Instance.get() : this;
+    bridge->onReward = [] {};
+    if (!AdTag) {
+        ADShowReward(reward_answer);
+        return;
+    }
+    if (engine::text* t = DialogText()) t->set(offer);
+    if (engine::object* d = RewardDialog()) d->set_active(true);
+}
+
+void AdEmpty::offer_reward(std::string_view offer, action on_reward, action on_fail) {
+    AdEmpty* bridge = Instance.get();
+    if (!bridge) {
+        engine::log("AdEmpty: no advertising bridge; the offer \"" + std::string(offer) + "\" is dropped");
+        return;
+    }
+    bridge->ShowRewardPanel(offer, std::move(on_reward), std::move(on_fail));
+}
+
+void AdEmpty::ADShowReward(std::string_view award) {
+    if (AdTag) {
+        AS::ADShowReward(w(), award);
+        return;
+    }
+    engine::log("ADShowReward:" + std::string(award));
+    ReceiveRewardFromAndroid(award);
+}
+
+void AdEmpty::ReceiveRewardFromAndroid(std::string_view result) {
+    AdEmpty* bridge = Instance.get() ? Instance.get() : this;
+    if (result.find("fail") != std::string_view::npos) {
+        if (onFail) onFail();
+    } else if (result == reward_answer && bridge->onReward) {
+        action grant = std::move(bridge->onReward);
+        bridge->onReward = nullptr;  // cleared first: a second answer grants nothing
+        grant();
+    } else if (result == reward_answer) {
+        engine::log("ReceiveRewardFromAndroid: no reward is waiting");
+    } else {
+        engine::log("ReceiveRewardFromAndroid: \"" + std::string(result) + "\" grants nothing");
+    }
+    w().time().set_time_scale(1);
+}
+
+void AdEmpty::SetAdTagToTrue() { AdTag = true; }
+
+void AdEmpty::watch_video() {
+    w().time().set_time_scale(0);
+    ADShowReward(reward_answer);
+}
+
+void AdEmpty::Btn_Yes() {
+    if (engine::object* d = RewardDialog()) d->set_active(false);
+    watch_video();
+}
+
+void AdEmpty::Btn_No() {
+    if (engine::object* d = RewardDialog()) d->set_active(false);
+}
+
+void AdEmpty::Btn_YesLoop() {
+    if (engine::object* d = LoopDialog()) d->set_active(false);
+    (Instance.get() ? Instance.get() : this)->onReward = [] {};
+    watch_video();
+}
+
+void AdEmpty::Btn_NoLoop() {
+    if (engine::object* d = LoopDialog()) d->set_active(false);
+}
+
+void AdEmpty::ShowLoopDialog() {
+    if (w().scenes().active_index() == 0) return;
+    AS::ADShowNative(w());
+    if (engine::object* d = LoopDialog()) d->set_active(true);
+}
+
+void AdEmpty::UnlockGo(engine::handle target) {
+    ShowRewardPanel("观看广告解锁", [target] {
+        if (engine::object* o = target.get()) o->set_active(false);
+    }, {});
+}
+
+// ---- the bridge's own objects ------------------------------------------------------------------
+
+engine::object* AdEmpty::m_Canvas() {
+    if (canvas_.get()) return canvas_.get();
+    engine::object* c = owner().find_child("CustomCanvas");
+    if (!c) c = w().find_with_tag(tag::CustomCanvas);
+    if (c) canvas_ = c->self();
+    return c;
+}
+
+engine::object* AdEmpty::dialog(engine::handle& cache, std::string_view name, std::string_view yes, std::string_view no) {
+    if (engine::object* d = cache.get()) return d;
+    engine::object* c = m_Canvas();
+    engine::object* d = c ? c->find_child("Panel/" + std::string(name)) : nullptr;
+    if (!d) {
+        engine::log("AdEmpty: no dialog \"" + std::string(name) + "\" under the bridge's canvas");
+        return nullptr;
+    }
+    cache = d->self();
+    for (auto [child, op] : {std::pair{"Button_Yes", yes}, std::pair{"Button_No", no}})
+        if (engine::object* b = d->find_child(child))
+            if (auto* button = b->get<engine::button>()) button->bind(owner().self(), op);
+    return d;
+}
+
+engine::object* AdEmpty::RewardDialog() { return dialog(reward_dialog_, "RewardDialog", "Btn_Yes", "Btn_No"); }
+engine::object* AdEmpty::LoopDialog() { return dialog(loop_dialog_, "LoopDialog", "Btn_YesLoop", "Btn_NoLoop"); }
+
+engine::text* AdEmpty::DialogText() {
+    if (engine::text* t = dialog_text_.get()) return t;
+    engine::object* d = RewardDialog();
+    engine::object* label = d ? d->find_child("Text_Dialog") : nullptr;
+    dialog_text_ = label ? label->get<engine::text>() : nullptr;
+    return dialog_text_.get();
+}
+
+// ---- the loading overlay ------------------------------------------------------------------------
+
+void AdEmpty::LoadPanel(engine::name_id panel_tag, const std::function<void()>& change) {
     engine::object* holder = w().find_with_tag(panel_tag);
     engine::object* cover = holder ? holder->find_child(overlay_child) : nullptr;
     if (!cover) engine::log("AdEmpty: no \"" + std::string(overlay_child) + "\" under an object tagged \"" +
                             std::string(engine::name_of(panel_tag)) + "\"");
     if (cover) cover->set_active(true);
-    if (action) action();
+    if (change) change();
     if (cover) start_routine(hide_later(cover->self()));
 }
 
@@ -35,13 +227,13 @@ engine::routine AdEmpty::hide_later(engine::handle cover) {
     if (engine::object* c = cover.get()) c->set_active(false);
 }
 
-void AdEmpty::load_panel(engine::name_id panel_tag, const std::function<void()>& action) {
+void AdEmpty::load_panel(engine::name_id panel_tag, const std::function<void()>& change) {
     if (AdEmpty* bridge = Instance.get()) {
-        bridge->LoadPanel(panel_tag, action);
+        bridge->LoadPanel(panel_tag, change);
         return;
     }
     engine::log("AdEmpty: no advertising bridge; the panel changes without its cover");
-    if (action) action();
+    if (change) change();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
+#include "monetisation/AdEmpty.hpp"
 
 namespace game {
 
@@ -36,8 +37,18 @@ void nec_selection::start() {
     ads_obj = mission_util::tagged(w(), tag::ads_obj);
 }
 
-// The reward video of pack one comes with the advertising bridge's reward dialog.
-void nec_selection::buy_coins_pack_one() { engine::log("pack one"); }
+// The reward is granted through the panel's handle: a panel gone by the time the video ends
+// still pays the coins, it only has no display to refresh.
+void nec_selection::buy_coins_pack_one() {
+    engine::world* world = &w();
+    engine::ref<game::show_values> display = show_values;
+    AdEmpty::offer_reward(pack_one_offer, [world, display] {
+        engine::log("加金币");
+        engine::log("pack one");
+        mission_util::add_stored_coins(*world, pack_one_coins);
+        if (game::show_values* shown = display.get()) shown->show();
+    });
+}
 
 void nec_selection::ask_for_pack(const char* log_line, engine::name_id purchase) {
     engine::log(log_line);

@@ -1,7 +1,7 @@
 #pragma once
 // The coin-pack panel: the packs with their coins and prices, opened by the main menu or by the
-// store when coins are short, closed by its ok button. What the packs pay comes with the
-// advertising and the purchases; here a pack's button says which pack it was.
+// store when coins are short, closed by its ok button. Pack one is a reward video worth 5000
+// coins; the others are purchases that the in-app purchase layer (outside the game) answers.
 
 #include <string>
 #include <vector>
@@ -10,12 +10,15 @@
 #include "engine/core/handle.hpp"
 #include "engine/messages/message.hpp"
 #include "engine/ui/text.hpp"
+#include "mission/show_values.hpp"
 
 namespace game {
 
 class nec_selection : public engine::behaviour_of<nec_selection> {
 public:
     static constexpr const char* type_name = "nec_selection";
+    static constexpr int pack_one_coins = 5000;
+    static constexpr const char* pack_one_offer = "观看广告增加5000金币";
 
     std::vector<int> coins_count;
     std::vector<std::string> buy_prices;
@@ -23,6 +26,7 @@ public:
     engine::handle main_menu_panel, adv_panel;
     engine::handle prev_panel;
     engine::handle ads_obj;
+    engine::ref<game::show_values> show_values;  // the coin display refreshed after pack one
 
     void awake() override { show_packs(); }
     void start() override;

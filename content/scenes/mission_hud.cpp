@@ -19,6 +19,7 @@
 #include "rifle/scope_optics.hpp"
 #include "rifle/scope_surround.hpp"
 #include "mission/vocabulary.hpp"
+#include "monetisation/double_coins.hpp"
 
 namespace content {
 
@@ -196,7 +197,7 @@ const std::vector<panel_row>& overlay_panels() {
          {{"next_btn", centre, {0, -40}, wide_button, "NEXT", "next_button_pressed"},
           {"restart_btn", centre, {-240, -130}, wide_button, "RESTART", "restart_btn_pressed"},
           {"home_btn", centre, {0, -130}, wide_button, "HOME", "home_btn_pressed"},
-          // The double-coins offer asks for a reward video; the advertising side answers it.
+          // The double-coins offer is answered by its own behaviour (below).
           {"double_coins_btn", centre, {240, -130}, wide_button, "2X COINS", ""},
           {"share_btn", centre, {0, -220}, wide_button, "SHARE +100", "share_game"},
           {"rate_us_btn", centre, {240, -220}, wide_button, "RATE US", "rate_us_pressed"}}},
@@ -240,6 +241,15 @@ void build_panel(engine::world& w, object& root, game::InGameGUI& gui, const pan
     if (engine::object* title = p.find_child("title"); title && (ends || row.field == &G::pause_panel)) pop_up(*title, ends);
     p.set_active(false);
     gui.*row.field = p.self();
+}
+
+// The double-coins button asks for a reward video through the advertising bridge.
+void add_double_coins(game::InGameGUI& gui) {
+    object* button = gui.level_success_panel.get() ? gui.level_success_panel->find_child("double_coins_btn") : nullptr;
+    if (!button) return;
+    auto& offer = button->add<game::double_coins>();
+    offer.gui = &gui;
+    if (auto* b = button->get<engine::button>()) b->bind(button->self(), "double_coins_pressed");
 }
 
 void build_scratches(engine::world& w, object& root, game::InGameGUI& gui) {
@@ -301,6 +311,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     build_launcher_controls(w, hud, ingame, gui, player);
     build_clip(w, hud, ingame);
     for (const panel_row& row : overlay_panels()) build_panel(w, root, gui, row);
+    add_double_coins(gui);
     build_scratches(w, root, gui);
     build_start_panel(w, hud, starter);
     build_leaving(w, root, gui);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/content_fault_panel.hpp"
+#include "content/scenes/menu_scene.hpp"
 #include "content/scenes/environment_builder.hpp"
 #include "content/scenes/mission_hud.hpp"
 #include "content/scenes/player_rig.hpp"
@@ -21,6 +22,7 @@
 #include "engine/store/store_service.hpp"
 #include "mission/GameManager.hpp"
 #include "enemies/enemy_effect_controller.hpp"
+#include "monetisation/AdEmpty.hpp"
 #include "enemies/enemy_spawner.hpp"
 #include "menus/game_data.hpp"
 #include "mission/env_start_meta.hpp"
@@ -140,6 +142,8 @@ void build_mission_scene(engine::world& w) {
     // A first run straight into a mission starts from the same progress as one through the menu.
     game::main_menu_1::seed_store(engine::store_of(w));
     object& player = w.instantiate(player_template(w), {}, engine::quat::identity());
+    // Straight into a mission (no menu before it): the advertising bridge starts here.
+    if (!game::AdEmpty::Instance) build_ad_bridge(w);
     object& starter_obj = w.create("game_starter");
     mission_hud hud = build_mission_hud(w, starter_obj.self(), player.self());
 

@@ -10,7 +10,9 @@
 #include "content/scenes/scene_templates.hpp"
 #include "audio/GameManager1.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 #include "mission/mission_hooks.hpp"
+#include "monetisation/AdvertisingSystem.hpp"
 
 namespace content {
 
@@ -18,6 +20,13 @@ void register_scenes(engine::world& w) {
     ensure_templates(w);
     // The mission-end panel's next button may ask the menu to open on the weapon selection.
     game::mission_hooks::set_make_weapon_selection = [](bool on) { game::GameManager1::make_weapon_selection = on; };
+    // The mission's and the menu's ad requests reach the host through the advertising bridge.
+    game::mission_hooks::show_native_ad = [] {
+        if (engine::world* live = engine::world::current_or_null()) game::AdvertisingSystem::ADShowNative(*live);
+    };
+    game::mission_hooks::show_quit_dialog = [] {
+        if (engine::world* live = engine::world::current_or_null()) game::AdvertisingSystem::ADShowQuit(*live);
+    };
     const content_set& c = scene_content();
     for (const environment_data& env : c.environments) environment_template(w, env);
     // Both scenes read in the chosen language once they are built.

@@ -43,7 +43,9 @@ void host_bridge::begin_frame() {
             log("host message \"" + name + "\" has no receiver object");
             continue;
         }
-        world_.send(*target, intern(name), arg.empty() ? message_arg{} : message_arg(std::string_view(arg)));
+        // Every host message carries its text, empty or not: a receiver that reads one gets
+        // an empty text rather than no call at all.
+        world_.send(*target, intern(name), message_arg(std::string_view(arg)));
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include "app/desktop_controls.hpp"
 #include "app/in_game_console.hpp"
-#include "app/simulated_host.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -62,35 +61,6 @@ TEST(desktop_controls, escape_presses_pause_then_resume) {
     }
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(resumes, 1);
-}
-
-}  // namespace
-
-namespace {
-
-class reward_receiver : public engine::behaviour_of<reward_receiver> {
-public:
-    static constexpr const char* type_name = "reward_receiver";
-    std::string result;
-    void receive(std::string_view r) { result = std::string(r); }
-    static const engine::message_table& message_table_of() {
-        static const engine::message_table t{engine::receive<&reward_receiver::receive>("ReceiveRewardFromAndroid")};
-        return t;
-    }
-};
-
-TEST(simulated_host, logs_calls_and_answers_a_reward_request_later) {
-    engine::world w;
-    auto& bridge = w.add_service<engine::host_bridge>(w, std::make_unique<app::simulated_host>());
-    auto& ad = w.create("ad").add<reward_receiver>();
-    bridge.set_receiver(ad.self());
-    engine::log_control::clear();
-    bridge.call("ADShowReward", {"Reward"});
-    EXPECT_TRUE(engine::log_control::contains("host call ADShowReward(\"Reward\")"));
-    for (int i = 0; i < app::simulated_host::reward_delay_frames - 1; ++i) w.step(1.0f / 60);
-    EXPECT_EQ(ad.result, "");
-    w.step(1.0f / 60);
-    EXPECT_EQ(ad.result, "Reward");
 }
 
 }  // namespace
