@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/platform/application.hpp"
+
 namespace app {
 namespace {
 
@@ -15,7 +17,8 @@ template <class T> bool parse_number(const std::string& text, T& out) {
 const char* usage() {
     return "usage: sniper [--headless] [--seed N] [--data-dir DIR] [--frames N] [--level N]\n"
            "              [--exec FILE] [--autoplay] [--missions N] [--screenshot FILE]\n"
-           "              [--check-content] [--content-dir DIR] [--asset-dir DIR]\n";
+           "              [--check-content] [--content-dir DIR] [--asset-dir DIR]\n"
+           "              [--date YYYY-MM-DD]\n";
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -55,6 +58,14 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             int level = 0;
             if (!number(level, "a whole number")) return std::nullopt;
             o.level = level;
+        } else if (a == "--date") {
+            const std::string* v = value("a date, YYYY-MM-DD");
+            if (!v) return std::nullopt;
+            if (!engine::application::parse_date(*v)) {
+                error = "--date: \"" + *v + "\" is not a date of the form YYYY-MM-DD";
+                return std::nullopt;
+            }
+            o.date = *v;
         } else if (std::string* path = a == "--data-dir"      ? &o.data_dir
                                        : a == "--exec"        ? &o.exec_file
                                        : a == "--content-dir" ? &o.content_dir

@@ -21,6 +21,7 @@
 #include "engine/backend/platform_places.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/store/progress_store.hpp"
 #include "engine/store/store_service.hpp"
@@ -50,6 +51,8 @@ void runtime::add_services() {
     s.data_dir = options_.data_dir.empty() ? engine::default_data_folder() : options_.data_dir;
     s.host = std::make_unique<desktop_host>(world_, !options_.headless);
     engine::add_standard_services(world_, std::move(s));
+    if (!options_.date.empty())
+        if (auto* app = world_.service<engine::application>()) app->set_date(engine::application::parse_date(options_.date));
     if (!options_.content_dir.empty()) content::set_scene_content_dir(options_.content_dir);
     content::register_scenes(world_);
 }

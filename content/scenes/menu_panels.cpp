@@ -17,6 +17,7 @@
 #include "mission/show_values.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
+#include "monetisation/read_date.hpp"
 #include "presentation/rotator.hpp"
 #include "rifle/sensitivity_value.hpp"
 
@@ -204,6 +205,7 @@ void build_ad_bridge(engine::world& w) {
         kit::button(w, d, "Button_No", bottom, {140, 40}, small_button, "NO");
         d.set_active(false);
     }
+    bridge.add<game::read_date>();  // decided once a run, as the run starts
     bridge.add<game::AdEmpty>();
 }
 

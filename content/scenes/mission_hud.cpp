@@ -19,6 +19,7 @@
 #include "rifle/scope_optics.hpp"
 #include "rifle/scope_surround.hpp"
 #include "mission/vocabulary.hpp"
+#include "monetisation/can_enable.hpp"
 #include "monetisation/double_coins.hpp"
 
 namespace content {
@@ -249,6 +250,7 @@ void add_double_coins(game::InGameGUI& gui) {
     if (!button) return;
     auto& offer = button->add<game::double_coins>();
     offer.gui = &gui;
+    button->add<game::can_enable>();
     if (auto* b = button->get<engine::button>()) b->bind(button->self(), "double_coins_pressed");
 }
 

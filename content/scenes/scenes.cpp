@@ -13,6 +13,7 @@
 #include "engine/core/world.hpp"
 #include "mission/mission_hooks.hpp"
 #include "monetisation/AdvertisingSystem.hpp"
+#include "monetisation/read_date.hpp"
 
 namespace content {
 
@@ -24,6 +25,7 @@ void register_scenes(engine::world& w) {
     game::mission_hooks::show_native_ad = [] {
         if (engine::world* live = engine::world::current_or_null()) game::AdvertisingSystem::ADShowNative(*live);
     };
+    game::mission_hooks::ads_released = [] { return game::read_date::dev_release; };
     game::mission_hooks::show_quit_dialog = [] {
         if (engine::world* live = engine::world::current_or_null()) game::AdvertisingSystem::ADShowQuit(*live);
     };

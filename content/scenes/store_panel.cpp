@@ -7,6 +7,7 @@
 #include "menus/purchase_meta.hpp"
 #include "menus/store_selection.hpp"
 #include "mission/show_values.hpp"
+#include "monetisation/can_enable.hpp"
 #include "monetisation/nec_selection.hpp"
 
 namespace content {
@@ -80,7 +81,8 @@ engine::handle build_coin_packs(engine::world& w, object& canvas, engine::handle
         row.add<engine::image>().tint = card;
         nec.pack_coins_text_fields.emplace_back(&label(w, row, "coins", left, {20, 0}, {260, 60}, "", 32));
         nec.pack_price_text_fields.emplace_back(&label(w, row, "price", right, {-200, 0}, {140, 60}, "", 30));
-        kit::button(w, row, "buy_btn", right, {-20, 0}, {160, 64}, i == 0 ? "WATCH" : "BUY", packs.self(), ops[i]);
+        auto& buy = kit::button(w, row, "buy_btn", right, {-20, 0}, {160, 64}, i == 0 ? "WATCH" : "BUY", packs.self(), ops[i]);
+        if (i == 0) buy.owner().add<game::can_enable>();  // the reward video waits for the release date
     }
     kit::button(w, packs, "ok_btn", bottom, {0, 30}, small_button, "OK", packs.self(), "ok_pressed");
     packs.set_active(false);

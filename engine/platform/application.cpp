@@ -1,5 +1,6 @@
 #include "engine/platform/application.hpp"
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -50,10 +51,23 @@ bool application::open_url(std::string_view address) {
 }
 
 utc_date application::now_utc() const {
+    if (date_) return *date_;
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     gmtime_r(&t, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::optional<utc_date> application::parse_date(std::string_view text) {
+    int y = 0, m = 0, d = 0;
+    char tail = 0;
+    std::string s(text);
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-' || std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3)
+        return std::nullopt;
+    static constexpr int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 1970 || m < 1 || m > 12 || d < 1 || d > days[m - 1] || (m == 2 && d == 29 && !leap)) return std::nullopt;
+    return utc_date{y, m, d};
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Application services: quit, open an address, which platform this is, the UTC date.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,11 @@ public:
     void set_opener(opener o) { opener_ = std::move(o); }
     platform_kind platform() const { return platform_; }
     void set_platform(platform_kind p) { platform_ = p; }  // tests and ports
+    // Today in UTC, or the date a run was told to see (the release gate's tests).
     utc_date now_utc() const;
+    void set_date(std::optional<utc_date> d) { date_ = d; }
+    // "YYYY-MM-DD" with a real month and day; nothing otherwise.
+    static std::optional<utc_date> parse_date(std::string_view text);
     const std::string& last_opened() const { return last_opened_; }
 
 private:
@@ -41,6 +46,7 @@ private:
     bool launch_;
     platform_kind platform_;
     std::string last_opened_;
+    std::optional<utc_date> date_;
     opener opener_;
 };
 
