@@ -23,8 +23,6 @@ namespace {
 
 constexpr engine::color enemy_tracer{1.0f, 0.55f, 0.15f, 1};
 constexpr engine::color enemy_rocket_paint{0.30f, 0.34f, 0.20f, 1};
-constexpr engine::color rocket_smoke{0.78f, 0.76f, 0.72f, 1};
-constexpr engine::color rocket_smoke_far{0.62f, 0.61f, 0.60f, 1};
 constexpr engine::color player_rocket_paint{0.62f, 0.64f, 0.60f, 1};
 
 // A projectile that its mover carries: a trigger ball on a kinematic body.
