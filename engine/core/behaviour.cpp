@@ -1,5 +1,10 @@
 #include "engine/core/behaviour.hpp"
 
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/log.hpp"
+
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 
@@ -8,6 +13,12 @@ namespace engine {
 behaviour* resolve_behaviour(const handle& h, std::uint16_t index) {
     object* o = h.get();
     return o ? o->behaviour_at(index) : nullptr;
+}
+
+void wrong_behaviour_type(std::string_view expected, const behaviour& found) {
+    std::string where = found.has_owner() ? " on \"" + found.owner().name() + "\"" : std::string{};
+    log("a reference to a " + std::string(expected) + " found a " + std::string(found.type_name()) + where);
+    std::abort();
 }
 
 handle behaviour::self() const { return owner_ ? owner_->self() : handle{}; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <type_traits>
 
 #include "engine/core/handle.hpp"
@@ -125,6 +126,9 @@ private:
 // template it is remapped to the copy like any handle.
 // The behaviour at `index` on the object of `h`, or nullptr once that object is gone.
 behaviour* resolve_behaviour(const handle& h, std::uint16_t index);
+// A reference found a behaviour of another type than it was made for: logs both type names
+// and stops the game (debug builds check every reference they follow).
+[[noreturn]] void wrong_behaviour_type(std::string_view expected, const behaviour& found);
 
 template <class T>
 class ref {
@@ -138,7 +142,16 @@ public:
     }
     ref& operator=(T* b) { return *this = ref(b); }
     // Behaviours are never taken off an object one by one, so the index stays valid.
-    T* get() const { return static_cast<T*>(resolve_behaviour(obj_, index_)); }
+    T* get() const {
+        behaviour* b = resolve_behaviour(obj_, index_);
+#ifndef NDEBUG
+        if (b && !dynamic_cast<T*>(b)) {
+            if constexpr (requires { T::type_name; }) wrong_behaviour_type(T::type_name, *b);
+            else wrong_behaviour_type(typeid(T).name(), *b);
+        }
+#endif
+        return static_cast<T*>(b);
+    }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     handle object_handle() const { return obj_; }

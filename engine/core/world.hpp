@@ -96,7 +96,13 @@ public:
     void request_quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
-    // Used by objects and behaviours.
+private:
+    // The engine's own side of the world: objects, behaviours and the scene manager report
+    // their changes here, and a scene is built as one batch. Nothing of the game calls these.
+    friend class object;
+    friend class behaviour;
+    friend class scene_manager;
+    friend struct world_access;
     void attach(object& o, behaviour& b);
     void behaviour_enabled_changed(behaviour& b);
     void active_changed(object& o, bool was_active);
@@ -106,11 +112,10 @@ public:
     void add_invoke(behaviour& owner, name_id op, float delay, float rate);
     void cancel_invokes(const behaviour& owner, name_id op, bool all);
     bool has_invoke(const behaviour& owner, name_id op) const;
-    void unload_scene_objects();  // used by scene_manager
+    void unload_scene_objects();
     void begin_batch() { ++batch_depth_; }
     void end_batch();
 
-private:
     struct slot { std::unique_ptr<object> obj; std::uint32_t generation = 0; };
     struct routine_entry {
         behaviour* owner;

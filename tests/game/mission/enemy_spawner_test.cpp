@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "mission/array_start_pos.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "engine/core/world_access.hpp"
 
 namespace mission_test {
 namespace {
@@ -38,7 +39,7 @@ protected:
     // Level 1 of the tables holds `l`; the environment has three spawn points 10 apart on X.
     enemy_spawner& build(const level& l, int alive_at_start = 0) {
         game::GameManager::level_no = 1;
-        w.begin_batch();
+        engine::world_access::begin_batch(w);
         make_hud();
         engine::object& env = w.create("env");
         env.set_tag("env");
@@ -62,7 +63,7 @@ protected:
         s.soldier_template = enemy_template("soldier", "enemy_soldier");
         s.heli_template = enemy_template("heli", "Enemy");
         s.humvee_template = enemy_template("humvee", "Enemy");
-        w.end_batch();
+        engine::world_access::end_batch(w);
         sp = &s;
         return s;
     }
@@ -90,11 +91,11 @@ TEST_F(spawner, rocket_allowance_is_the_level_vehicles_plus_saved_rockets) {
 
 TEST_F(spawner, a_level_outside_the_vehicle_tables_gets_three_rockets) {
     game::GameManager::level_no = 4;
-    w.begin_batch();
+    engine::world_access::begin_batch(w);
     auto& s = w.create("spawner").add<enemy_spawner>();
     s.number_of_helis = {0, 1};
     s.number_of_humvees = {0, 1};
-    w.end_batch();
+    engine::world_access::end_batch(w);
     EXPECT_EQ(enemy_spawner::max_rockets, 3);
     EXPECT_TRUE(engine::log_control::contains("problem is with the level number and array in enemy_spawner"));
     EXPECT_TRUE(engine::log_control::contains("enemy spawner::: issue in finding ingamegui script"));
@@ -187,7 +188,7 @@ TEST_F(spawner, no_waves_completes_on_the_first_frame_and_makes_nothing) {
 }
 
 TEST_F(spawner, the_timed_spawner_drops_scaled_enemies_every_interval_up_to_its_count) {
-    w.begin_batch();
+    engine::world_access::begin_batch(w);
     engine::object& o = w.create("drop");
     o.set_position({0, 0, 0});
     auto& marker = o.add<engine::mesh_renderer>();
@@ -197,7 +198,7 @@ TEST_F(spawner, the_timed_spawner_drops_scaled_enemies_every_interval_up_to_its_
     s.ObjectSpawn = t.self();
     s.ObjectCount = 2;
     s.Radiun = 3;
-    w.end_batch();
+    engine::world_access::end_batch(w);
     run_for(19.9f);
     EXPECT_FALSE(marker.enabled());  // the marker is hidden in play
     EXPECT_EQ(count("Enemy"), 0);

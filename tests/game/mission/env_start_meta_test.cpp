@@ -5,6 +5,7 @@
 #include "engine/render/render_settings.hpp"
 #include "mission/array_start_pos.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "engine/core/world_access.hpp"
 
 namespace mission_test {
 namespace {
@@ -22,7 +23,7 @@ protected:
     env_start_meta& build(const sky_row& r, bool env_without_fog = false) {
         settings = &engine::render_settings::of(w);
         game::GameManager::level_no = r.level;
-        w.begin_batch();
+        engine::world_access::begin_batch(w);
         if (env_without_fog) {
             engine::object& env = w.create("env");
             env.set_tag("env");
@@ -41,7 +42,7 @@ protected:
         light = &w.create("sun").add<engine::directional_light>();
         m.dir_light = light;
         w.rng().reseed(7);
-        w.end_batch();
+        engine::world_access::end_batch(w);
         return m;
     }
     int expected_sky(int row_sky) const { return row_sky == random_sky ? engine::random(7).range(0, 4) : row_sky; }

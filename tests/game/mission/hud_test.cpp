@@ -3,6 +3,7 @@
 
 #include "mission/show_values.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "engine/core/world_access.hpp"
 
 namespace mission_test {
 namespace {
@@ -10,9 +11,9 @@ namespace {
 class hud : public mission_scene {
 protected:
     void SetUp() override {
-        w.begin_batch();
+        engine::world_access::begin_batch(w);
         make_hud();
-        w.end_batch();
+        engine::world_access::end_batch(w);
         steps(1);
         engine::log_control::clear();
     }

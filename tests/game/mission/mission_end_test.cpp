@@ -4,6 +4,7 @@
 #include <set>
 
 #include "tests/game/mission/mission_fixture.hpp"
+#include "engine/core/world_access.hpp"
 
 namespace mission_test {
 namespace {
@@ -11,9 +12,9 @@ namespace {
 class mission_end : public mission_scene {
 protected:
     void SetUp() override {
-        w.begin_batch();
+        engine::world_access::begin_batch(w);
         make_hud();
-        w.end_batch();
+        engine::world_access::end_batch(w);
         steps(1);  // first frame: counters reset
         gui->Mode = game::InGameGUI::mode_playing;
         store().set_int("levels_unlocked", 1);

@@ -5,6 +5,7 @@
 
 #include "mission/array_start_pos.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
+#include "engine/core/world_access.hpp"
 
 namespace mission_test {
 namespace {
@@ -40,7 +41,7 @@ protected:
     // Builds the scene: HUD, player, a starter with level environments 1 and 2 (entry 0 unused)
     // and three enemy templates; wakes it all as a scene load does.
     game_starter& build(std::vector<int> level1_elements, int points = 4, std::uint64_t seed = 1) {
-        w.begin_batch();
+        engine::world_access::begin_batch(w);
         make_hud();
         player = &w.create("Player");
         player->set_tag("Player");
@@ -63,7 +64,7 @@ protected:
         s.start_objs = {waiting->self()};
         s.level_show_text = &w.create("level_text").add<engine::text>();
         w.rng().reseed(seed);
-        w.end_batch();
+        engine::world_access::end_batch(w);
         starter = &s;
         return s;
     }
@@ -183,9 +184,9 @@ TEST_F(start_up, an_advert_is_asked_for_at_start_only_when_released) {
         reset_mission_statics();
         game::mission_hooks::ads_released = [released] { return released; };
         tagged_recorder("ads", "ads_obj");
-        w.begin_batch();
+        engine::world_access::begin_batch(w);
         w.create("starter").add<game_starter>().play_it_is = true;
-        w.end_batch();
+        engine::world_access::end_batch(w);
         steps(1);
         EXPECT_EQ(recorder::of("start_ad").size(), released ? 1u : 0u);
         for (const auto& h : w.find_all_with_tag("ads_obj")) w.destroy(h);
