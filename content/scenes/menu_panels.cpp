@@ -17,7 +17,10 @@
 #include "mission/show_values.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
+#include "monetisation/Share.hpp"
+#include "monetisation/links.hpp"
 #include "monetisation/read_date.hpp"
+#include "monetisation/remote_more_games.hpp"
 #include "presentation/rotator.hpp"
 #include "rifle/sensitivity_value.hpp"
 
@@ -207,6 +210,9 @@ void build_ad_bridge(engine::world& w) {
     }
     bridge.add<game::read_date>();  // decided once a run, as the run starts
     bridge.add<game::AdEmpty>();
+    bridge.add<game::links>();
+    bridge.add<game::Share>();
+    bridge.add<game::remote_more_games>();
 }
 
 }  // namespace content

@@ -21,6 +21,7 @@
 #include "mission/show_values.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
+#include "monetisation/rate_us_panel.hpp"
 
 namespace content {
 
@@ -198,7 +199,13 @@ void build_menu_scene(engine::world& w) {
     menu.nec_panel = store.nec_panel;
     for (const char* name : {"rate_us_panel", "share_panel"}) {
         object& prompt = panel(w, canvas, name, {0, 0, 0, 0.7f});
-        kit::button(w, prompt, "ok_btn", centre, {0, -40}, {180, 60}, "OK");
+        if (name[0] == 'r') {
+            prompt.add<game::rate_us_panel>();
+            kit::button(w, prompt, "rate_btn", centre, {-110, -40}, {180, 60}, "RATE", prompt.self(), "rate_us_pressed");
+            kit::button(w, prompt, "ok_btn", centre, {110, -40}, {180, 60}, "LATER", prompt.self(), "close_ingame_pressed");
+        } else {
+            kit::button(w, prompt, "ok_btn", centre, {0, -40}, {180, 60}, "OK");
+        }
         prompt.set_active(false);
         (name[0] == 'r' ? menu.rate_us_panel : menu.share_panel) = prompt.self();
     }

@@ -13,6 +13,8 @@
 #include "engine/core/world.hpp"
 #include "mission/mission_hooks.hpp"
 #include "monetisation/AdvertisingSystem.hpp"
+#include "monetisation/Share.hpp"
+#include "monetisation/links.hpp"
 #include "monetisation/read_date.hpp"
 
 namespace content {
@@ -26,6 +28,17 @@ void register_scenes(engine::world& w) {
         if (engine::world* live = engine::world::current_or_null()) game::AdvertisingSystem::ADShowNative(*live);
     };
     game::mission_hooks::ads_released = [] { return game::read_date::dev_release; };
+    // Rating, more games and sharing go out through the addresses of `links` and the share plug-in.
+    game::mission_hooks::open_rate_link = [] {
+        if (engine::world* live = engine::world::current_or_null()) game::links::open(*live, game::links::rate_us_link);
+    };
+    game::mission_hooks::open_more_games_link = [] {
+        if (engine::world* live = engine::world::current_or_null()) game::links::open(*live, game::links::more_games_link);
+    };
+    game::mission_hooks::share_the_game = [] {
+        engine::world* live = engine::world::current_or_null();
+        if (game::Share* share = live ? live->find_of_type<game::Share>() : nullptr) share->share_game();
+    };
     game::mission_hooks::show_quit_dialog = [] {
         if (engine::world* live = engine::world::current_or_null()) game::AdvertisingSystem::ADShowQuit(*live);
     };

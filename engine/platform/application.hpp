@@ -33,6 +33,7 @@ public:
     using opener = std::function<bool(const std::string& address)>;
     void set_opener(opener o) { opener_ = std::move(o); }
     platform_kind platform() const { return platform_; }
+    bool launches_external() const { return launch_; }  // off headless: nothing outside is reached
     void set_platform(platform_kind p) { platform_ = p; }  // tests and ports
     // Today in UTC, or the date a run was told to see (the release gate's tests).
     utc_date now_utc() const;

@@ -13,8 +13,12 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/host_bridge.hpp"
 #include "engine/platform/web_client.hpp"
+#include "loopback_server.hpp"
 
 namespace {
+
+using test_web::http_reply;
+using test_web::loopback_server;
 
 struct address_case { const char* address; bool opens; };
 class addresses : public ::testing::TestWithParam<address_case> {};
@@ -37,46 +41,6 @@ INSTANTIATE_TEST_SUITE_P(schemes, addresses,
                                            address_case{"https://x.com/a b; rm -rf ~", false},
                                            address_case{"https://", false},
                                            address_case{"", false}));
-
-// A one-shot HTTP server on loopback that answers every connection with `reply`.
-class loopback_server {
-public:
-    explicit loopback_server(std::string reply) : reply_(std::move(reply)) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        listen(fd_, 4);
-        thread_ = std::thread([this] {
-            int c = accept(fd_, nullptr, nullptr);
-            if (c < 0) return;
-            char buf[2048];
-            (void)read(c, buf, sizeof buf);
-            (void)write(c, reply_.data(), reply_.size());
-            close(c);
-        });
-    }
-    ~loopback_server() {
-        shutdown(fd_, SHUT_RDWR);
-        close(fd_);
-        thread_.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/more_apps"; }
-
-private:
-    std::string reply_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-std::string http_reply(const std::string& body) {
-    return "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
 
 TEST(web_get, answer_arrives_on_the_game_thread_at_frame_start) {
     engine::world w;
