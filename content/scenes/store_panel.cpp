@@ -68,7 +68,7 @@ engine::handle build_coin_packs(engine::world& w, object& canvas, engine::handle
     nec.main_menu_panel = main_menu_panel;
     nec.adv_panel = adv_panel;
     label(w, packs, "title", top, {0, -70}, {700, 70}, "COIN PACKS", 48);
-    auto& coins = label(w, packs, "total_coins", top_right, {-40, -40}, {200, 50}, "0", 32);
+    auto& coins = label(w, packs, "total_coins", top_right, {-40, -110}, {200, 50}, "0", 32);
     auto& shown = coins.owner().add<game::show_values>();
     shown.text = &coins;
     nec.show_values = &shown;
