@@ -4,7 +4,8 @@
 //   .../content/data/levels.json: level 12: field "number_of_waves": expected an integer
 // Checks beyond types: indices in range, points on walkable ground and clear of scenery,
 // spawn points in plain sight of every player start, targets inside the engagement band and the level's aim limits, soldiers' places
-// within the scope's reach, and enough wandering and
+// within the scope's reach, spawn points a body's width apart and enough of them for the enemies
+// a level creates at once, and enough wandering and
 // firing positions for the soldiers a level can have alive at once.
 
 #include <filesystem>
@@ -34,6 +35,9 @@ float scope_reach();
 inline constexpr float eye_height = 1.6f;
 inline constexpr float chest_height = 1.2f;
 inline constexpr float head_height = 1.65f;
+// Spawn points lie at least a body's width apart, so soldiers made on different ones never
+// stand inside one another.
+inline constexpr float spawn_spacing = 1.0f;
 
 // The navigation mesh is built over an environment's whole ground and scenery: these keep its
 // grid well within what the build takes, whichever way a level turns the environment.

@@ -32,6 +32,7 @@ public:
         check_starts();
         soldier_island_ = check_soldier_points("array_enemy_pos", env_.array_enemy_pos, -1);
         check_spawns_in_sight();
+        check_spawns_apart();
         check_soldier_points("wandering_positions", env_.wandering_positions, soldier_island_);
         check_firing_positions();
         check_soldier_points("barrels", env_.barrels, soldier_island_);
@@ -128,6 +129,18 @@ private:
                     fault(indexed("array_enemy_pos", i), "position",
                           describe(p) + " is hidden from player start " + std::to_string(v) + " by \"" + s->name + "\"");
         }
+    }
+
+    void check_spawns_apart() {
+        const auto& points = env_.array_enemy_pos;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (float d = engine::distance(points[i], points[j]); d < spawn_spacing) {
+                    fault(indexed("array_enemy_pos", i), "position",
+                          describe(points[i]) + " is " + number_text(d) + " from array_enemy_pos[" + std::to_string(j) +
+                              "]: spawn points must stand at least " + number_text(spawn_spacing) + " apart");
+                    break;
+                }
     }
 
     const static_shape* hidden_from(const engine::vec3& start, const engine::vec3& feet) const {

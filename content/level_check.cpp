@@ -60,6 +60,7 @@ public:
         check_vehicle_points();
         check_bird_container();
         check_capacity();
+        check_spawn_points();
     }
 
 private:
@@ -174,6 +175,20 @@ private:
         };
         need("wandering", env_->wandering_positions.size());
         need("firing", env_->firing_positions.size());
+    }
+
+    // Start-up places every entry of level_elements on the next spawn point in turn, and a wave
+    // fills the spawn points from the first: enemies made together get points of their own only
+    // while they are no more than the points.
+    void check_spawn_points() {
+        auto have = static_cast<int>(env_->array_enemy_pos.size());
+        auto need = [&](std::string_view field, int count, std::string_view who) {
+            if (count > have)
+                fault(field, std::to_string(count) + " " + std::string(who) + " would share spawn points: environment \"" +
+                                 l_.environment + "\" has " + std::to_string(have));
+        };
+        need("level_elements", static_cast<int>(l_.level_elements.size()), "enemies placed at start");
+        need("max_number_of_waves", largest_wave(l_), "soldiers of one wave");
     }
 
     const level_entry& l_;

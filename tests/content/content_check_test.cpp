@@ -159,6 +159,24 @@ std::vector<broken_case> broken_cases() {
              });
          },
          {"harbour.json: array_enemy_pos[3]: field \"position\"", "is hidden from player start 1 by \"container\""}},
+        {"two spawn points where one soldier stands", "snow_base.json",
+         [](const content_copy& c) {
+             c.edit("environments/snow_base.json", [](json& j) {
+                 auto at = j["array_enemy_pos"][2].get<std::vector<double>>();
+                 j["array_enemy_pos"][5] = {at[0] + 0.5, at[1], at[2]};
+             });
+         },
+         {"snow_base.json: array_enemy_pos[5]: field \"position\"", "from array_enemy_pos[2]: spawn points must stand at least 1 apart"}},
+        {"more enemies at start than spawn points", "levels.json",
+         [](const content_copy& c) {
+             c.edit("environments/airfield.json", [](json& j) { auto& a = j["array_enemy_pos"]; a.erase(a.begin() + 6, a.end()); });
+         },
+         {"levels.json: level", "field \"level_elements\"", "enemies placed at start would share spawn points: environment \"airfield\" has 6"}},
+        {"a wave larger than the spawn points", "levels.json",
+         [](const content_copy& c) {
+             c.edit("environments/canyon_road.json", [](json& j) { auto& a = j["array_enemy_pos"]; a.erase(a.begin() + 9, a.end()); });
+         },
+         {"levels.json: level", "field \"max_number_of_waves\"", "soldiers of one wave would share spawn points: environment \"canyon_road\" has 9"}},
         {"soldier without a muzzle point", "enemy_templates.json",
          [](const content_copy& c) { c.edit("enemy_templates.json", [](json& j) { j["enemy_templates"][2].erase("muzzle"); }); },
          {"enemy_templates.json: enemy_templates[2]: field \"muzzle\": missing"}},

@@ -137,6 +137,8 @@ def check_capacity(levels, envs):
         wave = min(10, max(2, lv["max_number_of_waves"] - 1))
         peak = max(users, lv["min_enemies"] + wave)
         # One spare: a soldier draws his next place while he still holds his own.
+        # Enemies made together (at start, or one wave) each get a spawn point of their own.
+        assert max(len(lv["level_elements"]), wave) <= len(env["array_enemy_pos"]), (lv["level"], "spawns")
         assert peak + 1 <= min(len(env["wandering_positions"]), len(env["firing_positions"])), (lv["level"], peak)
 
 

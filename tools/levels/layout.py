@@ -177,7 +177,7 @@ class Layout:
                 "position": [barrel[0], barrel[1] + BARREL_SIZE[1] / 2, barrel[2]], "rotation": [0, 0, 0]}
         return any(not self.in_plain_sight(p, [drum]) for p in self.spawns)
 
-    def add_soldier_places(self, firing=18, wandering=22, spawns=8, barrels=6, **kw):
+    def add_soldier_places(self, firing=18, wandering=22, spawns=20, barrels=6, **kw):
         for i in range(firing):
             (self.add_pillar_position if i % 3 == 0 else self.add_blocker_position)(**kw)
         for _ in range(wandering):

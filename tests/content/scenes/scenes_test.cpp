@@ -1,7 +1,9 @@
+#include <map>
 #include <string>
 
 #include "tests/content/scenes/scene_fixture.hpp"
 
+#include "content/scenes/scene_content.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "mission/InGameGUI.hpp"
@@ -101,5 +103,27 @@ TEST_F(menu_scene, has_the_named_panels_dialogs_and_thirty_level_buttons) {
         std::string slot = "level_" + std::to_string(n) + "_slot/level_" + std::to_string(n);
         EXPECT_NE(levels->find_child(slot), nullptr) << n;
         EXPECT_NE(levels->find_child(slot + "_locked"), nullptr) << n;
+    }
+}
+
+// The busiest level of each environment opens with every enemy on a spawn point of his own:
+// no two stand inside one another.
+TEST_F(mission_scene, the_first_enemies_of_the_busiest_levels_stand_apart) {
+    std::map<std::string, std::pair<std::size_t, int>> busiest;  // environment: (enemies, level)
+    for (const auto& l : content::scene_content().levels.levels) {
+        auto& b = busiest[l.environment];
+        if (l.level_elements.size() > b.first) b = {l.level_elements.size(), l.level};
+    }
+    ASSERT_EQ(busiest.size(), 8u);
+    for (const auto& [env, b] : busiest) {
+        int level = b.second;
+        SCOPED_TRACE("level " + std::to_string(level) + " (" + env + ")");
+        load("1", level);
+        auto soldiers = w->find_all_with_tag("enemy_soldier");
+        EXPECT_GE(soldiers.size(), 10u);
+        for (std::size_t i = 0; i < soldiers.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GE(engine::length(soldiers[i]->position() - soldiers[j]->position()), 1.0f)
+                    << soldiers[i]->name() << " and " << soldiers[j]->name();
     }
 }
