@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/scenes/scenes.hpp"
+#include "bench/offscreen_view.hpp"
 #include "engine/backend/desktop.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
@@ -77,15 +78,9 @@ int desktop_frames(int frames) {
     content::register_scenes(w);
     engine::store_of(w).set_int("first_time", 1);
     w.scenes().load("main_menu");
-    engine::desktop_options o;
-    o.offscreen = true;
-    o.vsync = false;
-    o.canvas = &w.service<engine::ui_system>()->draw_list();
-    engine::desktop_driver driver(w, o);
-    if (!driver.open()) {
-        std::fprintf(stderr, "no offscreen GLES context\n");
-        return 1;
-    }
+    auto view = bench::open_offscreen_view(w);
+    if (!view) return 1;
+    engine::desktop_driver& driver = *view;
     for (int i = 0; i < 10; ++i) driver.frame(1.0f / 60);
     std::printf("main menu frame at 1280x720: p50 %.2f ms over %d frames\n", frame_p50(w, driver, frames), frames);
     w.find("main_menu_panel")->set_active(false);

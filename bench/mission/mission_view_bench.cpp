@@ -20,6 +20,7 @@
 
 #include "app/mission_view.hpp"
 #include "content/scenes/scenes.hpp"
+#include "bench/offscreen_view.hpp"
 #include "engine/backend/desktop.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
@@ -114,15 +115,9 @@ int main(int argc, char** argv) {
     content::register_scenes(w);
     game::GameManager::level_no = levels.empty() ? 1 : levels.front().first;
     w.scenes().load("1");
-    engine::desktop_options o;
-    o.offscreen = true;
-    o.vsync = false;
-    o.canvas = &w.service<engine::ui_system>()->draw_list();
-    engine::desktop_driver driver(w, o);
-    if (!driver.open()) {
-        std::fprintf(stderr, "no offscreen GLES context\n");
-        return 1;
-    }
+    auto view = bench::open_offscreen_view(w);
+    if (!view) return 1;
+    engine::desktop_driver& driver = *view;
     const char* threads = std::getenv("LP_NUM_THREADS");
     std::printf("rasteriser threads: %s\n", threads ? threads : "llvmpipe default (one per core)");
     for (const auto& [level, env] : levels) run_level(w, driver, level, env, frames);
