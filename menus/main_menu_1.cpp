@@ -7,6 +7,7 @@
 #include "engine/input/input.hpp"
 #include "engine/store/store_service.hpp"
 #include "menus/language_changer.hpp"
+#include "menus/left_handed_toggle.hpp"
 #include "menus/menu_util.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/mission_hooks.hpp"
@@ -53,7 +54,8 @@ void main_menu_1::seed_store(engine::progress_store& store) {
         int value;
     } seeds[] = {{"total_coins", 5},    {"air_strike_count", 2}, {"medic_pack_count", 2},
                  {"armour_selected", -1}, {"armour_equipped", 0}, {"rate_us_pressed", 0},
-                 {"levels_unlocked", 1}};
+                 {"levels_unlocked", 1},
+                 {left_handed_toggle::key, 0}};
     for (const auto& s : seeds)
         if (!store.has(s.key)) store.set_int(s.key, s.value);
     if (store.get_int("total_coins") < 0) {

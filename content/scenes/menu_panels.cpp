@@ -11,6 +11,7 @@
 #include "menus/game_data.hpp"
 #include "menus/guns.hpp"
 #include "menus/inventory.hpp"
+#include "menus/left_handed_toggle.hpp"
 #include "menus/main_menu_1.hpp"
 #include "menus/sprite_switch.hpp"
 #include "menus/weapon_selection.hpp"
@@ -170,24 +171,36 @@ void toggle_looks(engine::button& toggle, const char* key) {
     looks.start_key = key;
 }
 
+// The left-handed switch keeps its own key, 1 on and 0 off, green when on.
+void build_left_handed_row(engine::world& w, object& p) {
+    label(w, p, "left_handed_caption", centre, {-160, -180}, {240, 60}, "LEFT-HANDED", 28);
+    auto& toggle = kit::button(w, p, "left_handed_btn", centre, {100, -180}, {120, 60}, "");
+    toggle.bind(toggle.owner().self(), game::left_handed_toggle::clicked_op);
+    if (auto* face = toggle.owner().get<engine::image>()) face->tint = engine::color::white();
+    auto& looks = toggle.owner().add<game::left_handed_toggle>();
+    looks.image_on = std::string(toggle_on_texture);
+    looks.image_off = std::string(toggle_off_texture);
+}
+
 void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {
     object& p = panel(w, canvas, "setting_menu_panel", {0.02f, 0.04f, 0.03f, 0.7f});
     label(w, p, "title", top, {0, -100}, {700, 70}, "SETTINGS", 48);
-    label(w, p, "music_caption", centre, {-160, 130}, {240, 60}, "MUSIC", 32);
+    label(w, p, "music_caption", centre, {-160, 170}, {240, 60}, "MUSIC", 32);
     add_toggle_textures(w);
-    auto& music = kit::button(w, p, "music_btn", centre, {100, 130}, {120, 60}, "");
+    auto& music = kit::button(w, p, "music_btn", centre, {100, 170}, {120, 60}, "");
     music.bind(menu.owner().self(), "music_clicked", music.owner().self());
     toggle_looks(music, "Music");
-    label(w, p, "sound_caption", centre, {-160, 30}, {240, 60}, "SOUND", 32);
-    auto& sound = kit::button(w, p, "sound_btn", centre, {100, 30}, {120, 60}, "");
+    label(w, p, "sound_caption", centre, {-160, 100}, {240, 60}, "SOUND", 32);
+    auto& sound = kit::button(w, p, "sound_btn", centre, {100, 100}, {120, 60}, "");
     sound.bind(menu.owner().self(), "sound_clicked", sound.owner().self());
     toggle_looks(sound, "Audio");
-    label(w, p, "sensitivity_caption", centre, {-160, -70}, {240, 60}, "SENSITIVITY", 28);
-    auto& sensitivity = slider(w, p, "sensitivity_slider", centre, {140, -70}, {320, 40},
+    label(w, p, "sensitivity_caption", centre, {-160, 30}, {240, 60}, "SENSITIVITY", 28);
+    auto& sensitivity = slider(w, p, "sensitivity_slider", centre, {140, 30}, {320, 40},
                                engine::slider_direction::left_to_right, 0.05f, 1.0f, 0.5f);
     auto& setting = sensitivity.owner().add<game::sensitivity_value>();
     setting.sen_slider = &sensitivity;
     sensitivity.bind(sensitivity.owner().self(), "on_slider_change");
+    build_left_handed_row(w, p);
     kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK", menu.owner().self(), "back_of_setting_pressed");
     p.set_active(false);
     menu.setting_menu_panel = p.self();

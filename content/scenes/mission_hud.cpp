@@ -8,8 +8,10 @@
 #include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/store_panel.hpp"
+#include "menus/left_handed_toggle.hpp"
 #include "menus/store_selection.hpp"
 #include "presentation/fade_in_out.hpp"
+#include "engine/store/store_service.hpp"
 #include "engine/ui/image.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
@@ -131,6 +133,20 @@ void build_clip(engine::world& w, mission_hud& hud, object& p) {
     fired.set_active(false);
     manager.fired_bullet_anim = fired.self();
     hud.clip_panel = &clip;
+}
+
+// A left-handed player's HUD: the firing hand's controls (fire, zoom, the zoom slider and the
+// launcher) change to the left edge and the items to the right; the clip display, which would
+// sit under the fire button, goes right with them, its rounds counted from the right edge. The
+// view is then dragged on the right, since the slider's strip is what keeps a finger from
+// turning it.
+void change_hands(object& p) {
+    for (const char* name : {"fire_btn", "zoom_btn", "zoom_slider", "change_weapon_btn", "air_strike_btn", "medi_kit_btn"})
+        if (object* control = p.find_child(name)) mirror_x(*control);
+    if (object* clip = p.find_child("clip_size_panel")) {
+        mirror_x(*clip);
+        for (object* round : clip->children()) mirror_x(*round);
+    }
 }
 
 void build_scope(engine::world& w, mission_hud& hud, object& p) {
@@ -312,6 +328,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     build_controls(w, hud, ingame, player);
     build_launcher_controls(w, hud, ingame, gui, player);
     build_clip(w, hud, ingame);
+    if (game::left_handed_toggle::chosen(engine::store_of(w))) change_hands(ingame);
     for (const panel_row& row : overlay_panels()) build_panel(w, root, gui, row);
     add_double_coins(gui);
     build_scratches(w, root, gui);

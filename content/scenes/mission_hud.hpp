@@ -1,7 +1,7 @@
 #pragma once
 // The mission's heads-up display, laid out for 1280x720 landscape: the start panel, the in-game
 // panel with health, armour, kills, consumables, pause, fire, zoom, the zoom slider and the clip
-// display, the scope overlays, the pause panel, the success and failure panels with their
+// display (its sides changed for a left-handed player), the scope overlays, the pause panel, the success and failure panels with their
 // offers, and the loading and store panels. Built on the "ingamegui" object, which carries
 // InGameGUI and GameManager; the panels are written into InGameGUI's settings.
 

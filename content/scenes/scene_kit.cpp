@@ -44,6 +44,16 @@ engine::object& rect(engine::world& w, engine::object& parent, std::string name,
     return o;
 }
 
+void mirror_x(engine::object& o) {
+    auto* r = o.get<engine::rect_transform>();
+    if (!r) return;
+    const float min_x = r->anchor_min.x;
+    r->anchor_min.x = 1 - r->anchor_max.x;
+    r->anchor_max.x = 1 - min_x;
+    r->pivot.x = 1 - r->pivot.x;
+    r->anchored_position.x = -r->anchored_position.x;
+}
+
 engine::object& panel(engine::world& w, engine::object& parent, std::string name, engine::color backdrop) {
     engine::object& o = w.create(std::move(name), &parent);
     o.add<engine::rect_transform>().stretch();

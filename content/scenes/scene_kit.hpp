@@ -29,6 +29,8 @@ engine::object& canvas(engine::world& w, std::string name, int sort_order = 0);
 // A rectangle pinned at `anchor` of its parent, `offset` from it, with its own pivot there.
 engine::object& rect(engine::world& w, engine::object& parent, std::string name, engine::vec2 anchor,
                      engine::vec2 offset, engine::vec2 size);
+// The rectangle mirrored about its parent's upright centre line: anchors, pivot and offset.
+void mirror_x(engine::object& o);
 // A panel stretched over its parent, with a backdrop colour (alpha 0: no picture).
 engine::object& panel(engine::world& w, engine::object& parent, std::string name, engine::color backdrop = {0, 0, 0, 0});
 // A picture of a flat colour.
