@@ -1,12 +1,14 @@
 #pragma once
 // The level-selection panel's locks: each time the panel is shown, the levels of the chosen
 // mission up to the stored "levels_unlocked" show their open look and the others their locked
-// look (drawn over the button, so a locked level takes no tap).
+// look (drawn over the button, so a locked level takes no tap); each open button shows the stars
+// its level has earned.
 
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/ui/text.hpp"
 
 namespace game {
 
@@ -18,6 +20,7 @@ public:
     int levels_unlocked = 1;
     std::vector<engine::handle> unlocked_levels;  // by level within the mission, 1..30 (entry 0 unused)
     std::vector<engine::handle> locked_levels;
+    std::vector<engine::ref<engine::text>> stars_labels;  // same indexing: the stars on the open look
 
     void on_enable() override;
     // How many levels of `mission` are open with `unlocked` levels unlocked.

@@ -37,6 +37,7 @@ void GameManager::start() {
     humvee_destroyed = 0;
     heli_destroyed = 0;
     soldier_killed = 0;
+    shots_missed = 0;
     waves_completed = false;
     is_game_end = false;
 }

@@ -18,6 +18,7 @@ public:
     static inline int heli_destroyed = 0;
     static inline int soldier_killed = 0;
     static inline bool waves_completed = false;
+    static inline int shots_missed = 0;  // rifle shots that struck only scenery or nothing
 
     // The level number to use: 0 (nothing chosen yet) reads as level 1.
     static int current_level() { return level_no == 0 ? 1 : level_no; }

@@ -75,6 +75,7 @@ public:
     engine::ref<engine::text> double_coins_text;
     engine::ref<engine::text> game_end_total_coins;
     engine::ref<engine::text> game_end_enimies_killed_count;
+    engine::ref<engine::text> game_end_stars;  // the stars this win earned
 
     // The mission's end and score.
     bool is_game_ended = false;

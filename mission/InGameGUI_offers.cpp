@@ -8,6 +8,7 @@
 #include "engine/store/store_service.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
+#include "mission/level_stars.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
@@ -47,11 +48,14 @@ void InGameGUI::calculate_scores() {
         if (unlocked == 9) store.set_int("air_strike_count", store.get_int("air_strike_count") + 3);
         store.set_int("levels_unlocked", unlocked + 1);
     }
+    int stars = level_stars::earned(player_health, GameManager::shots_missed);
+    level_stars::record(store, level_no, stars);
     w().send_to_tagged(tag::MainCamera, msg::play_mission_accomplish_sound, {}, true);
     show_end_panel(level_success_panel);
     engine::log("游戏胜利/失败");
     mission_hooks::call(mission_hooks::show_native_ad);
     set_label(game_end_total_coins, total_coins);
+    set_label(game_end_stars, level_stars::glyphs(stars));
 }
 
 void InGameGUI::show_end_panel(const engine::handle& panel) {

@@ -81,7 +81,7 @@ void Gun::Shoot() {
         resolve_hit(*hit_object, hit.point);
     } else {
         spawn_tracer();
-        ++bullet_missed;
+        count_miss();
     }
 
     boltout = false;
@@ -126,7 +126,7 @@ Gun::hit_kind Gun::classify(const object& target) const {
 void Gun::hit_blocker() {
     spawn_tracer();
     ++cons_bullet_miss;
-    ++bullet_missed;
+    count_miss();
     ask_for_wasted_bullet_line();
 }
 
@@ -155,10 +155,15 @@ void Gun::hit_enemy(object& target, bool head) {
 
 void Gun::hit_scenery() {
     ++cons_bullet_miss;
-    ++bullet_missed;
+    count_miss();
     if (!w().find_with_tag(tag::interactive_sound)) return;
     // The first miss of the mission always comments, later ones half the time.
     if (bullet_missed == 1 || w().rng().range(0, 2) == 0) ask_for_wasted_bullet_line();
+}
+
+void Gun::count_miss() {
+    ++bullet_missed;
+    ++GameManager::shots_missed;
 }
 
 void Gun::ask_for_wasted_bullet_line() const {

@@ -136,6 +136,7 @@ private:
     void hit_enemy(engine::object& target, bool head);
     void hit_scenery();
     void apply_miss_penalty();
+    void count_miss();  // the rifle's own count and the mission's
     void ask_for_wasted_bullet_line() const;
     void spawn_tracer();
     void eject_shell();

@@ -15,9 +15,11 @@
 #include "engine/render/directional_light.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "menus/level_selection_locking.hpp"
 #include "menus/main_menu_1.hpp"
 #include "menus/mission_sel_locking.hpp"
+#include "mission/level_stars.hpp"
 #include "mission/show_values.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
@@ -35,6 +37,7 @@ const engine::color locked_look{0.22f, 0.22f, 0.24f, 0.96f};
 const engine::color open_look{0.25f, 0.5f, 0.22f, 0.92f};
 const engine::color shade{0.02f, 0.04f, 0.03f, 0.55f};
 const vec2 menu_button{300, 70};
+const engine::color star_gold{1.0f, 0.82f, 0.2f, 1};
 
 // A button of the menu bound to one of main_menu_1's operations.
 engine::button& menu_btn(engine::world& w, object& parent, std::string name, vec2 anchor, vec2 offset, vec2 size,
@@ -51,6 +54,11 @@ void build_header(engine::world& w, object& canvas, game::main_menu_1& menu) {
     picture(w, header, "coin_icon", right, {-230, 0}, {40, 40}, {1.0f, 0.8f, 0.2f, 1});
     auto& coins = label(w, header, "total_coins", right, {-100, 0}, {180, 60}, "0", 34);
     coins.owner().add<game::show_values>().text = &coins;
+    label(w, header, "star_icon", right, {-450, 0}, {50, 60}, game::level_stars::filled_star, 40).tint = star_gold;
+    auto& stars = label(w, header, "total_stars", right, {-300, 0}, {160, 60}, "0", 34);
+    auto& star_total = stars.owner().add<game::show_values>();
+    star_total.type = game::value_type::stars;
+    star_total.text = &stars;
     menu_btn(w, header, "add_coins_btn", right, {-10, 0}, {60, 50}, "+", menu.owner(), "open_nec_panel");
     header.set_active(false);
     menu.header_panel = header.self();
@@ -106,6 +114,16 @@ lock_slot add_slot(engine::world& w, object& parent, const std::string& name, ve
     return {&b.owner(), &locked};
 }
 
+// The row of stars under the level number on a level button.
+engine::text& add_stars(engine::world& w, object& level_button) {
+    if (object* number = level_button.find_child("Text"))
+        if (auto* at = number->get<engine::rect_transform>()) at->anchored_position = {0, 12};
+    auto& stars = label(w, level_button, "stars", centre, {0, -26}, {96, 30}, game::level_stars::glyphs(0), 24);
+    stars.tint = star_gold;
+    stars.outline = {0, 0, 0, 0.8f};
+    return stars;
+}
+
 void build_missions(engine::world& w, object& canvas, game::main_menu_1& menu) {
     object& p = panel(w, canvas, "mission_selection_panel", shade);
     label(w, p, "title", top, {0, -100}, {700, 70}, "SELECT MISSION", 48);
@@ -127,6 +145,7 @@ void build_levels(engine::world& w, object& canvas, game::main_menu_1& menu) {
     auto& locks = p.add<game::level_selection_locking>();
     locks.unlocked_levels.assign(1, {});
     locks.locked_levels.assign(1, {});
+    locks.stars_labels.assign(1, {});
     constexpr int columns = 10;
     for (int n = 1; n <= levels_per_mission; ++n) {
         int col = (n - 1) % columns, row = (n - 1) / columns;
@@ -135,6 +154,7 @@ void build_levels(engine::world& w, object& canvas, game::main_menu_1& menu) {
                                "level_btn_pressed", n, 36);
         locks.unlocked_levels.push_back(s.open->self());
         locks.locked_levels.push_back(s.locked->self());
+        locks.stars_labels.push_back(&add_stars(w, *s.open));
     }
     menu_btn(w, p, "back_btn", bottom_left, {30, 30}, {180, 60}, "BACK", menu.owner(), "back_of_level_selection_pressed");
     p.set_active(false);

@@ -207,6 +207,7 @@ const std::vector<panel_row>& overlay_panels() {
           {"home_btn", centre, {0, -110}, wide_button, "HOME", "home_btn_pressed"}}},
         {"level_success_panel", dim, &G::level_success_panel,
          {{"title", centre, {0, 220}, {700, 70}, "MISSION ACCOMPLISHED", 48},
+          {"game_end_stars", centre, {0, 165}, {300, 50}, "", 44, &G::game_end_stars},
           {"coins_caption", centre, {-90, 120}, {220, 50}, "COINS", 32},
           {"game_end_total_coins", centre, {90, 120}, {160, 50}, "0", 36, &G::game_end_total_coins},
           {"kills_caption", centre, {-90, 60}, {220, 50}, "KILLS", 32},
@@ -330,6 +331,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     build_clip(w, hud, ingame);
     if (game::left_handed_toggle::chosen(engine::store_of(w))) change_hands(ingame);
     for (const panel_row& row : overlay_panels()) build_panel(w, root, gui, row);
+    if (engine::text* stars = gui.game_end_stars.get()) stars->tint = gold;
     add_double_coins(gui);
     build_scratches(w, root, gui);
     build_start_panel(w, hud, starter);

@@ -123,6 +123,26 @@ TEST_F(menu, the_third_mission_and_its_last_level_give_level_ninety) {
     EXPECT_TRUE(engine::log_control::contains("关卡选择"));
 }
 
+// Stored star texts, one of them not what the game writes: the header counts every digit, each
+// mission's buttons show their own levels' stars, and a bad place reads as no star.
+TEST_F(menu, the_header_totals_the_stars_and_each_level_button_shows_its_own) {
+    store().set_text("stars_value1", "x3120");
+    store().set_text("stars_value2", "-2a3");
+    open_menu(40);
+    EXPECT_EQ(text("header_panel/total_stars"), "11");
+    press("main_menu_panel/play_btn");
+    struct row {
+        int mission;
+        const char* stars[4];  // levels 1 to 4
+    };
+    for (const row& r : {row{1, {"★★★", "★☆☆", "★★☆", "☆☆☆"}}, row{2, {"★★☆", "☆☆☆", "★★★", "☆☆☆"}}}) {
+        press("mission_" + std::to_string(r.mission));
+        for (int j = 1; j <= 4; ++j)
+            EXPECT_EQ(text("level_" + std::to_string(j) + "/stars"), r.stars[j - 1]) << r.mission << ", " << j;
+        press("level_selection_panel/back_btn");
+    }
+}
+
 // A rifle bought with coins exactly its price, or one short.
 TEST_F(menu, a_rifle_is_bought_with_exactly_its_price_and_chosen_at_once) {
     for (int short_by : {0, 1}) {

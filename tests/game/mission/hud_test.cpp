@@ -3,7 +3,6 @@
 
 #include "mission/show_values.hpp"
 #include "tests/game/mission/mission_fixture.hpp"
-#include "engine/core/world_access.hpp"
 
 namespace mission_test {
 namespace {
@@ -11,10 +10,7 @@ namespace {
 class hud : public mission_scene {
 protected:
     void SetUp() override {
-        engine::world_access::begin_batch(w);
-        make_hud();
-        engine::world_access::end_batch(w);
-        steps(1);
+        start_hud();
         engine::log_control::clear();
     }
     std::vector<note> loads() const {

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "tests/game/mission/mission_fixture.hpp"
-#include "engine/core/world_access.hpp"
 
 namespace mission_test {
 namespace {
@@ -12,10 +11,7 @@ namespace {
 class mission_end : public mission_scene {
 protected:
     void SetUp() override {
-        engine::world_access::begin_batch(w);
-        make_hud();
-        engine::world_access::end_batch(w);
-        steps(1);  // first frame: counters reset
+        start_hud();
         gui->Mode = game::InGameGUI::mode_playing;
         store().set_int("levels_unlocked", 1);
         store().set_int("total_coins", 5);

@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/world_access.hpp"
 #include "engine/store/store_service.hpp"
 #include "engine/ui/text.hpp"
 #include "enemies/enemy_spawner.hpp"
@@ -86,6 +87,7 @@ inline void reset_mission_statics() {
     game::GameManager::heli_destroyed = 0;
     game::GameManager::humvee_destroyed = 0;
     game::GameManager::waves_completed = false;
+    game::GameManager::shots_missed = 0;
     game::InGameGUI::rate_us_iterator = 1;
     game::enemy_spawner::max_rockets = 0;
     game::mission_hooks::show_native_ad = {};
@@ -132,11 +134,19 @@ protected:
         g.level_fail_panel->set_active(false);
         for (auto* l : {&g.air_strike_count, &g.medi_kit_count, &g.health_value_count, &g.enemies_killed_count,
                         &g.armour_value_count, &g.double_coins_text, &g.game_end_total_coins,
-                        &g.game_end_enimies_killed_count})
+                        &g.game_end_enimies_killed_count, &g.game_end_stars})
             *l = &w.create("label", &o).add<engine::text>();
         gm = &o.add<game::GameManager>();
         gui = &g;
         return g;
+    }
+
+    // The HUD made in one batch, then its first frame (the mission counters reset).
+    void start_hud() {
+        engine::world_access::begin_batch(w);
+        make_hud();
+        engine::world_access::end_batch(w);
+        steps(1);
     }
 
     void steps(int n) {

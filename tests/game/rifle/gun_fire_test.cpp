@@ -157,6 +157,28 @@ TEST(rifle, nothing_hit_counts_a_miss_only) {
     EXPECT_EQ(s.spy(voice).count("play_dont_waste_bulet"), 0);
 }
 
+// The mission's count of wasted shots (the stars read it): what a shot struck, and whether it counts.
+struct wasted_case {
+    const char* tag;  // "" for a shot into the empty sky
+    int counted;
+};
+
+class wasted_shots : public ::testing::TestWithParam<wasted_case> {};
+
+TEST_P(wasted_shots, only_shots_that_strike_no_enemy_or_barrel_count_for_the_mission) {
+    rifle_scene s(7, 30, 5);
+    if (*GetParam().tag != '\0') s.add_box("target", GetParam().tag, on_line);
+    s.add_spy("other soldier", "enemy_soldier", aside);  // keeps a hit soldier from being the last one
+    s.shoot_when_ready();
+    s.shoot_when_ready();
+    EXPECT_EQ(game::GameManager::shots_missed, 2 * GetParam().counted);
+    EXPECT_EQ(s.gun.bullet_missed, game::GameManager::shots_missed);
+}
+
+INSTANTIATE_TEST_SUITE_P(rifle, wasted_shots,
+                         ::testing::Values(wasted_case{"", 1}, wasted_case{"blocker", 1}, wasted_case{"wall", 1},
+                                           wasted_case{"enemy_soldier", 0}, wasted_case{"explosion_barrel", 0}));
+
 TEST(rifle, shot_at_the_last_soldier_hands_over_to_the_kill_cam) {
     rifle_scene s;
     engine::object& soldier = s.add_box("soldier", "enemy_soldier", on_line);

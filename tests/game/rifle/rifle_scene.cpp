@@ -14,6 +14,7 @@ void reset_statics(int level) {
     engine::singleton<game::game_data>::set(nullptr);
     engine::singleton<game::bullet_manager>::set(nullptr);
     game::GameManager::level_no = level;
+    game::GameManager::shots_missed = 0;
     game::Gun::Zooming = false;
     game::Gun::IndexZoom = 0;
     game::MouseLook::sensitivity = 1;
