@@ -1,6 +1,7 @@
 #include "enemies/enemy_spawner.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -141,9 +142,37 @@ void enemy_spawner::finish_wave() {
     for (; heli_generated < helis; ++heli_generated) make_heli();
 }
 
+// Whether a living soldier stands on `point`: a wave soldier made there would stand inside him.
+bool enemy_spawner::occupied(const engine::vec3& point) const {
+    for (const auto& h : w().find_all_with_tag(tag::enemy_soldier))
+        if (const engine::object* soldier = h.get()) {
+            engine::vec3 d = soldier->position() - point;
+            if (std::fabs(d.y) < body_height && d.x * d.x + d.z * d.z < body_width * body_width) return true;
+        }
+    return false;
+}
+
+// The spawn points are taken in turn, passing over any a living soldier still stands on (a
+// stationary gunner placed at the start never leaves his). When every point is taken, the
+// soldier goes to the point whose turn it is, as he always did.
+void enemy_spawner::take_free_spawn_point(engine::vec3& position) {
+    const array_start_pos* points = start_positions_script.get();
+    if (!points) return;
+    for (int tried = 0; tried < max_start_pos; ++tried) {
+        int index = (start_rand + tried) % max_start_pos;
+        engine::vec3 p;
+        if (points->spawn_position(index, p) && !occupied(p)) {
+            start_rand = index;
+            position = p;
+            return;
+        }
+    }
+    points->spawn_position(start_rand, position);
+}
+
 void enemy_spawner::make_soldier() {
     engine::vec3 position = owner().position();
-    if (const array_start_pos* points = start_positions_script.get()) points->spawn_position(start_rand, position);
+    take_free_spawn_point(position);
     if (const engine::object* original = soldier_template.get()) {
         engine::object& soldier = w().instantiate(*original, position, engine::quat::identity());
         soldier.send_optional(msg::start_shooting);

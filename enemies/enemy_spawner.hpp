@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
 #include "engine/messages/message.hpp"
 
 namespace game {
@@ -69,11 +70,16 @@ public:
     static constexpr int frames_before_first_check = 5;
     static constexpr int min_wave_size = 2;
     static constexpr int max_wave_size = 10;
+    // A soldier within a body's width (and a body's height) of a spawn point stands on it.
+    static constexpr float body_width = 1.0f;
+    static constexpr float body_height = 2.0f;
 
 private:
     void begin_wave();
     void finish_wave();
     void make_soldier();
+    bool occupied(const engine::vec3& point) const;
+    void take_free_spawn_point(engine::vec3& position);
 };
 
 }  // namespace game

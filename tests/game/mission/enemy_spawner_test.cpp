@@ -148,6 +148,46 @@ TEST_F(spawner, one_soldier_per_frame_on_the_spawn_points_in_turn) {
     EXPECT_EQ(recorder::notes[2].op, "my_spawn_id");
 }
 
+// A soldier who still stands on a spawn point (a stationary gunner placed there at the start)
+// is passed over: the wave takes the next free point in turn. Only when every point is taken
+// does a soldier go to the point whose turn it is.
+struct standing { engine::vec3 at; const char* tag; };
+struct point_case { const char* name; std::vector<standing> soldiers; std::vector<int> ids; };
+void PrintTo(const point_case& c, std::ostream* os) { *os << c.name; }
+
+class spawn_point_choice : public spawner, public ::testing::WithParamInterface<point_case> {};
+
+TEST_P(spawn_point_choice, wave_soldiers_pass_over_points_a_living_soldier_stands_on) {
+    build({.max_wave = 2, .min_enemies = 3});
+    for (const standing& s : GetParam().soldiers) {
+        engine::object& o = w.create("gunner");
+        o.set_tag(s.tag);
+        o.set_position(s.at);
+    }
+    run_wave();
+    std::vector<int> ids;
+    for (const auto& n : recorder::of("my_spawn_id")) {
+        if (n.where.z != 0) continue;  // the wave's helicopter
+        ids.push_back(n.value);
+        EXPECT_EQ(n.where, (engine::vec3{10.0f * static_cast<float>(n.value), 0, 0}));
+    }
+    EXPECT_EQ(ids, GetParam().ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    spawner, spawn_point_choice,
+    ::testing::Values(
+        point_case{"all points free", {}, {0, 1}},
+        point_case{"a gunner on point 0", {{{0, 0, 0}, "enemy_soldier"}}, {1, 2}},
+        point_case{"a gunner half a metre off point 0", {{{0.5f, 0.3f, -0.4f}, "enemy_soldier"}}, {1, 2}},
+        point_case{"a soldier a metre and a half away", {{{1.5f, 0, 0}, "enemy_soldier"}}, {0, 1}},
+        point_case{"a soldier on the roof above point 0", {{{0, 6, 0}, "enemy_soldier"}}, {0, 1}},
+        point_case{"a dead soldier on point 0", {{{0, 0, 0}, "dead_soldier"}}, {0, 1}},
+        point_case{"gunners on points 0 and 1", {{{0, 0, 0}, "enemy_soldier"}, {{10, 0, 0}, "enemy_soldier"}}, {2, 0}},
+        point_case{"every point taken",
+                   {{{0, 0, 0}, "enemy_soldier"}, {{10, 0, 0}, "enemy_soldier"}, {{20, 0, 0}, "enemy_soldier"}},
+                   {0, 1}}));
+
 TEST_F(spawner, a_wave_bound_of_two_makes_waves_of_two) {
     build({.max_wave = 2});
     run_wave();
