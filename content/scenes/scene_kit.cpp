@@ -13,7 +13,7 @@ const engine::color slider_track{0.1f, 0.1f, 0.1f, 0.6f};
 const engine::color slider_fill{0.85f, 0.75f, 0.3f, 0.9f};
 const engine::color slider_knob{0.95f, 0.95f, 0.9f, 1};
 constexpr float knob_thickness = 26;  // along the slider; across, it stands out 8 each side
-constexpr float caption_margin = 0.84f;  // of a button's width a caption may take
+constexpr float caption_margin = 0.78f;  // of a button's width a caption may take
 
 // The caption's font size: 0.42 of the button's height, smaller where the caption would not fit
 // its width.
@@ -86,7 +86,7 @@ engine::button& button(engine::world& w, engine::object& parent, std::string nam
     o.add<engine::image>().tint = button_face;
     auto& b = o.add<engine::button>();
     if (!op.empty()) b.bind(target, op);
-    if (!caption.empty()) label(w, o, "Text", centre, {}, size, caption, caption_size(caption, size));
+    if (!caption.empty()) label(w, o, "Text", centre, {}, size, caption, caption_size(caption, size)).fit_share = caption_margin;
     return b;
 }
 

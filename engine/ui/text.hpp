@@ -25,6 +25,9 @@ public:
     text_align align = text_align::left;
     bool vertical_center = true;
     bool raycast_target = false;
+    // Above 0: the label is drawn no wider than this share of its rectangle, its font shrunk to
+    // fit, measured with the font it is drawn in (a caption keeps clear of its button's edges).
+    float fit_share = 0.0f;
 
     text() = default;
     explicit text(std::string_view v) : value(v) {}

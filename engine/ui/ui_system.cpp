@@ -22,6 +22,15 @@ bool takes_touches(const object& o) {
     const text* txt = o.get<text>();
     return (img && img->enabled() && img->raycast_target) || (txt && txt->enabled() && txt->raycast_target);
 }
+
+// The label's font in pixels, shrunk where a fitted label would be wider than its share of `width`.
+float fitted_font_size(const text& t, float width, float px_per_unit) {
+    float font = t.font_size * px_per_unit;
+    if (t.fit_share <= 0) return font;
+    float drawn = measure_text(t.value, font);
+    float room = width * t.fit_share;
+    return drawn > room && drawn > 0 ? font * room / drawn : font;
+}
 }  // namespace
 
 // Canvases enabled before the service existed are taken in too.
@@ -110,7 +119,7 @@ void ui_system::emit(object& o, const screen_rect& r, float px_per_unit) {
         cmd.type = draw_command::kind::text;
         cmd.rect = r;
         cmd.text = txt->value;
-        cmd.font_size = txt->font_size * px_per_unit;
+        cmd.font_size = fitted_font_size(*txt, r.w, px_per_unit);
         cmd.align = txt->align;
         cmd.vertical_center = txt->vertical_center;
         if (txt->outline.a > 0) {

@@ -12,6 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/store/store_service.hpp"
 #include "engine/ui/text.hpp"
 
 namespace {
@@ -65,6 +66,47 @@ TEST_F(hud_look, every_button_caption_fits_its_button) {
         ++checked;
     }
     EXPECT_GE(checked, 5);  // fire, zoom, air strike, medic kit, pause
+}
+
+// What is drawn, measured with the font it is drawn in: every caption on a HUD button leaves a
+// tenth of the button clear at each side, in both languages, and also when the scene was built
+// before the renderer had its fonts (a headless run's screenshot).
+TEST_F(hud_look, every_button_caption_is_drawn_clear_of_its_edges) {
+    constexpr float clear_share = 0.1f;  // of the button's width, at each side
+    constexpr int chinese = 0, english = 1;
+    struct row { int language; bool built_headless; };
+    for (const row& r : {row{english, false}, row{chinese, false}, row{english, true}}) {
+        SCOPED_TRACE("language " + std::to_string(r.language) + (r.built_headless ? ", built headless" : ""));
+        if (r.built_headless) {
+            make_world();
+            engine::store_of(*w).set_int("language_selected", r.language);
+            for (int i = 0; i < 3; ++i) w->step(1.0f / 60);
+            open_view();
+            if (auto* starter = w->find_of_type<game::game_starter>()) starter->start_the_game();
+            frames(30);
+        } else {
+            engine::store_of(*w).set_int("language_selected", r.language);
+            start_level(1);
+        }
+        auto* ui = w->service<engine::ui_system>();
+        const auto& drawn = ui->draw_list().commands;
+        int checked = 0;
+        for (engine::button* b : w->find_all_of_type<engine::button>()) {
+            const engine::text* caption = b->owner().get_in_children<engine::text>(true);
+            auto frame = ui->screen_rect_of(b->owner());
+            if (!caption || caption->value.empty() || !frame || !b->owner().active_in_hierarchy()) continue;
+            auto box = ui->screen_rect_of(caption->owner());
+            auto cmd = std::find_if(drawn.begin(), drawn.end(), [&](const engine::draw_command& c) {
+                return c.type == engine::draw_command::kind::text && c.text == caption->value && c.rect.x == box->x &&
+                       c.rect.y == box->y;
+            });
+            if (cmd == drawn.end()) continue;  // not on the screen
+            float caption_width = engine::measure_text(cmd->text, cmd->font_size);
+            EXPECT_LE(caption_width, frame->w * (1 - 2 * clear_share)) << b->owner().name() << ": \"" << caption->value << "\"";
+            ++checked;
+        }
+        EXPECT_GE(checked, 6);  // fire, zoom, rocket, air strike, medic kit, pause
+    }
 }
 
 TEST_F(hud_look, health_and_kill_numbers_read_on_snow_and_on_the_brightest_sky) {

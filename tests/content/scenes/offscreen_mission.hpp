@@ -23,11 +23,21 @@ protected:
     static constexpr int width = 1280, height = 720;
 
     void SetUp() override {
+        make_world();
+        open_view();
+    }
+    // A new world with the mission scene asked for (built in its first frame), no view yet.
+    void make_world() {
+        driver.reset();
+        w.reset();
         w = std::make_unique<engine::world>(3);
         engine::add_standard_services(*w, {});
         content::register_scenes(*w);
         game::GameManager::level_no = 1;
         ASSERT_TRUE(w->scenes().load("1"));
+    }
+    // The offscreen view and its renderer over the world as it stands.
+    void open_view() {
         engine::desktop_options o;
         o.width = width;
         o.height = height;

@@ -82,6 +82,28 @@ TEST_F(ui_fixture, images_and_text_reach_the_draw_list_as_set) {
     EXPECT_TRUE(ui.draw_list().commands.empty());
 }
 
+// A fitted label keeps to its share of its rectangle at any screen size: a caption too wide for
+// it is drawn smaller, one that fits keeps its font. (The estimate measures a wide character
+// at one font size.)
+TEST_F(ui_fixture, a_fitted_label_shrinks_only_when_too_wide_for_its_share) {
+    struct row { const char* text; float share; int screen_w, screen_h; float font_px; };
+    for (const row& r : {row{"完成", 0.8f, 1280, 720, 30}, row{"完成完成", 0.8f, 1280, 720, 20},
+                         row{"完成完成", 0.0f, 1280, 720, 30}, row{"完成完成", 0.8f, 1920, 1080, 30}}) {
+        SCOPED_TRACE(std::string(r.text) + " at " + std::to_string(r.screen_w));
+        engine::object& o = element(canvas_obj, "caption", {100, 100, 100, 60});
+        auto& label = o.add<engine::text>(r.text);
+        label.font_size = 30;
+        label.fit_share = r.share;
+        in.set_screen_size(r.screen_w, r.screen_h);
+        frame();
+        const auto& cmds = ui.draw_list().commands;
+        ASSERT_EQ(cmds.size(), 1u);
+        EXPECT_FLOAT_EQ(cmds[0].font_size, r.font_px);
+        w.destroy(o);
+        frame();
+    }
+}
+
 TEST_F(ui_fixture, game_code_can_ask_whether_a_touch_lies_on_an_element) {
     in.set_screen_size(2340, 1080);
     auto& fire = element(canvas_obj, "fire_btn", {1100, 500, 150, 150});
