@@ -13,7 +13,7 @@
 
 namespace app {
 
-int game_main(int argc, char** argv) {
+int game_main(int argc, char** argv, const host_maker& make_host) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto opts = parse_options(args, error);
@@ -34,7 +34,7 @@ int game_main(int argc, char** argv) {
         return faults.empty() ? 0 : 1;
     }
     engine::log_control::set_echo(true);  // diagnostics on standard error; results on standard output
-    runtime game(*opts);
+    runtime game(*opts, make_host);
     return game.run();
 }
 

@@ -41,15 +41,15 @@ constexpr std::uint64_t default_mission_frames = 60ull * 60 * 10;
 
 }  // namespace
 
-runtime::runtime(const options& o) : options_(o), world_(o.seed) { add_services(); }
+runtime::runtime(const options& o, const host_maker& make_host) : options_(o), world_(o.seed) { add_services(make_host); }
 
 runtime::~runtime() = default;
 
-void runtime::add_services() {
+void runtime::add_services(const host_maker& make_host) {
     engine::service_options s;
     s.headless = options_.headless;
     s.data_dir = options_.data_dir.empty() ? engine::default_data_folder() : options_.data_dir;
-    s.host = std::make_unique<desktop_host>(world_, !options_.headless);
+    s.host = make_host ? make_host(world_) : std::make_unique<desktop_host>(world_, !options_.headless);
     engine::add_standard_services(world_, std::move(s));
     if (!options_.date.empty())
         if (auto* app = world_.service<engine::application>()) app->set_date(engine::application::parse_date(options_.date));

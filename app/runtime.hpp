@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_main.hpp"
 #include "app/mission_actions.hpp"
 #include "app/options.hpp"
 #include "engine/core/world.hpp"
@@ -19,12 +20,12 @@ namespace app {
 
 class runtime {
 public:
-    explicit runtime(const options& o);
+    explicit runtime(const options& o, const host_maker& make_host = {});
     ~runtime();
     int run();
 
 private:
-    void add_services();
+    void add_services(const host_maker& make_host);
     bool is_mission_run() const;
     bool starts_in_mission() const { return options_.level.has_value(); }
     int refuse_unloadable_mission();

@@ -4,7 +4,10 @@
 // method, and the names the host uses to answer. android/ must carry every one of them; the
 // suite parses the Java sources against this list.
 
+#include <string>
 #include <string_view>
+
+#include "engine/platform/jni_host.hpp"
 
 namespace game::host_methods {
 
@@ -49,5 +52,11 @@ inline constexpr std::string_view send_to_game = "nativeSendToGame";
 // The shared library the activity loads after SDL's, and the one it loads first.
 inline constexpr std::string_view game_library = "sniper_android";
 inline constexpr std::string_view sdl_library = "SDL2";
+
+// The names above as the phone's JNI host looks them up.
+inline engine::jni_host_names jni_names() {
+    return {std::string(player_class), std::string(current_activity_field), std::string(send_to_game),
+            {{std::string(share_method.name), std::string(share_plugin_class)}}};
+}
 
 }  // namespace game::host_methods

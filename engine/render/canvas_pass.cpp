@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/utf8.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/shaders.hpp"
@@ -149,7 +150,7 @@ void canvas_pass::add_text(const draw_command& c) {
         float w = fonts_.measure(line, c.font_size);
         float pen = c.align == text_align::left ? c.rect.x : c.align == text_align::center ? c.rect.x + (c.rect.w - w) * 0.5f : c.rect.x + c.rect.w - w;
         for (std::size_t j = 0; j < line.size();) {
-            const glyph& g = fonts_.get(font_atlas::next_code_point(line, j));
+            const glyph& g = fonts_.get(utf8::next_code_point(line, j));
             if (g.has_bitmap)
                 add_quad(pen + g.x0 * k, baseline + g.y0 * k, pen + g.x1 * k, baseline + g.y1 * k, g.u0, g.v0, g.u1, g.v1, c.tint, mode_text);
             pen += g.advance * k;

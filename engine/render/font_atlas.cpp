@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 
 #include "engine/render/stb_quiet.hpp"
 
@@ -78,22 +79,6 @@ bool font_atlas::has_glyph(std::uint32_t code_point) const {
 
 bool font_atlas::loaded() const { return fonts_->main.ok || fonts_->fallback.ok; }
 
-std::uint32_t font_atlas::next_code_point(const std::string& s, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
-    std::uint8_t lead = byte(i);
-    std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
-    bool whole = extra > 0 && i + extra < s.size();
-    for (std::size_t k = 1; whole && k <= extra; ++k) whole = (byte(i + k) & 0xC0) == 0x80;
-    if (!whole) {
-        ++i;
-        return lead < 0x80 ? lead : 0xFFFDu;  // a broken sequence draws one replacement mark a byte
-    }
-    std::uint32_t cp = lead & (0x3Fu >> extra);
-    for (std::size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(i + k) & 0x3Fu);
-    i += extra + 1;
-    return cp;
-}
-
 const glyph& font_atlas::get(std::uint32_t code_point) {
     auto it = glyphs_.find(code_point);
     if (it != glyphs_.end()) return it->second;
@@ -145,7 +130,7 @@ glyph font_atlas::bake(std::uint32_t cp) {
 float font_atlas::measure(const std::string& utf8, float font_size) {
     float k = font_size / base_px, widest = 0, line = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        std::uint32_t cp = next_code_point(utf8, i);
+        std::uint32_t cp = utf8::next_code_point(utf8, i);
         if (cp == '\n') {
             widest = std::max(widest, line);
             line = 0;

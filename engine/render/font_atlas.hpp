@@ -45,8 +45,6 @@ public:
     // Rows written since the last call, [first, last); false when none.
     bool take_dirty_rows(int& first, int& last);
 
-    static std::uint32_t next_code_point(const std::string& s, std::size_t& i);
-
 private:
     struct fonts;
     glyph bake(std::uint32_t code_point);

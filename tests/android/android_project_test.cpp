@@ -120,6 +120,26 @@ TEST(android_project, the_activity_has_every_host_method_the_game_calls_and_no_o
         << "the activity must answer every reward request with " << hm::receive_reward;
 }
 
+// The JNI host's test runs against stand-ins of the two classes; they must declare the same
+// methods the phone's do, or the test would pass against a different Java side.
+TEST(android_project, the_jvm_tests_stand_ins_declare_the_phones_java_methods_alike) {
+    const fs::path stand_ins = source_dir / "tests/game/monetisation/java";
+    for (std::string_view jni_class : {hm::player_class, hm::share_plugin_class}) {
+        SCOPED_TRACE(jni_class);
+        const auto phone = void_methods(read_file(java_file(jni_class)));
+        const auto stand_in = void_methods(read_file(stand_ins / (std::string(jni_class) + ".java")));
+        ASSERT_FALSE(phone.empty());
+        ASSERT_EQ(stand_in.size(), phone.size());
+        for (const auto& [name, m] : phone) {
+            auto it = stand_in.find(name);
+            ASSERT_NE(it, stand_in.end()) << "the stand-in has no " << name;
+            EXPECT_EQ(it->second.is_static, m.is_static) << name;
+            EXPECT_EQ(it->second.is_native, m.is_native) << name;
+            EXPECT_EQ(it->second.parameter_types, m.parameter_types) << name;
+        }
+    }
+}
+
 TEST(android_project, the_share_plugin_has_its_static_share_method) {
     const std::string java = read_file(java_file(hm::share_plugin_class));
     ASSERT_FALSE(java.empty()) << java_file(hm::share_plugin_class) << " is missing";

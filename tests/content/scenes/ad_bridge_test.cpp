@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/content/scenes/scene_fixture.hpp"
+
 #include "content/scenes/scenes.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
@@ -27,13 +29,9 @@ namespace {
 class ad_bridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        w = std::make_unique<engine::world>(7);
         auto h = std::make_unique<engine::scripted_host>();
         host = h.get();
-        engine::service_options o;
-        o.host = std::move(h);
-        engine::add_standard_services(*w, std::move(o));
-        content::register_scenes(*w);
+        w = world_with_scenes(std::move(h));
         load("main_menu");
         store().set_int("total_coins", 100);
     }

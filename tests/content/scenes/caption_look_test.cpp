@@ -8,6 +8,7 @@
 
 #include "content/scenes/scene_content.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/render/font_atlas.hpp"
 #include "engine/store/store_service.hpp"
 #include "engine/ui/text.hpp"
@@ -25,7 +26,7 @@ TEST(caption_fonts, every_caption_in_every_language_has_its_glyphs) {
     for (const auto& [caption, texts] : table.captions)
         for (std::size_t l = 0; l < texts.size(); ++l)
             for (std::size_t i = 0; i < texts[l].size();) {
-                std::uint32_t cp = engine::font_atlas::next_code_point(texts[l], i);
+                std::uint32_t cp = engine::utf8::next_code_point(texts[l], i);
                 EXPECT_TRUE(cp == ' ' || fonts.has_glyph(cp))
                     << "caption \"" << caption << "\" in " << table.languages[l] << ": U+" << std::hex << cp;
             }
