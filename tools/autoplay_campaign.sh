@@ -24,15 +24,11 @@ runs=build/campaign
 rm -rf $runs
 mkdir -p $runs
 
-# Plays one level in one build: the JSON line to $runs/BUILD-LEVEL.json, the rest to .log.
+source tools/autoplay_runs.sh
+# Plays one level in one build: the JSON line to $runs/BUILD-LEVEL.json, the rest beside it.
 play() {
-  local build=$1 level=$2 exe=build/$1/app/sniper out=$runs/$1-$2
   ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    $exe --headless --autoplay --level "$level" --seed $seed --frames $frames --data-dir "$out-data" \
-    >"$out.out" 2>"$out.log"
-  echo $? >"$out.status"
-  grep '^{' "$out.out" | tail -1 >"$out.json" || true
+    play_mission "build/$1/app/sniper" "$runs/$1-$2" "$2" $seed $frames
 }
 export -f play
 export runs seed frames
@@ -40,7 +36,7 @@ export runs seed frames
 levels=$(seq "$first" "$stride" 90)
 start=$(date +%s)
 for level in $levels; do echo "sanitizers $level"; echo "release $level"; done |
-  xargs -P "$(nproc 2>/dev/null || echo 2)" -L 1 bash -c 'play "$0" "$1"'
+  run_in_parallel "$(nproc 2>/dev/null || echo 2)" play
 
 failed=0 count=0
 for level in $levels; do

@@ -12,7 +12,7 @@ packages=(
   libbullet-dev librecast-dev libsqlite3-dev libsdl2-dev libcurl4-openssl-dev
   nlohmann-json3-dev libstb-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev glslang-tools clang libclang-rt-14-dev
-  espeak-ng fonts-dejavu-core fonts-droid-fallback default-jdk-headless
+  espeak-ng fonts-dejavu-core fonts-droid-fallback default-jdk-headless python3-matplotlib
 )
 add_arch=""
 if [ "$preset" = arm64 ]; then

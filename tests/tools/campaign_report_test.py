@@ -1,0 +1,184 @@
+"""The campaign report: the command end to end on three levels of the real game, its runs read
+back (failed and unreadable runs named), the summary's level lists, and bad arguments refused.
+Environment: REPORT (tools/campaign_report.sh), SNIPER (the game, for ThreeLevels)."""
+import csv
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zlib
+from pathlib import Path
+
+REPORT = Path(os.environ["REPORT"])
+sys.dont_write_bytecode = True  # nothing left behind in the source tree
+sys.path.insert(0, str(REPORT.parent / "report"))
+from campaign_runs import COLUMNS, Run, read_runs, spans, summary  # noqa: E402
+
+PICTURES = ["win_rate.png", "damage.png", "mission_length.png", "overview.png"]
+CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}  # by PNG colour type
+
+
+def png_fault(path):
+    """Why the file is no whole PNG (None when it is one): signature, every chunk's CRC, the
+    header first and the end last, and the image data the size the header promises."""
+    data = path.read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return "no PNG signature"
+    chunks, pos = [], 8
+    while pos + 12 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if pos + 12 + length > len(data):
+            return f"chunk {kind} cut short"
+        body = data[pos + 8:pos + 8 + length]
+        (crc,) = struct.unpack(">I", data[pos + 8 + length:pos + 12 + length])
+        if zlib.crc32(kind + body) != crc:
+            return f"chunk {kind} fails its CRC"
+        chunks.append((kind, body))
+        pos += 12 + length
+    if pos != len(data) or not chunks or chunks[0][0] != b"IHDR" or chunks[-1][0] != b"IEND":
+        return "chunks out of order or cut short"
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
+    pixels = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    row = 1 + (width * CHANNELS[colour] * depth + 7) // 8
+    if width == 0 or height == 0 or interlace != 0 or len(pixels) != height * row:
+        return f"{width}x{height} image with {len(pixels)} bytes of pixels"
+    return None
+
+
+def report(*args):
+    return subprocess.run(["bash", str(REPORT), *args], capture_output=True, text=True, timeout=600)
+
+
+class ThreeLevels(unittest.TestCase):
+    """Levels 1 to 3 with one seed, played by the real game."""
+
+    def test_table_pictures_and_summary(self):
+        with tempfile.TemporaryDirectory() as out:
+            done = report("--levels", "1-3", "--seeds", "1", "--jobs", "3", "--out", out,
+                          "--game", os.environ["SNIPER"])
+            self.assertEqual(done.returncode, 0, done.stderr)
+            with open(Path(out, "campaign.csv"), newline="") as table:
+                rows = list(csv.reader(table))
+            self.assertEqual(rows[0], COLUMNS)
+            self.assertEqual([(row[0], row[1]) for row in rows[1:]], [("1", "1"), ("2", "1"), ("3", "1")])
+            for row in map(dict, (zip(COLUMNS, row) for row in rows[1:])):
+                self.assertIn(row["result"], {"won", "lost", "unfinished"}, row)
+                self.assertGreater(int(row["frames"]), 0, row)
+                self.assertAlmostEqual(float(row["game_seconds"]), int(row["frames"]) / 60, places=2)
+                self.assertGreater(float(row["wall_seconds"]), 0, row)
+                for column in ["kills", "vehicles", "coins", "damage", "kill_cams"]:
+                    int(row[column])
+            for name in PICTURES:
+                self.assertIsNone(png_fault(Path(out, name)), name)
+            text = Path(out, "summary.txt").read_text()
+            self.assertIn("3 runs: 3 levels x seeds 1\n", text)
+            self.assertIn("levels never won: ", text)
+
+
+# Loses every level but level 2, where it exits 6 before any line.
+CRASHING_GAME = r"""#!/bin/sh
+while [ $# -gt 0 ]; do
+  case $1 in --level) level=$2 ;; --seed) seed=$2 ;; esac
+  shift
+done
+[ "$level" = 2 ] && exit 6
+echo "{\"level\":$level,\"result\":\"lost\",\"kills\":0,\"coins\":0,\"damage\":100,\"vehicles\":0,\"kill_cams\":0,\"frames\":90,\"seed\":$seed,\"state\":\"0\"}"
+"""
+
+
+def write_run(folder, level, seed, status="0", line=None, wall="0.5"):
+    prefix = Path(folder, f"level-{level}-seed-{seed}")
+    if line is None:
+        line = (f'{{"level":{level},"result":"won","kills":3,"coins":20,"damage":4,"vehicles":0,'
+                f'"kill_cams":1,"frames":600,"seed":{seed},"state":"0"}}')
+    for suffix, text in [(".status", status), (".json", line), (".wall", wall)]:
+        prefix.with_suffix(suffix).write_text(text + "\n")
+
+
+class RunsRead(unittest.TestCase):
+    """A run that exited badly, printed no line or an unreadable one is a fault naming it; the
+    rest are read whole."""
+
+    def test_faults_name_the_run(self):
+        with tempfile.TemporaryDirectory() as folder:
+            write_run(folder, 2, 1)
+            write_run(folder, 1, 1, wall="1.25")
+            write_run(folder, 3, 1, status="134")
+            write_run(folder, 4, 1, line="")
+            write_run(folder, 5, 1, line='{"level":5,"result":"won"}')
+            write_run(folder, 6, 1, line="{not json")
+            runs, faults = read_runs(folder)
+        self.assertEqual([(run.level, run.result, run.frames, run.wall_seconds) for run in runs],
+                         [(1, "won", 600, 1.25), (2, "won", 600, 0.5)])
+        self.assertEqual(len(faults), 4, faults)
+        for level, words in [(3, "exited with 134 after its mission line"), (4, "exited with 0 and printed no mission line"),
+                             (5, "unreadable mission line"), (6, "unreadable mission line")]:
+            self.assertTrue(any(f.startswith(f"level {level}, seed 1: ") and words in f for f in faults),
+                            (level, faults))
+
+    def test_failed_run_fails_the_command(self):
+        # A game that crashes on level 2: the other levels still make the table, the command
+        # exits 1 and the summary names the run.
+        with tempfile.TemporaryDirectory() as out:
+            game = Path(out, "game")
+            game.write_text(CRASHING_GAME)
+            game.chmod(0o755)
+            done = report("--levels", "1-3", "--seeds", "4", "--out", out, "--game", str(game))
+            self.assertEqual(done.returncode, 1, done.stderr)
+            self.assertIn("level 2, seed 4: the game exited with 6 and printed no mission line", done.stderr)
+            rows = Path(out, "campaign.csv").read_text().splitlines()
+            self.assertEqual([row.split(",")[:3] for row in rows[1:]], [["1", "4", "lost"], ["3", "4", "lost"]])
+            self.assertIn("levels never won: 1, 3\n", Path(out, "summary.txt").read_text())
+
+
+def run(level, seed, result="won", damage=0, frames=600):
+    return Run(level, seed, result, 0, 0, 0, damage, 0, frames, 0.1)
+
+
+class Summary(unittest.TestCase):
+    """Which levels the summary lists under each heading, from runs made up for it."""
+
+    RUNS = [run(1, 1), run(1, 2, damage=-30),          # won unhurt twice (armour left once)
+            run(2, 1, damage=5), run(2, 2, damage=4),  # won always, lightly touched: too easy
+            run(3, 1, "lost", 100), run(3, 2, "unfinished", 40),  # never won
+            run(4, 1), run(4, 2, "lost", 100),         # half: neither too hard nor too easy
+            run(5, 1, damage=60), run(5, 2, damage=0),  # won always, hurt
+            run(31, 1, "lost", 120), run(31, 2)]       # mission 2: half
+
+    def test_level_lists(self):
+        lines = summary(self.RUNS, []).splitlines()
+        for heading, levels in [("levels never won", "3"), ("levels always won with no damage", "1"),
+                                ("too hard (won in under 50% of runs)", "3"),
+                                ("too easy (always won, under 10 damage on average)", "1-2"),
+                                ("mission 1", "won 7 of 10 runs"), ("mission 2", "won 1 of 2 runs")]:
+            self.assertIn(f"{heading}: {levels}", lines)
+        self.assertEqual(lines[0], "12 runs: 6 levels x seeds 1, 2")
+
+    def test_spans(self):
+        for numbers, text in [([], "none"), ([7], "7"), ([3, 1, 2], "1-3"), ([1, 2, 4, 6, 7, 8], "1-2, 4, 6-8")]:
+            self.assertEqual(spans(numbers), text, numbers)
+
+
+class BadArguments(unittest.TestCase):
+    """Nothing is played on a bad argument: exit 2 with the reason."""
+
+    def test_refused(self):
+        with tempfile.TemporaryDirectory() as out:
+            for args, reason in [(["--levels", "0-3"], '--levels: "0-3" is outside 1-90'),
+                                 (["--levels", "5-2"], '--levels: "5-2" is outside 1-90'),
+                                 (["--levels", "1,x"], '--levels: "x" is not a number or a range'),
+                                 (["--seeds", "1-"], '--seeds: "1-" is not a number or a range'),
+                                 (["--jobs", "0"], '--jobs: "0" is not a positive number'),
+                                 (["--frames", "-5"], '--frames: "-5" is not a positive number'),
+                                 (["--level", "3"], "unknown option --level"),
+                                 (["--out"], "--out needs a value")]:
+                done = report("--out", out, "--game", "/bin/false", *args)
+                self.assertEqual(done.returncode, 2, (args, done.stderr))
+                self.assertIn(f"campaign_report: {reason}", done.stderr, args)
+                self.assertFalse(Path(out, "runs").exists(), args)
+
+
+if __name__ == "__main__":
+    unittest.main()
