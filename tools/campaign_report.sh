@@ -12,10 +12,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-seeds=1,2,3 levels=1-90 jobs=$(nproc 2>/dev/null || echo 2) out=build/campaign-report frames=36000
+seeds=1,2,3 levels=1-90 jobs=$(nproc 2>/dev/null || echo 2) out="$root/build/campaign-report" frames=36000
 game="$root/build/release/app/sniper"
 
-usage() { echo "campaign_report: $1" >&2; sed -n '4,5s/^# //p' "$0" >&2; exit 2; }
+usage() { printf 'campaign_report: %s\nusage:\n' "$1" >&2; sed -n '4,5s/^# //p' "$0" >&2; exit 2; }
 
 # Expands "1-3,7" to "1 2 3 7"; every number must lie in [LOW, HIGH].
 expand() {
@@ -29,17 +29,14 @@ expand() {
   done
 }
 
+# Each option sets the variable of its name.
 while (($#)); do
-  (($# >= 2)) || usage "$1 needs a value"
   case $1 in
-    --seeds) seeds=$2 ;;
-    --levels) levels=$2 ;;
-    --jobs) jobs=$2 ;;
-    --out) out=$2 ;;
-    --frames) frames=$2 ;;
-    --game) game=$2 ;;
+    --seeds | --levels | --jobs | --out | --frames | --game) ;;
     *) usage "unknown option $1" ;;
   esac
+  (($# >= 2)) || usage "$1 needs a value"
+  printf -v "${1#--}" %s "$2"
   shift 2
 done
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || usage "--jobs: \"$jobs\" is not a positive number"

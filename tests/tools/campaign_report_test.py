@@ -131,6 +131,8 @@ class RunsRead(unittest.TestCase):
             rows = Path(out, "campaign.csv").read_text().splitlines()
             self.assertEqual([row.split(",")[:3] for row in rows[1:]], [["1", "4", "lost"], ["3", "4", "lost"]])
             self.assertIn("levels never won: 1, 3\n", Path(out, "summary.txt").read_text())
+            for name in PICTURES:
+                self.assertIsNone(png_fault(Path(out, name)), name)
 
 
 def run(level, seed, result="won", damage=0, frames=600):

@@ -109,6 +109,9 @@ PANELS = [("win_rate.png", "Win rate per level", draw_win_rate),
           ("mission_length.png", "Mission length per level (bars: mean, dots: each run)", draw_length)]
 
 
+PICTURES = [name for name, _, _ in PANELS] + ["overview.png"]
+
+
 def draw_all(levels, seeds, out):
     """Each panel in a picture of its own, then the three stacked in overview.png."""
     note = f"the built-in player, seeds {', '.join(map(str, seeds))}"

@@ -4,7 +4,7 @@ campaign.csv, the pictures and summary.txt in OUT. Exits 1 when a run gave no mi
 import sys
 from pathlib import Path
 
-from campaign_plots import draw_all
+from campaign_plots import PICTURES, draw_all
 from campaign_runs import by_level, read_runs, summary, write_table
 
 
@@ -12,6 +12,8 @@ def main(runs_folder, out):
     out = Path(out)
     out.mkdir(parents=True, exist_ok=True)
     runs, faults = read_runs(runs_folder)
+    for name in PICTURES:  # none left over from an earlier report
+        (out / name).unlink(missing_ok=True)
     write_table(runs, out / "campaign.csv")
     text = summary(runs, faults)
     (out / "summary.txt").write_text(text)
