@@ -5,25 +5,16 @@
 
 #include <vector>
 
-#include "content/scenes/scenes.hpp"
-#include "engine/backend/standard_services.hpp"
-#include "engine/core/log.hpp"
+#include "bench/menus/main_menu_world.hpp"
 #include "engine/core/object.hpp"
-#include "engine/core/world.hpp"
-#include "engine/store/store_service.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "menus/language_changer.hpp"
 
 namespace {
 
 void switch_language_in_the_main_menu(benchmark::State& state) {
-    engine::log_control::set_enabled(false);
     engine::world w(1);
-    engine::add_standard_services(w, {});
-    content::register_scenes(w);
-    engine::store_of(w).set_int("first_time", 1);
-    w.scenes().load("main_menu");
-    for (int i = 0; i < 3; ++i) w.step(1.0f / 60);
+    bench::open_main_menu(w);
     // Every caption of the scene, on the shown panels and the hidden ones.
     std::vector<game::language_changer*> captions;
     w.for_each_object([&](const engine::object& o) {
