@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the README's pictures of the eight environments (docs/pictures/ENV_plain.png and
 # ENV_scope.png) with the game's own screenshots: the first level of each environment, started,
-# then the scope on the nearest soldier. Needs a release build (tools/test.sh release).
+# then the scope on the nearest soldier; and the level selection of a player with seven levels
+# won (docs/pictures/level_selection_stars.png). Needs a release build (tools/test.sh release).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="$root/build/release/app/sniper"
@@ -32,3 +33,23 @@ SCRIPT
   "$game" --headless --seed 1 --level "$level" --data-dir "$work/store-$env" --exec "$work/script.txt" > /dev/null 2>&1
   echo "$env (level $level): $out/${env}_plain.png, $out/${env}_scope.png"
 done < "$work/levels"
+
+# The store is written by a first run, so the menu opens on it as on a later day's start.
+cat > "$work/progress.txt" <<SCRIPT
+store set first_time int 1
+store set levels_unlocked int 8
+store set stars_value1 text 03212312
+quit
+SCRIPT
+cat > "$work/menu.txt" <<SCRIPT
+press play_btn
+frames 70
+press mission_1
+frames 70
+screenshot $out/level_selection_stars.png
+quit
+SCRIPT
+for script in progress menu; do
+  "$game" --headless --seed 1 --data-dir "$work/store-menu" --exec "$work/$script.txt" > /dev/null 2>&1
+done
+echo "level selection: $out/level_selection_stars.png"
