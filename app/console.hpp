@@ -41,6 +41,7 @@ public:
     virtual std::string start() = 0;
     virtual std::string fire() = 0;
     virtual std::string zoom() = 0;
+    virtual std::string skip_kill_cam() = 0;  // taps the screen while a kill-cam runs
     virtual std::string slider(float value) = 0;
     virtual std::string drag(float dx, float dy) = 0;
     virtual std::string aim(const std::string& tag) = 0;

@@ -191,6 +191,8 @@ const std::vector<command_row>& command_rows() {
         {"fire", {}, "taps the fire button (with an aim held, once the crosshair is on the target)", no_check,
          [](console_call& c) { return c.actions.fire(); }},
         {"zoom", {}, "taps the zoom button", no_check, [](console_call& c) { return c.actions.zoom(); }},
+        {"killcam skip", {}, "taps the screen during a kill-cam, which ends it at once with its result (nothing without one)",
+         no_check, [](console_call& c) { return c.actions.skip_kill_cam(); }},
         {"slider", {{f::number, "V"}}, "sets the zoom slider to V", no_check,
          [](console_call& c) { return c.actions.slider(to_float(c.args[0])); }},
         {"drag", {{f::number, "DX"}, {f::number, "DY"}}, "drags the aim finger by DX, DY pixels (x right, y up; at most 100000 either way)",

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
+#include "rifle/kill_cam_skip.hpp"
 
 namespace app {
 
@@ -45,6 +47,16 @@ std::string mission_actions::fire() {
     return tap(view_.fire_button(), "fire button");
 }
 std::string mission_actions::zoom() { return tap(view_.zoom_button(), "zoom button"); }
+
+// The skip area is on the screen only while a kill-cam runs; without one the tap is nothing.
+std::string mission_actions::skip_kill_cam() {
+    engine::object* area = view_.button_named(game::kill_cam_skip::area_name);
+    if (!area) {
+        engine::log("killcam skip: no kill-cam is running");
+        return {};
+    }
+    return tap(area, "kill-cam skip area");
+}
 
 std::string mission_actions::slider(float value) {
     engine::slider* s = view_.zoom_slider();

@@ -30,6 +30,7 @@ public:
     std::string start() override;
     std::string fire() override;
     std::string zoom() override;
+    std::string skip_kill_cam() override;
     std::string slider(float value) override;
     std::string drag(float dx, float dy) override;
     std::string aim(const std::string& tag) override;

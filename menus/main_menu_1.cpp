@@ -10,6 +10,7 @@
 #include "menus/left_handed_toggle.hpp"
 #include "menus/menu_util.hpp"
 #include "mission/GameManager.hpp"
+#include "mission/kill_cam_setting.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
@@ -66,6 +67,7 @@ void main_menu_1::seed_store(engine::progress_store& store) {
         engine::log("main_menu: levels_unlocked " + std::to_string(store.get_int("levels_unlocked")) + " opens no level; it is 1");
         store.set_int("levels_unlocked", 1);
     }
+    if (!store.has(kill_cam_setting::key)) store.set_text(kill_cam_setting::key, kill_cam_setting::first_run);
 }
 
 void main_menu_1::start() {

@@ -96,6 +96,8 @@ void InGameGUI::click_sound() const { w().send_to_tagged(tag::MainCamera, msg::p
 void InGameGUI::paused_btn_pressed() {
     set_active(ingame_penel, false);
     set_active(pause_panel, true);
+    float scale = w().time().time_scale();
+    time_scale_at_pause = scale > 0 ? scale : 1;
     w().time().set_time_scale(0);
     Mode = mode_paused;
     set_active(adv_obj, true);
@@ -105,7 +107,7 @@ void InGameGUI::paused_btn_pressed() {
 }
 
 void InGameGUI::resume_pressed() {
-    w().time().set_time_scale(1);
+    w().time().set_time_scale(time_scale_at_pause);
     Mode = mode_playing;
     set_active(adv_obj, false);
     set_active(ingame_penel, true);

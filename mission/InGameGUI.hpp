@@ -45,6 +45,9 @@ public:
 
     int Mode = mode_playing;
     bool can_fire = false;
+    // The game time scale the pause froze (a bird's or the kill-cam's slow motion, else 1):
+    // resume gives it back.
+    float time_scale_at_pause = 1;
     bool should_show_crosshair = false;
     bool red_cross_hair = false;
     bool should_show_rate_us = false;

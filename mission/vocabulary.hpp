@@ -53,6 +53,9 @@ inline constexpr engine::name_constant<"dead_soldier"> dead_soldier{};
 // and the birds.
 inline constexpr engine::name_constant<"enemy_bullet"> enemy_bullet{};
 inline constexpr engine::name_constant<"bird"> bird{};
+// What a kill-cam's launch leaves at the rifle for a moment (the muzzle flash, the barrel): a
+// skipped kill-cam removes them at once.
+inline constexpr engine::name_constant<"kill_cam_leftover"> kill_cam_leftover{};
 }  // namespace tag
 
 namespace msg {

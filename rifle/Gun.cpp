@@ -6,7 +6,9 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/store/store_service.hpp"
 #include "mission/GameManager.hpp"
+#include "mission/kill_cam_setting.hpp"
 #include "mission/mission_util.hpp"
 #include "menus/game_data.hpp"
 #include "rifle/bullet_manager.hpp"
@@ -50,6 +52,7 @@ void Gun::start() {
     game_data& data = game_data::Instance();
     clip_size_bullets = data.ist_clip_size;
     damage_level = data.ist_damage;
+    kill_cam_on = kill_cam_setting::on(engine::store_of(w()));
     AmmoIn = clip_size_bullets;
     engine::input* in = w().service<engine::input>();
     int width = in ? in->screen_width() : engine::input::default_screen_width;
@@ -118,7 +121,7 @@ void Gun::resolve_hit(object& hit, const vec3& point) {
 Gun::hit_kind Gun::classify(const object& target) const {
     if (target.compare_tag(tag::blocker)) return hit_kind::blocker;
     if (target.compare_tag(tag::Enemy) || target.compare_tag(tag::enemy_soldier))
-        return bullet_manager::Instance().should_golden_bullet() ? hit_kind::golden : hit_kind::enemy;
+        return kill_cam_on && bullet_manager::Instance().should_golden_bullet() ? hit_kind::golden : hit_kind::enemy;
     if (target.compare_tag(tag::explosion_barrel)) return hit_kind::barrel;
     return hit_kind::scenery;
 }

@@ -83,6 +83,7 @@ public:
     float zoom_threshold = 0;
     int clip_size_bullets = 0;
     int damage_level = 1;  // the chosen rifle's damage upgrade
+    bool kill_cam_on = true;  // the player's setting: the last soldier's shot plays the kill-cam
     engine::handle clip_size_panel;
     engine::handle head_shot_obj;
     engine::handle ingame_music;

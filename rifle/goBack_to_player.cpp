@@ -10,7 +10,9 @@ namespace game {
 
 using engine::object;
 
-void goBack_to_player::start() {
+void goBack_to_player::start() { find_player(); }
+
+void goBack_to_player::find_player() {
     if (object* player = w().find_with_tag(tag::Player)) player_trans = player->self();
 }
 
@@ -33,6 +35,13 @@ void goBack_to_player::update() {
     owner().set_position(engine::move_towards(owner().position(), home, speed * w().time().delta_time()));
     float left = engine::distance(owner().position(), home);
     if (left < home_distance || left == 0) finish();
+}
+
+void goBack_to_player::skip() {
+    if (!start_going_back) return;
+    if (!player_trans) find_player();  // skipped before its first frame
+    if (object* player = player_trans.get()) owner().set_position(player->position());
+    finish();
 }
 
 void goBack_to_player::finish() {

@@ -21,10 +21,13 @@ public:
     void start() override;
     void update() override;
     void start_backing(engine::handle bullet);
+    // The player skips the way back: the camera is home now and the kill-cam is over.
+    void skip();
 
     static const engine::message_table& message_table_of();
 
 private:
+    void find_player();
     void finish();
 };
 

@@ -49,6 +49,7 @@ void golden_effect_controller::set_final_gb(engine::handle target) {
 }
 
 void golden_effect_controller::start_moving() {
+    if (arrived) return;
     start_movement = true;
     owner().send_optional(msg::fade_out);
     w().time().set_time_scale(launch_scale);
@@ -67,7 +68,15 @@ void golden_effect_controller::update() {
     if (speed_lerper >= 1) arrive();
 }
 
+void golden_effect_controller::skip() {
+    if (arrived) return;
+    arrive();
+    // Put away at once: a launch still to come (the bullet's first frame) must not run.
+    owner().set_active(false);
+}
+
 void golden_effect_controller::arrive() {
+    arrived = true;
     if (object* target = final_gb.get(); target && target->compare_tag(tag::enemy_soldier))
         target->send(msg::damage_is, kill_damage);
     bullet_damage_value = bullet_manager::Instance().bullet_damage_capacity;

@@ -31,6 +31,7 @@ public:
     float speed_lerper = 0;
     float time_of_lerper = 0.25f;  // seconds of game time
     engine::vec3 start_position{};
+    bool arrived = false;  // the end of the flight has run
 
     static constexpr const char* cam_clip = "cam_anim1";
     static constexpr float clip_to_flight = 14.5f;  // clip seconds per second of flight
@@ -47,6 +48,8 @@ public:
     void set_final_target(engine::vec3 target);
     void set_final_gb(engine::handle target);
     void start_moving();
+    // The player skips the flight: it ends now as it would on arrival, at most once.
+    void skip();
 
     static const engine::message_table& message_table_of();
 

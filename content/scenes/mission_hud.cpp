@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/scenes/hud_textures.hpp"
+#include "content/scenes/kill_cam_template.hpp"
 #include "content/scenes/loading_screen.hpp"
 #include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
@@ -330,6 +331,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     build_launcher_controls(w, hud, ingame, gui, player);
     build_clip(w, hud, ingame);
     if (game::left_handed_toggle::chosen(engine::store_of(w))) change_hands(ingame);
+    build_kill_cam_skip(w, ingame);
     for (const panel_row& row : overlay_panels()) build_panel(w, root, gui, row);
     if (engine::text* stars = gui.game_end_stars.get()) stars->tint = gold;
     add_double_coins(gui);

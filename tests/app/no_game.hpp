@@ -16,6 +16,7 @@ public:
     std::string start() override { return {}; }
     std::string fire() override { return {}; }
     std::string zoom() override { return {}; }
+    std::string skip_kill_cam() override { return {}; }
     std::string slider(float) override { return {}; }
     std::string drag(float, float) override { return {}; }
     std::string aim(const std::string&) override { return {}; }

@@ -1,6 +1,7 @@
 // The golden-bullet kill-cam in the real mission scene: the bullet template the rifle fires, its
-// flight in slowed time, the kill on arrival, the camera's way back and the ends of a kill-cam
-// whose target is not a soldier or is gone before the bullet gets there.
+// flight in slowed time, the kill on arrival, the camera's way back, the ends of a kill-cam
+// whose target is not a soldier or is gone before the bullet gets there, the player's tap that
+// skips it, and a pause inside slow motion.
 
 #include <string>
 #include <vector>
@@ -8,11 +9,16 @@
 #include "tests/content/scenes/scene_fixture.hpp"
 
 #include "content/scenes/scene_templates.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "enemies/enemy_effect_controller.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/vocabulary.hpp"
 #include "rifle/Gun.hpp"
+#include "rifle/golden_bullet_starter.hpp"
 #include "rifle/golden_effect_controller.hpp"
+#include "rifle/kill_cam_skip.hpp"
 
 namespace {
 
@@ -60,6 +66,28 @@ protected:
     }
     bool camera_out() const { return w->find("cam_object") != nullptr; }
     float scale() const { return w->time().time_scale(); }
+    game::InGameGUI& hud() const { return *w->find_with_tag(game::tag::ingamegui)->get<game::InGameGUI>(); }
+    bool skip_area_shown() const {
+        engine::object* area = w->find(game::kill_cam_skip::area_name);
+        return area && area->active_in_hierarchy();
+    }
+    // A finger's tap, down and up a frame apart, in the middle of `o` as laid out on the screen.
+    void tap_on(const object& o) {
+        auto r = w->service<engine::ui_system>()->screen_rect_of(o);
+        ASSERT_TRUE(r.has_value()) << o.name();
+        engine::vec2 at{r->x + r->w / 2, r->y + r->h / 2};
+        auto* in = w->service<engine::input>();
+        in->inject_touch_down(3, at);
+        frames(1);
+        in->inject_touch_up(3, at);
+        frames(1);
+    }
+    void press(const char* path) { w->find(path)->get<engine::button>()->click(); }
+    // A new world on the same mission, started, for the next row of a table.
+    void replay() {
+        w.reset();
+        SetUp();
+    }
 };
 
 TEST_F(kill_cam, a_clip_of_2_9_s_flies_0_2_s_of_game_time_in_slowed_time_and_the_target_dies_on_arrival) {
@@ -159,6 +187,123 @@ TEST_F(kill_cam, a_mission_begins_outside_the_kill_cam_even_when_the_last_one_en
     load("1", 1);
     EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
     EXPECT_EQ(golden_effect_controller::kill_cams, 0);
+}
+
+// Skipped at any moment, a kill-cam ends at once as it would have: the soldier dies of the one
+// kill shot, time runs at 1, the flag clears and the camera is home; nothing of it runs again.
+TEST_F(kill_cam, a_skip_at_any_moment_ends_it_with_the_arrivals_result_and_nothing_of_it_runs_twice) {
+    enum class moment { launch, flight, way_back };
+    for (moment when : {moment::launch, moment::flight, moment::way_back}) {
+        SCOPED_TRACE(when == moment::launch ? "on the shot's frame" : when == moment::flight ? "mid-flight" : "on the way back");
+        replay();
+        object& soldier = last_soldier();
+        auto& counter = soldier.add<damage_counter>();
+        int started = golden_effect_controller::kill_cams;
+        object& fired = fire_golden_bullet(soldier);
+        engine::handle bullet = fired.self();
+        const auto* launch = fired.get<game::golden_bullet_starter>();
+        ASSERT_NE(launch, nullptr);
+        const engine::handle flash = launch->muzzle, barrel = launch->barrel_obj;
+        if (when == moment::flight) frames(6);
+        if (when == moment::way_back)
+            for (int i = 0; i < 600 && bullet.get(); ++i) frames(1);
+        ASSERT_TRUE(golden_effect_controller::is_golden_bullet);
+        ASSERT_EQ(counter.hits, when == moment::way_back ? 1 : 0);
+
+        EXPECT_TRUE(game::kill_cam_skip::skip_running(*w));
+        EXPECT_FLOAT_EQ(scale(), 1.0f);
+        EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
+        EXPECT_EQ(counter.hits, 1);
+        frames(1);
+        EXPECT_FALSE(soldier.compare_tag(game::tag::enemy_soldier));
+        EXPECT_EQ(bullet.get(), nullptr);
+        EXPECT_FALSE(camera_out());
+        EXPECT_EQ(flash.get(), nullptr) << "the muzzle flash left at the rifle goes too";
+        EXPECT_EQ(barrel.get(), nullptr);
+
+        frames(120);
+        EXPECT_EQ(counter.hits, 1) << "the kill shot is sent once";
+        EXPECT_FLOAT_EQ(scale(), 1.0f);
+        EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
+        EXPECT_EQ(golden_effect_controller::kill_cams, started + 1);
+        EXPECT_FALSE(game::kill_cam_skip::skip_running(*w)) << "a second skip finds nothing to end";
+    }
+}
+
+// The tap that skips lands on the skip area over the HUD, even right on the fire button: the
+// rifle neither fires nor counts a shot; once the kill-cam is over the same tap fires.
+TEST_F(kill_cam, a_tap_on_the_fire_button_during_a_kill_cam_skips_it_and_fires_nothing) {
+    game::Gun* gun = w->find_of_type<game::Gun>();
+    ASSERT_NE(gun, nullptr);
+    object* fire = w->find("ingame_penel/fire_btn");
+    ASSERT_NE(fire, nullptr);
+    object& soldier = last_soldier();
+    EXPECT_FALSE(skip_area_shown());
+    fire_golden_bullet(soldier);
+    frames(2);
+    ASSERT_TRUE(skip_area_shown());
+    EXPECT_TRUE(hud().can_fire);
+    const int rounds = gun->AmmoIn, missed = gun->bullet_missed;
+    const float fired_at = gun->timefire;
+
+    tap_on(*fire);
+    EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_FALSE(soldier.compare_tag(game::tag::enemy_soldier));
+    EXPECT_EQ(gun->AmmoIn, rounds);
+    EXPECT_EQ(gun->bullet_missed, missed);
+    EXPECT_EQ(gun->timefire, fired_at);
+    frames(1);
+    EXPECT_FALSE(skip_area_shown());
+
+    tap_on(*fire);
+    EXPECT_EQ(gun->AmmoIn, rounds - 1) << "out of a kill-cam the fire button fires";
+}
+
+// Without a kill-cam, or with the game paused inside one, a skip does nothing at all.
+TEST_F(kill_cam, a_skip_without_a_kill_cam_or_while_paused_changes_nothing) {
+    EXPECT_FALSE(game::kill_cam_skip::skip_running(*w));
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_EQ(hud().Mode, game::InGameGUI::mode_playing);
+
+    object& soldier = last_soldier();
+    engine::handle bullet = fire_golden_bullet(soldier).self();
+    frames(4);
+    press("ingame_penel/pause_btn");
+    frames(1);
+    EXPECT_FALSE(game::kill_cam_skip::skip_running(*w));
+    EXPECT_FALSE(skip_area_shown());
+    EXPECT_FLOAT_EQ(scale(), 0.0f);
+    EXPECT_TRUE(golden_effect_controller::is_golden_bullet);
+    EXPECT_NE(bullet.get(), nullptr);
+    EXPECT_TRUE(soldier.compare_tag(game::tag::enemy_soldier));
+}
+
+// A pause freezes the game whatever speed it ran at; resume gives back that speed: the bird's
+// slow motion and the kill-cam's stay slow rather than jumping to normal time.
+TEST_F(kill_cam, resume_gives_back_the_speed_the_pause_froze) {
+    enum class slowed { not_at_all, bird, golden_bullet };
+    for (slowed by : {slowed::not_at_all, slowed::bird, slowed::golden_bullet}) {
+        SCOPED_TRACE(by == slowed::not_at_all ? "plain play" : by == slowed::bird ? "a bird attack" : "a kill-cam");
+        replay();
+        if (by == slowed::bird) {
+            object& bird = w->create("bird");
+            bird.set_position(w->find_with_tag(game::tag::Player)->position() + engine::vec3{0, 1, 3});
+            w->send_to_tagged(game::tag::enemy_effect_controller, game::msg::start_the_effect, &bird.add<engine::animation>());
+            EXPECT_FLOAT_EQ(scale(), 0.2f);
+        }
+        if (by == slowed::golden_bullet) {
+            fire_golden_bullet(last_soldier());
+            frames(6);
+        }
+        const float before = scale();
+        press("ingame_penel/pause_btn");
+        EXPECT_FLOAT_EQ(scale(), 0.0f);
+        frames(10);
+        press("pause_panel/resume_btn");
+        EXPECT_FLOAT_EQ(scale(), before);
+        EXPECT_EQ(hud().Mode, game::InGameGUI::mode_playing);
+    }
 }
 
 }  // namespace

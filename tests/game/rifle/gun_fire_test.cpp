@@ -218,5 +218,35 @@ TEST(rifle, with_two_soldiers_left_the_shot_damages_as_usual) {
     EXPECT_EQ(s.w.find("golden bullet"), nullptr);
 }
 
+// The player's kill-cam setting decides the shot at the last soldier: the kill-cam (the first
+// run's choice, or "yes"), or a shot like any other ("no": damage at once and the alarm).
+struct kill_cam_case {
+    const char* stored;  // "" for a store that has no such key yet
+    const char* tag;     // what the shot strikes while one soldier is left
+    bool kill_cam;
+};
+
+class kill_cam_choice : public ::testing::TestWithParam<kill_cam_case> {};
+
+TEST_P(kill_cam_choice, the_last_soldiers_shot_follows_the_setting) {
+    const kill_cam_case c = GetParam();
+    rifle_scene s;
+    if (*c.stored) s.store.store().set_text("kill_cam", c.stored);
+    engine::object& target = s.add_box("target", c.tag, on_line);
+    if (std::string_view(c.tag) != "enemy_soldier") s.add_spy("last soldier", "enemy_soldier", aside);
+    s.gun.golden_bullet_obj = s.w.create_template("golden bullet").self();
+
+    s.shoot_when_ready();
+
+    EXPECT_EQ(s.w.find("golden bullet") != nullptr, c.kill_cam);
+    EXPECT_EQ(s.spy(target).count("damage_is"), c.kill_cam ? 0 : 1);
+    EXPECT_EQ(s.gun.flag_alarmed, !c.kill_cam);
+}
+
+INSTANTIATE_TEST_SUITE_P(rifle, kill_cam_choice,
+                         ::testing::Values(kill_cam_case{"", "enemy_soldier", true}, kill_cam_case{"yes", "enemy_soldier", true},
+                                           kill_cam_case{"no", "enemy_soldier", false}, kill_cam_case{"yes", "Enemy", true},
+                                           kill_cam_case{"no", "Enemy", false}));
+
 }  // namespace
 }  // namespace rifle_test
