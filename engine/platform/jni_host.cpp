@@ -6,7 +6,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-#include <tuple>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -46,7 +45,8 @@ struct jni_host::state {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.name, a.texts) < std::tie(b.name, b.texts);
+            const std::string_view an = a.name, bn = b.name;
+            return an < bn || (an == bn && a.texts < b.texts);
         }
     };
     struct key_view {
