@@ -23,6 +23,8 @@ void InGameGUI::game_is_ended(bool status) {
     if (is_game_ended) return;
     is_game_ended = true;
     game_status = status;
+    // Before the end panel's requests for an interstitial: the scheduler paces them by the result.
+    w().send_to_tagged(tag::ads_obj, msg::mission_result, status, true);
     calculate_scores();
     invoke("make_game_end_mode"_n, end_mode_delay);
     invoke("check_is_heyzap_avail"_n, prompt_delay);

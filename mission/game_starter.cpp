@@ -122,6 +122,7 @@ void game_starter::start_the_game() {
     if (once_called) return;
     mission_hooks::call(mission_hooks::show_native_ad);
     once_called = true;
+    w().send_to_tagged(tag::ads_obj, msg::mission_begun, {}, true);
 
     w().time().set_time_scale(1);
     set_mode(InGameGUI::mode_playing);

@@ -73,6 +73,9 @@ inline constexpr engine::name_constant<"show_total_coins"> show_total_coins{};
 inline constexpr engine::name_constant<"sprite_swap"> sprite_swap{};
 inline constexpr engine::name_constant<"sprite_swap2"> sprite_swap2{};
 inline constexpr engine::name_constant<"start_ad"> start_ad{};
+// To "ads_obj", for the interstitials' pacing: a mission's start button, and its end (won: true).
+inline constexpr engine::name_constant<"mission_begun"> mission_begun{};
+inline constexpr engine::name_constant<"mission_result"> mission_result{};
 
 // Player.
 inline constexpr engine::name_constant<"make_damage"> make_damage{};

@@ -4,6 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/store/store_service.hpp"
+#include "monetisation/ads_calling.hpp"
 #include "monetisation/read_date.hpp"
 
 namespace game {
@@ -21,7 +22,7 @@ void can_enable::guard() {
 }
 
 void can_enable::disable_obj() {
-    if (ads_removed || engine::store_of(w()).get_int("ads_removed", 0) == 1) owner().set_active(false);
+    if (ads_calling::ads_removed || engine::store_of(w()).get_int("ads_removed", 0) == 1) owner().set_active(false);
 }
 
 }  // namespace game

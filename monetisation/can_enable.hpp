@@ -11,9 +11,6 @@ class can_enable : public engine::behaviour_of<can_enable> {
 public:
     static constexpr const char* type_name = "can_enable";
 
-    // The phones' scheduler flag; nothing in the game sets it.
-    static inline bool ads_removed = false;
-
     bool is_remove_button = false;
 
     void start() override {

@@ -9,6 +9,7 @@
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
+#include "monetisation/ads_calling.hpp"
 
 namespace game {
 
@@ -23,7 +24,7 @@ const engine::message_table& double_coins::message_table_of() {
 void double_coins::check_again_for_ad_avail() {
     auto* app = w().service<engine::application>();
     bool phone = app && app->platform() != engine::platform_kind::desktop;
-    if (phone && !is_reward_avail()) owner().set_active(false);
+    if (phone && !ads_calling::is_reward_avail()) owner().set_active(false);
 }
 
 void double_coins::double_coins_pressed() {

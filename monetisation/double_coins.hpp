@@ -23,9 +23,6 @@ public:
     void double_coins_pressed();
     void check_again_for_ad_avail();
 
-    // The phones' interstitial scheduler never reports a reward video of its own.
-    static bool is_reward_avail() { return false; }
-
     static const engine::message_table& message_table_of();
 };
 

@@ -19,6 +19,7 @@
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
 #include "monetisation/Share.hpp"
+#include "monetisation/ads_calling.hpp"
 #include "monetisation/links.hpp"
 #include "monetisation/read_date.hpp"
 #include "monetisation/remote_more_games.hpp"
@@ -222,6 +223,12 @@ void build_ad_bridge(engine::world& w) {
         d.set_active(false);
     }
     bridge.add<game::read_date>();  // decided once a run, as the run starts
+    // The interstitial scheduler goes with the bridge that stays: a second one removes itself.
+    if (!game::AdEmpty::Instance) {
+        object& scheduler = w.create(std::string(game::tag::ads_obj.text()), &bridge);
+        scheduler.set_tag(game::tag::ads_obj);
+        scheduler.add<game::ads_calling>();
+    }
     bridge.add<game::AdEmpty>();
     bridge.add<game::links>();
     bridge.add<game::Share>();
