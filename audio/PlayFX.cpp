@@ -37,7 +37,10 @@ void PlayFX::play_player_killed_sound() {
 void PlayFX::play(const engine::clip_ptr& clip, float volume) {
     if (GameManager1::isSoundMute) return;
     auto* source = owner().get<engine::audio_source>();
-    if (source && clip) source->play_one_shot(clip, volume);
+    if (!source || !clip) return;
+    source->play_one_shot(clip, volume);
+    // The radio's subtitle shows the words of a voice clip; other sounds have none.
+    w().send_to_tagged(tag::subtitle, msg::show_subtitle, clip->name(), true);
 }
 
 }  // namespace game

@@ -77,6 +77,12 @@ content_set load_content(const fs::path& data_dir, std::vector<std::string>& fau
                                      [](const level_table& t) { return !t.levels.empty(); }, faults, failed);
     set.captions = load_caption_table(data_dir / "captions.json", shown(data_dir, "captions.json"), faults);
     set.voices = load_voice_table(data_dir / "voice_lines.json", shown(data_dir, "voice_lines.json"), faults);
+    const std::string subtitles_file = shown(data_dir, "subtitles.json");
+    const std::size_t before_subtitles = faults.size();
+    set.subtitles = load_subtitle_table(data_dir / "subtitles.json", subtitles_file, set.captions.languages, faults);
+    // A file that could not be read is one fault, not one for every voice clip.
+    if (!set.subtitles.lines.empty() || faults.size() == before_subtitles)
+        check_subtitles(set.subtitles, set.voices, subtitles_file, faults);
     for (const std::string& name : environment_names(data_dir, faults)) {
         std::vector<std::string> own;
         environment_data env = load_noting_failure([&](auto& f) { return load_checked_environment(data_dir, name, f); },

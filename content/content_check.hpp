@@ -18,6 +18,7 @@
 #include "content/environment_data.hpp"
 #include "content/level_table.hpp"
 #include "content/scene_tables.hpp"
+#include "content/subtitle_table.hpp"
 #include "content/voice_table.hpp"
 
 namespace content {
@@ -51,6 +52,7 @@ struct content_set {
     std::vector<enemy_template_info> enemy_templates;
     caption_table captions;  // a missing file leaves every caption as it is built
     voice_table voices;  // a fault here leaves the radio silent, never the level unplayable
+    subtitle_table subtitles;  // a line missing here shows no subtitle, never stops a level
     // Files that gave nothing usable. Without a shared table, or a level's environment, that
     // level cannot be played; the texts are the files' faults.
     std::vector<std::string> shared_failures;

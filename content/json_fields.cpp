@@ -253,4 +253,25 @@ std::vector<engine::vec3> entry_reader::get_point_list(std::string_view field) c
     return out;
 }
 
+std::vector<std::string> read_language_texts(const json& list, const std::vector<std::string>& languages,
+                                             const std::string& fallback, const entry_reader& r) {
+    std::vector<std::string> texts;
+    if (!list.is_array()) {
+        r.fault("", "expected a list of texts, one a language");
+        return texts;
+    }
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const std::string& language = languages[i];
+        if (i >= list.size() || !list[i].is_string() || list[i].get_ref<const std::string&>().empty()) {
+            r.fault(language, "missing");
+            texts.push_back(fallback);
+        } else {
+            texts.push_back(list[i].get<std::string>());
+        }
+    }
+    if (list.size() > languages.size())
+        r.fault("", "has " + std::to_string(list.size()) + " texts for " + std::to_string(languages.size()) + " languages");
+    return texts;
+}
+
 }  // namespace content

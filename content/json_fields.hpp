@@ -101,4 +101,9 @@ std::string colour_fault(const float* rgba);
 // A number for a message: "10000", "0.5", "1e+08".
 std::string number_text(float v);
 
+// An entry's texts in every language, by language number: a list of one text a language. A
+// language without a text is a fault naming it, and reads as `fallback`.
+std::vector<std::string> read_language_texts(const json& list, const std::vector<std::string>& languages,
+                                             const std::string& fallback, const entry_reader& r);
+
 }  // namespace content

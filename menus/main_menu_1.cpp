@@ -13,6 +13,7 @@
 #include "mission/kill_cam_setting.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
+#include "mission/subtitle_display.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
 
@@ -59,6 +60,7 @@ void main_menu_1::seed_store(engine::progress_store& store) {
                  {left_handed_toggle::key, 0}};
     for (const auto& s : seeds)
         if (!store.has(s.key)) store.set_int(s.key, s.value);
+    if (!store.has(subtitle_display::setting_key)) store.set_text(subtitle_display::setting_key, subtitle_display::first_run_setting);
     if (store.get_int("total_coins") < 0) {
         engine::log("main_menu: the stored balance " + std::to_string(store.get_int("total_coins")) + " is below zero; it is 0");
         store.set_int("total_coins", 0);

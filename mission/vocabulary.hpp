@@ -15,6 +15,8 @@ namespace tag {
 inline constexpr engine::name_constant<"Player"> Player{};
 inline constexpr engine::name_constant<"ingamegui"> ingamegui{};
 inline constexpr engine::name_constant<"interactive_sound"> interactive_sound{};
+// The HUD's subtitle of the voice lines.
+inline constexpr engine::name_constant<"subtitle"> subtitle{};
 inline constexpr engine::name_constant<"env"> env{};
 inline constexpr engine::name_constant<"enemy_spawner"> enemy_spawner{};
 inline constexpr engine::name_constant<"store_item_controller"> store_item_controller{};
@@ -137,6 +139,8 @@ inline constexpr engine::name_constant<"play_request_air_support"> play_request_
 inline constexpr engine::name_constant<"barrel_shot_sound"> barrel_shot_sound{};
 inline constexpr engine::name_constant<"play_mission_accomplished"> play_mission_accomplished{};
 inline constexpr engine::name_constant<"play_generic_mission_fail"> play_generic_mission_fail{};
+// A voice clip started playing (text: the clip's name), to "subtitle": its words are shown.
+inline constexpr engine::name_constant<"show_subtitle"> show_subtitle{};
 // How many men are left (int): the number indexes the voice player's announcements.
 inline constexpr engine::name_constant<"play_mans_left"> play_mans_left{};
 // The rest of the voice player's lines: it answers them, nothing in the game asks for them.

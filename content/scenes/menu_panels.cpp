@@ -13,9 +13,11 @@
 #include "menus/inventory.hpp"
 #include "menus/left_handed_toggle.hpp"
 #include "menus/main_menu_1.hpp"
+#include "menus/setting_switch.hpp"
 #include "menus/sprite_switch.hpp"
 #include "menus/weapon_selection.hpp"
 #include "mission/show_values.hpp"
+#include "mission/subtitle_display.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
 #include "monetisation/Share.hpp"
@@ -172,12 +174,30 @@ void toggle_looks(engine::button& toggle, const char* key) {
     looks.start_key = key;
 }
 
+// A settings row: its caption at the left and its toggle, white-faced under the looks.
+engine::button& toggle_row(engine::world& w, object& p, const std::string& name, const char* caption, float y,
+                           float font_size) {
+    label(w, p, name + "_caption", centre, {-160, y}, {240, 60}, caption, font_size);
+    auto& toggle = kit::button(w, p, name + "_btn", centre, {100, y}, {120, 60}, "");
+    if (auto* face = toggle.owner().get<engine::image>()) face->tint = engine::color::white();
+    return toggle;
+}
+
+// The subtitles toggle: shown ("yes", the first run's) or off, in the look of the mute toggles.
+void build_subtitles_row(engine::world& w, object& p) {
+    auto& toggle = toggle_row(w, p, "subtitles", "SUBTITLES", -40, 32);
+    toggle.bind(toggle.owner().self(), "flip_setting");
+    auto& setting = toggle.owner().add<game::setting_switch>();
+    setting.key = game::subtitle_display::setting_key;
+    setting.first_run = game::subtitle_display::first_run_setting;
+    setting.image_1 = std::string(toggle_on_texture);
+    setting.image_2 = std::string(toggle_off_texture);
+}
+
 // The left-handed switch keeps its own key, 1 on and 0 off, green when on.
 void build_left_handed_row(engine::world& w, object& p) {
-    label(w, p, "left_handed_caption", centre, {-160, -180}, {240, 60}, "LEFT-HANDED", 28);
-    auto& toggle = kit::button(w, p, "left_handed_btn", centre, {100, -180}, {120, 60}, "");
+    auto& toggle = toggle_row(w, p, "left_handed", "LEFT-HANDED", -180, 28);
     toggle.bind(toggle.owner().self(), game::left_handed_toggle::clicked_op);
-    if (auto* face = toggle.owner().get<engine::image>()) face->tint = engine::color::white();
     auto& looks = toggle.owner().add<game::left_handed_toggle>();
     looks.image_on = std::string(toggle_on_texture);
     looks.image_off = std::string(toggle_off_texture);
@@ -201,6 +221,7 @@ void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {
     auto& setting = sensitivity.owner().add<game::sensitivity_value>();
     setting.sen_slider = &sensitivity;
     sensitivity.bind(sensitivity.owner().self(), "on_slider_change");
+    build_subtitles_row(w, p);
     build_left_handed_row(w, p);
     kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK", menu.owner().self(), "back_of_setting_pressed");
     p.set_active(false);

@@ -9,6 +9,7 @@
 #include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/store_panel.hpp"
+#include "content/scenes/subtitle_strip.hpp"
 #include "menus/left_handed_toggle.hpp"
 #include "menus/store_selection.hpp"
 #include "presentation/fade_in_out.hpp"
@@ -336,6 +337,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     if (engine::text* stars = gui.game_end_stars.get()) stars->tint = gold;
     add_double_coins(gui);
     build_scratches(w, root, gui);
+    hud.subtitles = &build_subtitle_strip(w, root);
     build_start_panel(w, hud, starter);
     build_leaving(w, root, gui);
     hud.scratches = gui.scrath_panel.get();

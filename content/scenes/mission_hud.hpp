@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "mission/subtitle_display.hpp"
 
 namespace content {
 
@@ -29,6 +30,7 @@ struct mission_hud {
     engine::object* scratches = nullptr;      // screen scratches of the scripted death
     engine::object* change_weapon = nullptr;  // the weapon-change button
     engine::object* bird_fade = nullptr;      // the dark fade of a bird's attack (fade_in_out)
+    game::subtitle_display* subtitles = nullptr;  // the voice lines' words, over the panels
 };
 
 inline constexpr int clip_icons = 10;  // the largest magazine of any rifle

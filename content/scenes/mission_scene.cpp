@@ -14,6 +14,7 @@
 #include "content/scenes/tutorial_hints.hpp"
 #include "content/scenes/scene_templates.hpp"
 #include "content/scenes/voice_player.hpp"
+#include "content/scenes/subtitle_strip.hpp"
 #include "content/scenes/sky_materials.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/store_service.hpp"
@@ -164,6 +165,7 @@ void build_mission_scene(engine::world& w) {
         add_tutorial_hints(w, *camera);
     }
     add_voice_player(w, c.voices, scene_sounds());
+    if (hud.subtitles) fill_subtitles(*hud.subtitles, c.subtitles, scene_sounds());
 
     auto& starter = starter_obj.add<game::game_starter>();
     fill_enemy_templates(w, c, starter);

@@ -257,6 +257,21 @@ std::vector<broken_case> broken_cases() {
         {"voice line without its clip", "voice_lines.json",
          [](const content_copy& c) { c.edit("voice_lines.json", [](json& j) { j["interactive_sound_player"].erase("head_shot"); }); },
          {"voice_lines.json: interactive_sound_player: field \"head_shot\": missing"}},
+        {"voice clip without its subtitle", "subtitles.json",
+         [](const content_copy& c) { c.edit("subtitles.json", [](json& j) { j["lines"].erase("wave_sounds_2"); }); },
+         {"subtitles.json: line \"wave_sounds_2\": missing (the voice player's wave_sounds plays it)"}},
+        {"subtitle short of a language", "subtitles.json",
+         [](const content_copy& c) { c.edit("subtitles.json", [](json& j) { j["lines"]["open_fire"]["text"] = {"开火！"}; }); },
+         {"subtitles.json: line \"open_fire\": field \"English\": missing"}},
+        {"subtitle of an unknown speaker", "subtitles.json",
+         [](const content_copy& c) { c.edit("subtitles.json", [](json& j) { j["lines"]["try_again"]["speaker"] = "general"; }); },
+         {"subtitles.json: line \"try_again\": field \"speaker\": no speaker is called \"general\""}},
+        {"speaker without a label in a language", "subtitles.json",
+         [](const content_copy& c) { c.edit("subtitles.json", [](json& j) { j["speakers"]["spotter"] = {"", "SPOTTER:"}; }); },
+         {"subtitles.json: speaker \"spotter\": field \"中文\": missing"}},
+        {"no subtitles file", "subtitles.json",
+         [](const content_copy& c) { std::filesystem::remove(c.dir() / "subtitles.json"); },
+         {"subtitles.json: cannot be read"}},
     };
 }
 

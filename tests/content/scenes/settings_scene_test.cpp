@@ -61,6 +61,26 @@ TEST_F(settings, a_fresh_install_shows_both_settings_on_and_each_toggle_then_fol
     press("music_btn");
 }
 
+// A store from before the setting gets it on; each press flips the stored text and the look.
+TEST_F(settings, the_subtitles_toggle_starts_on_and_flips_its_key_and_look) {
+    store().set_int("first_time", 1);
+    load("main_menu");
+    EXPECT_EQ(store().get_text("Subtitles"), "yes");
+    press("main_menu_panel/setting_btn");
+    EXPECT_EQ(caption("setting_menu_panel/subtitles_caption"), "SUBTITLES");
+    EXPECT_EQ(look("subtitles_btn"), "toggle_on");
+    press("subtitles_btn");
+    EXPECT_EQ(store().get_text("Subtitles"), "no");
+    EXPECT_EQ(look("subtitles_btn"), "toggle_off");
+    EXPECT_EQ(look("sound_btn"), "toggle_on");
+    press("setting_menu_panel/back_btn");
+    press("main_menu_panel/setting_btn");
+    EXPECT_EQ(look("subtitles_btn"), "toggle_off");
+    press("subtitles_btn");
+    EXPECT_EQ(store().get_text("Subtitles"), "yes");
+    EXPECT_EQ(look("subtitles_btn"), "toggle_on");
+}
+
 TEST_F(settings, a_muted_setting_shows_its_muted_look_in_a_later_run) {
     store().set_int("first_time", 1);
     store().set_text("Music", "yes");
