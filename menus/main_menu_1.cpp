@@ -60,7 +60,13 @@ void main_menu_1::seed_store(engine::progress_store& store) {
                  {left_handed_toggle::key, 0}};
     for (const auto& s : seeds)
         if (!store.has(s.key)) store.set_int(s.key, s.value);
-    if (!store.has(subtitle_display::setting_key)) store.set_text(subtitle_display::setting_key, subtitle_display::first_run_setting);
+    static constexpr struct {
+        const char* key;
+        const char* value;
+    } switches[] = {{subtitle_display::setting_key, subtitle_display::first_run_setting},
+                    {kill_cam_setting::key, kill_cam_setting::first_run}};
+    for (const auto& s : switches)
+        if (!store.has(s.key)) store.set_text(s.key, s.value);
     if (store.get_int("total_coins") < 0) {
         engine::log("main_menu: the stored balance " + std::to_string(store.get_int("total_coins")) + " is below zero; it is 0");
         store.set_int("total_coins", 0);
@@ -69,7 +75,6 @@ void main_menu_1::seed_store(engine::progress_store& store) {
         engine::log("main_menu: levels_unlocked " + std::to_string(store.get_int("levels_unlocked")) + " opens no level; it is 1");
         store.set_int("levels_unlocked", 1);
     }
-    if (!store.has(kill_cam_setting::key)) store.set_text(kill_cam_setting::key, kill_cam_setting::first_run);
 }
 
 void main_menu_1::start() {

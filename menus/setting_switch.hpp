@@ -1,5 +1,5 @@
 #pragma once
-// A settings toggle for a yes/no setting whose "yes" is on (the subtitles): a press flips the
+// A settings toggle for a yes/no setting whose "yes" is on (subtitles, kill-cam): a press flips the
 // stored text under its key and the button's look, image_1 while on and image_2 while off, the
 // looks of the mute toggles. A key the store does not hold reads as `first_run`.
 

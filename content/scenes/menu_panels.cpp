@@ -16,6 +16,7 @@
 #include "menus/setting_switch.hpp"
 #include "menus/sprite_switch.hpp"
 #include "menus/weapon_selection.hpp"
+#include "mission/kill_cam_setting.hpp"
 #include "mission/show_values.hpp"
 #include "mission/subtitle_display.hpp"
 #include "mission/vocabulary.hpp"
@@ -183,15 +184,29 @@ engine::button& toggle_row(engine::world& w, object& p, const std::string& name,
     return toggle;
 }
 
-// The subtitles toggle: shown ("yes", the first run's) or off, in the look of the mute toggles.
-void build_subtitles_row(engine::world& w, object& p) {
-    auto& toggle = toggle_row(w, p, "subtitles", "SUBTITLES", -40, 32);
+// A yes/no switch in the look of the mute toggles: a press flips the text stored under `key`
+// ("yes" on; a store without the key reads `first_run`).
+void switch_row(engine::world& w, object& p, const std::string& name, const char* caption, float y, const char* key,
+                const char* first_run) {
+    auto& toggle = toggle_row(w, p, name, caption, y, 32);
     toggle.bind(toggle.owner().self(), "flip_setting");
     auto& setting = toggle.owner().add<game::setting_switch>();
-    setting.key = game::subtitle_display::setting_key;
-    setting.first_run = game::subtitle_display::first_run_setting;
+    setting.key = key;
+    setting.first_run = first_run;
     setting.image_1 = std::string(toggle_on_texture);
     setting.image_2 = std::string(toggle_off_texture);
+}
+
+// The subtitles toggle: shown ("yes", the first run's) or off.
+void build_subtitles_row(engine::world& w, object& p) {
+    switch_row(w, p, "subtitles", "SUBTITLES", -40, game::subtitle_display::setting_key,
+               game::subtitle_display::first_run_setting);
+}
+
+// The kill-cam switch: on ("yes", the first run's) the last soldier's shot plays as the
+// kill-cam, off ("no") it is a shot like any other.
+void build_kill_cam_row(engine::world& w, object& p) {
+    switch_row(w, p, "kill_cam", "KILL-CAM", -110, game::kill_cam_setting::key, game::kill_cam_setting::first_run);
 }
 
 // The left-handed switch keeps its own key, 1 on and 0 off, green when on.
@@ -223,6 +238,7 @@ void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {
     sensitivity.bind(sensitivity.owner().self(), "on_slider_change");
     build_subtitles_row(w, p);
     build_left_handed_row(w, p);
+    build_kill_cam_row(w, p);
     kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK", menu.owner().self(), "back_of_setting_pressed");
     p.set_active(false);
     menu.setting_menu_panel = p.self();

@@ -130,4 +130,29 @@ TEST_F(settings, a_stored_language_past_the_list_shows_the_first_language) {
     EXPECT_TRUE(engine::log_control::contains("language_selected 7 is past the 2 languages: the first is shown"));
 }
 
+// The kill-cam switch: a store from before it (here one that has run before) is given the
+// setting on; the switch shows the stored setting and a press flips the key and the look.
+TEST_F(settings, the_kill_cam_switch_shows_its_stored_setting_and_a_press_flips_both) {
+    struct row {
+        const char* stored;  // nullptr: the key is not in the store yet
+        const char* seeded, *look, *pressed, *pressed_look;
+    } rows[] = {{nullptr, "yes", "toggle_on", "no", "toggle_off"}, {"no", "no", "toggle_off", "yes", "toggle_on"}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.stored ? r.stored : "absent");
+        w.reset();
+        SetUp();
+        store().set_int("first_time", 1);
+        if (r.stored) store().set_text("kill_cam", r.stored);
+        load("main_menu");
+        EXPECT_EQ(store().get_text("kill_cam"), r.seeded);
+        press("main_menu_panel/setting_btn");
+        EXPECT_EQ(caption("setting_menu_panel/kill_cam_caption"), "KILL-CAM");
+        EXPECT_EQ(look("kill_cam_btn"), r.look);
+        press("kill_cam_btn");
+        EXPECT_EQ(store().get_text("kill_cam"), r.pressed);
+        EXPECT_EQ(look("kill_cam_btn"), r.pressed_look);
+        EXPECT_EQ(look("music_btn"), "toggle_on") << "the other switches keep their looks";
+    }
+}
+
 }  // namespace
