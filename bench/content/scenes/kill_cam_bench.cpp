@@ -1,6 +1,7 @@
 // What a kill-cam costs the mission's frames: the frame it starts in (the bullet and its camera
-// copied, the enemies told to hold still) and a frame of its flight, each beside a plain frame
-// of the same mission; and the radio voice's handling of one line.
+// copied, the enemies told to hold still), a frame of its flight and the frame a player's skip
+// ends it in, each beside a plain frame of the same mission; and the radio voice's handling of
+// one line.
 #include <benchmark/benchmark.h>
 
 #include "audio/interactive_sound_player.hpp"
@@ -15,6 +16,7 @@
 #include "mission/GameManager.hpp"
 #include "mission/vocabulary.hpp"
 #include "rifle/golden_effect_controller.hpp"
+#include "rifle/kill_cam_skip.hpp"
 
 namespace {
 
@@ -84,6 +86,19 @@ void kill_cam_flight_frame(benchmark::State& state) {
     }
 }
 BENCHMARK(kill_cam_flight_frame)->Iterations(150)->Unit(benchmark::kMicrosecond);
+
+void kill_cam_skip_frame(benchmark::State& state) {
+    mission m;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.fire();
+        m.frames(3);
+        state.ResumeTiming();
+        game::kill_cam_skip::skip_running(m.w);
+        m.frames(1);
+    }
+}
+BENCHMARK(kill_cam_skip_frame)->Iterations(150)->Unit(benchmark::kMicrosecond);
 
 // One voice line asked for by name: a take drawn and started on the source. Arg 1 keeps the
 // diagnostic log on (in memory), arg 0 has it off as the shipped game does.

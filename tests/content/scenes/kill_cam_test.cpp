@@ -198,6 +198,7 @@ TEST_F(kill_cam, a_skip_at_any_moment_ends_it_with_the_arrivals_result_and_nothi
         replay();
         object& soldier = last_soldier();
         auto& counter = soldier.add<damage_counter>();
+        const engine::handle body = soldier.self();
         int started = golden_effect_controller::kill_cams;
         object& fired = fire_golden_bullet(soldier);
         engine::handle bullet = fired.self();
@@ -221,7 +222,8 @@ TEST_F(kill_cam, a_skip_at_any_moment_ends_it_with_the_arrivals_result_and_nothi
         EXPECT_EQ(flash.get(), nullptr) << "the muzzle flash left at the rifle goes too";
         EXPECT_EQ(barrel.get(), nullptr);
 
-        frames(120);
+        frames(60);  // within the two seconds a dead soldier lies before he is removed
+        ASSERT_NE(body.get(), nullptr);
         EXPECT_EQ(counter.hits, 1) << "the kill shot is sent once";
         EXPECT_FLOAT_EQ(scale(), 1.0f);
         EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
