@@ -49,6 +49,11 @@ struct mission {
         b.send(game::msg::set_final_target, target->position());
         b.send(game::msg::set_final_gb, target->self());
     }
+    // A kill-cam a few frames into its flight.
+    void fire_in_flight() {
+        fire();
+        frames(3);
+    }
     void play_out() {
         for (int i = 0; i < 2000 && game::golden_effect_controller::is_golden_bullet; ++i) w.step(dt);
     }
@@ -76,8 +81,7 @@ void kill_cam_flight_frame(benchmark::State& state) {
     mission m;
     for (auto _ : state) {
         state.PauseTiming();
-        m.fire();
-        m.frames(3);
+        m.fire_in_flight();
         state.ResumeTiming();
         m.frames(1);
         state.PauseTiming();
@@ -91,8 +95,7 @@ void kill_cam_skip_frame(benchmark::State& state) {
     mission m;
     for (auto _ : state) {
         state.PauseTiming();
-        m.fire();
-        m.frames(3);
+        m.fire_in_flight();
         state.ResumeTiming();
         game::kill_cam_skip::skip_running(m.w);
         m.frames(1);
