@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "mission/InGameGUI.hpp"
+#include "rifle/kill_cam_skip.hpp"
 
 namespace app {
 namespace {
@@ -21,7 +22,11 @@ void desktop_controls::update() {
     auto* in = w().service<engine::input>();
     if (!in) return;
     mission_view view(w());
-    if (in->get_key_down(engine::key::space) || in->get_key_down(engine::key::mouse_right)) click(view.fire_button());
+    // During a kill-cam the fire keys are a click on the screen: they skip it and fire nothing.
+    if (in->get_key_down(engine::key::space) || in->get_key_down(engine::key::mouse_right)) {
+        engine::object* skip = view.button_named(game::kill_cam_skip::area_name);
+        click(skip ? skip : view.fire_button());
+    }
     if (in->get_key_down(engine::key::z)) click(view.zoom_button());
     if (in->wheel_delta() != 0)
         if (engine::slider* s = view.zoom_slider(); s && s->is_active_and_enabled())

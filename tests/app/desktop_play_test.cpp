@@ -1,6 +1,8 @@
 // The desktop build's extras: the in-game console, keys for the on-screen controls, the stand-in host.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/desktop_controls.hpp"
 #include "app/in_game_console.hpp"
 #include "engine/core/log.hpp"
@@ -9,6 +11,7 @@
 #include "engine/platform/host_bridge.hpp"
 #include "engine/ui/button.hpp"
 #include "mission/InGameGUI.hpp"
+#include "rifle/kill_cam_skip.hpp"
 
 namespace {
 
@@ -61,6 +64,32 @@ TEST(desktop_controls, escape_presses_pause_then_resume) {
     }
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(resumes, 1);
+}
+
+// The fire keys press the fire button, or, while a kill-cam shows its skip area, that area.
+TEST(desktop_controls, the_fire_keys_skip_a_kill_cam_instead_of_firing) {
+    struct row {
+        engine::key key;
+        bool kill_cam;
+    } rows[] = {{engine::key::space, false}, {engine::key::mouse_right, false}, {engine::key::space, true},
+                {engine::key::mouse_right, true}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.key == engine::key::space ? "space" : "right button") + (r.kill_cam ? " in a kill-cam" : ""));
+        engine::world w;
+        auto& in = w.add_service<engine::input>(w);
+        int shots = 0, skips = 0;
+        w.create("fire_btn").add<engine::button>().callbacks.push_back([&] { ++shots; });
+        engine::object& area = w.create(game::kill_cam_skip::area_name);
+        area.add<engine::button>().callbacks.push_back([&] { ++skips; });
+        area.set_active(r.kill_cam);
+        w.create("keys").add<app::desktop_controls>();
+        in.inject_key(r.key, true);
+        w.step(1.0f / 60);
+        in.inject_key(r.key, false);
+        w.step(1.0f / 60);
+        EXPECT_EQ(shots, r.kill_cam ? 0 : 1);
+        EXPECT_EQ(skips, r.kill_cam ? 1 : 0);
+    }
 }
 
 }  // namespace
