@@ -71,6 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const content::sky_table skies = content::load_sky_table(file, shown, faults);
         expect_named(faults, shown);
         check_levels(level_sample(), skies, base.enemy_templates, "levels.json", faults);
+    } else if (file_kind == "subtitles.json") {
+        const content::subtitle_table subtitles = content::load_subtitle_table(file, shown, base.captions.languages, faults);
+        content::check_subtitles(subtitles, base.voices, shown, faults);
+        expect_named(faults, shown);
     } else {
         const auto templates = content::load_enemy_templates(file, shown, faults);
         expect_named(faults, shown);

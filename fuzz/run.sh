@@ -19,7 +19,7 @@ while getopts "t:n:j:" opt; do
 done
 shift $((OPTIND - 1))
 
-all=(content_levels_fuzz content_environment_fuzz content_skies_fuzz content_enemy_templates_fuzz
+all=(content_levels_fuzz content_environment_fuzz content_skies_fuzz content_enemy_templates_fuzz content_subtitles_fuzz
      console_script_fuzz store_open_fuzz wav_fuzz host_message_fuzz web_answer_fuzz)
 names=("$@")
 ((${#names[@]})) || names=("${all[@]}")
@@ -34,6 +34,7 @@ seeds_of() {
     content_environment_fuzz) echo content/data/environments/*.json ;;
     content_skies_fuzz) echo content/data/skies.json ;;
     content_enemy_templates_fuzz) echo content/data/enemy_templates.json ;;
+    content_subtitles_fuzz) echo content/data/subtitles.json ;;
     console_script_fuzz) echo tests/scenarios/scripts/* fuzz/seeds/console_script/* ;;
     *) echo fuzz/seeds/${1%_fuzz}/* ;;
   esac

@@ -1,10 +1,11 @@
-// The captions as a player reads them in each language: every text of the caption table is
-// drawn by the game's two fonts (no missing-glyph boxes), and the main menu's play button shows
-// its caption in the rendered picture, Chinese and English.
+// The captions as a player reads them in each language: every text of the caption table and of
+// the subtitles is drawn by the game's two fonts (no missing-glyph boxes), and the main menu's
+// play button shows its caption in the rendered picture, Chinese and English.
 #include "tests/content/scenes/offscreen_mission.hpp"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/scenes/scene_content.hpp"
 #include "engine/core/object.hpp"
@@ -18,18 +19,29 @@ namespace {
 constexpr const char* latin_font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* fallback_font = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
-TEST(caption_fonts, every_caption_in_every_language_has_its_glyphs) {
+// Every code point of `texts` (one text a language) that is not a space has a glyph in the fonts.
+void expect_glyphs(const engine::font_atlas& fonts, const std::string& what, const std::vector<std::string>& texts,
+                   const std::vector<std::string>& languages) {
+    for (std::size_t l = 0; l < texts.size(); ++l)
+        for (std::size_t i = 0; i < texts[l].size();) {
+            std::uint32_t cp = engine::utf8::next_code_point(texts[l], i);
+            EXPECT_TRUE(cp == ' ' || fonts.has_glyph(cp)) << what << " in " << languages[l] << ": U+" << std::hex << cp;
+        }
+}
+
+TEST(caption_fonts, every_caption_and_subtitle_in_every_language_has_its_glyphs) {
     engine::font_atlas fonts;
     ASSERT_TRUE(fonts.load(latin_font, fallback_font));
-    const content::caption_table& table = content::scene_content().captions;
-    ASSERT_GE(table.languages.size(), 2u);
-    for (const auto& [caption, texts] : table.captions)
-        for (std::size_t l = 0; l < texts.size(); ++l)
-            for (std::size_t i = 0; i < texts[l].size();) {
-                std::uint32_t cp = engine::utf8::next_code_point(texts[l], i);
-                EXPECT_TRUE(cp == ' ' || fonts.has_glyph(cp))
-                    << "caption \"" << caption << "\" in " << table.languages[l] << ": U+" << std::hex << cp;
-            }
+    const content::content_set& content = content::scene_content();
+    const std::vector<std::string>& languages = content.captions.languages;
+    ASSERT_GE(languages.size(), 2u);
+    for (const auto& [caption, texts] : content.captions.captions)
+        expect_glyphs(fonts, "caption \"" + caption + "\"", texts, languages);
+    for (const auto& [speaker, labels] : content.subtitles.speakers)
+        expect_glyphs(fonts, "speaker \"" + speaker + "\"", labels, languages);
+    ASSERT_FALSE(content.subtitles.lines.empty());
+    for (const auto& [clip, line] : content.subtitles.lines)
+        expect_glyphs(fonts, "subtitle \"" + clip + "\"", line.texts, languages);
 }
 
 class caption_look : public offscreen_mission {
