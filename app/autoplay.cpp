@@ -6,13 +6,13 @@
 #include "enemies/bird_movement_1.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "mission/InGameGUI.hpp"
 #include "rifle/Gun.hpp"
 #include "rifle/MouseLook.hpp"
+#include "rifle/rifle_physics.hpp"
 #include "survival/on_barrel_explode.hpp"
 #include "mission/vocabulary.hpp"
 
@@ -41,6 +41,24 @@ std::vector<engine::vec3> aim_points(const engine::object& soldier) {
     return {feet + engine::vec3{0, 1.3f, 0}, feet + engine::vec3{0, 0.9f, 0}, feet + engine::vec3{0, 1.65f, 0}};
 }
 
+// What still shows of a soldier half behind cover: his flanks beside a pillar, as seen from the
+// eye, and his legs under a low roof or between crates.
+std::vector<engine::vec3> glimpse_points(const engine::object& soldier, const engine::vec3& eye) {
+    if (soldier.get<game::bird_movement_1>() || soldier.compare_tag(game::tag::explosion_barrel)) return {};
+    constexpr float flank = 0.2f;  // metres from his middle, inside the body's 0.28 m
+    engine::vec3 feet = soldier.position();
+    engine::vec3 to_him = feet - eye;
+    engine::vec3 side = engine::normalize(engine::vec3{to_him.z, 0, -to_him.x}) * flank;
+    engine::vec3 chest = feet + engine::vec3{0, 1.3f, 0}, legs = feet + engine::vec3{0, 0.45f, 0};
+    return {chest + side, chest - side, legs, legs + side, legs - side};
+}
+
+// Where the main camera looks from.
+engine::vec3 eye() {
+    engine::camera* cam = engine::camera::main();
+    return cam ? cam->owner().position() : engine::vec3{};
+}
+
 // The target itself or a part of it (a barrel stands inside its environment).
 bool part_of(engine::object* hit, const engine::object& target) {
     for (engine::object* o = hit; o; o = o->parent())
@@ -48,12 +66,10 @@ bool part_of(engine::object* hit, const engine::object& target) {
     return false;
 }
 
-// What the rifle's shot along `r` would hit first.
-engine::object* first_hit(engine::world& w, const engine::vec3& from, const engine::vec3& dir) {
-    auto* physics = w.service<engine::physics_world>();
-    engine::raycast_hit hit;
-    if (!physics || !physics->raycast(from, dir, game::Gun::shot_range, engine::all_layers_except(game::Gun::ignored_layer), hit))
-        return nullptr;
+// What the rifle's shot along `r` would hit first: the very ray the rifle casts.
+engine::object* first_hit(engine::world& w, const engine::ray& r) {
+    game::rifle_physics::shot_hit hit;
+    if (!game::rifle_physics::cast_shot(w, r, game::Gun::shot_range, game::Gun::ignored_layer, hit)) return nullptr;
     return hit.object.get();
 }
 
@@ -64,6 +80,19 @@ bool autoplay::release_pending_button() {
     if (auto* in = world_.service<engine::input>()) in->inject_touch_up(finger::button_finger, pressed_at_);
     button_down_ = false;
     return true;
+}
+
+// The shot leaves as the fire button is let go: it is let go only while the rifle's ray still
+// meets the target, and the press is called off when he has ducked or walked behind cover
+// meanwhile. The view holds still for that frame, so the ray checked is the ray cast.
+void autoplay::finish_fire() {
+    fire_down_ = false;
+    button_down_ = false;
+    auto* in = world_.service<engine::input>();
+    if (!in) return;
+    engine::object* target = target_.get();
+    if (target && crosshair_on(*target)) in->inject_touch_up(finger::button_finger, pressed_at_);
+    else in->inject_touch_cancel(finger::button_finger);
 }
 
 void autoplay::press(const engine::object& button) {
@@ -78,6 +107,7 @@ void autoplay::press(const engine::object& button) {
 }
 
 void autoplay::act() {
+    if (fire_down_) return finish_fire();
     if (release_pending_button()) return;
     game::InGameGUI* hud = view_.hud();
     if (!hud || view_.ended()) {
@@ -131,17 +161,27 @@ bool autoplay::set_up_zoom() {
 // A point of the soldier the eye sees with nothing in between, in `point`.
 bool autoplay::sees(engine::object& target, engine::vec3& point) const {
     engine::camera* cam = engine::camera::main();
-    if (!cam) return false;
-    engine::vec3 eye = cam->owner().position();
-    for (const engine::vec3& p : aim_points(target))
-        if (part_of(first_hit(world_, eye, engine::normalize(p - eye)), target)) {
+    return cam && first_clear(target, aim_points(target), point);
+}
+
+// A point of the soldier, even one that only shows beside his cover, that the shot reaches.
+bool autoplay::glimpses(engine::object& target, engine::vec3& point) const {
+    return sees(target, point) || first_clear(target, glimpse_points(target, eye()), point);
+}
+
+// The first of `points` the rifle's shot from the eye reaches, with nothing in between.
+bool autoplay::first_clear(engine::object& target, const std::vector<engine::vec3>& points, engine::vec3& point) const {
+    engine::vec3 from = eye();
+    for (const engine::vec3& p : points)
+        if (part_of(first_hit(world_, {from, engine::normalize(p - from)}), target)) {
             point = p;
             return true;
         }
     return false;
 }
 
-// The nearest soldier in plain sight; one behind cover is left until no other is seen.
+// The soldier in plain sight the view is turned to least; a diving bird or a barrel among a
+// group comes first.
 engine::object* autoplay::pick_target() {
     engine::object* kept = target_.get();
     bool kept_alive = kept && kept->compare_tag(game::tag::enemy_soldier) && kept->active_in_hierarchy();
@@ -149,27 +189,55 @@ engine::object* autoplay::pick_target() {
     if (engine::object* bird = nearest_diving_bird()) return take_target(*bird);
     if (kept && kept->compare_tag(game::tag::explosion_barrel) && kept->active_in_hierarchy()) return kept;
     if (engine::object* barrel = barrel_worth_a_shot()) return take_target(*barrel);
-    if (kept_alive) return kept;
+    if (kept_alive) return follow_or_switch(*kept);
+    return settle_on(nearest_in_sight());
+}
+
+// A soldier is followed while any of him shows, and where he shows is where the aim goes (his
+// head above low cover, a flank beside a pillar). One who stays hidden is passed over for another in sight, or kept when
+// none is.
+engine::object* autoplay::follow_or_switch(engine::object& kept) {
+    constexpr int hidden_patience = 90;  // frames
+    engine::vec3 p;
+    if (glimpses(kept, p)) {
+        hidden_frames_ = 0;
+        target_offset_ = p - kept.position();
+        return &kept;
+    }
+    if (++hidden_frames_ < hidden_patience || kept.get<game::bird_movement_1>()) return &kept;
+    hidden_frames_ = hidden_patience / 2;  // look about again now and then, not every frame
+    sighting other = nearest_in_sight();
+    if (!other.who || other.who == &kept || other.rank == 0) return &kept;
+    hidden_frames_ = 0;
+    return settle_on(other);
+}
+
+// The soldier in plain sight nearest the middle of the view; one behind cover only when no
+// other is seen.
+autoplay::sighting autoplay::nearest_in_sight() const {
+    sighting best;
     engine::camera* cam = engine::camera::main();
-    if (!cam) return nullptr;
+    if (!cam) return best;
     engine::vec3 eye = cam->owner().position();
-    engine::object* best = nullptr;
-    engine::vec3 best_point{};
     float best_d = std::numeric_limits<float>::max();
-    int best_seen = -1;
     for (auto h : world_.find_all_with_tag(game::tag::enemy_soldier))
         if (engine::object* o = h.get()) {
             engine::vec3 p = aim_points(*o).front();
             // A soldier in sight first, then a bird in sight (a hard shot while it wheels about).
-            int seen = sees(*o, p) ? (o->get<game::bird_movement_1>() ? 1 : 2) : 0;
-            float d = engine::distance(o->position(), eye);
-            if (seen > best_seen || (seen == best_seen && d < best_d)) best = o, best_d = d, best_seen = seen, best_point = p;
+            int rank = sees(*o, p) ? (o->get<game::bird_movement_1>() ? 1 : 2) : 0;
+            // The swing is the slowest part of a shot: the least turn wins.
+            float d = std::acos(std::clamp(engine::dot(engine::normalize(p - eye), cam->owner().forward()), -1.0f, 1.0f));
+            if (!best.who || rank > best.rank || (rank == best.rank && d < best_d)) best = {o, p, rank}, best_d = d;
         }
-    target_ = best ? best->self() : engine::handle{};
-    target_offset_ = best ? best_point - best->position() : engine::vec3{};
-    if (best) last_seen_at_ = best->position();
-    correction_ = {};
     return best;
+}
+
+engine::object* autoplay::settle_on(const sighting& s) {
+    target_ = s.who ? s.who->self() : engine::handle{};
+    target_offset_ = s.who ? s.point - s.who->position() : engine::vec3{};
+    if (s.who) last_seen_at_ = s.who->position();
+    hidden_frames_ = 0;
+    return s.who;
 }
 
 // The diving bird closest to the eye: the one that strikes first.
@@ -206,11 +274,7 @@ engine::object* autoplay::barrel_worth_a_shot() const {
 }
 
 engine::object* autoplay::take_target(engine::object& target) {
-    target_ = target.self();
-    target_offset_ = aim_points(target).front() - target.position();
-    last_seen_at_ = target.position();
-    correction_ = {};
-    return &target;
+    return settle_on({&target, aim_points(target).front(), 2});
 }
 
 // Whether the shot the fire button would make now meets the target.
@@ -219,17 +283,14 @@ bool autoplay::crosshair_on(const engine::object& target) const {
     game::Gun* gun = view_.active_gun();
     if (!cam || !gun) return false;
     engine::ray r = cam->screen_point_to_ray({gun->screen_width_mid, gun->screen_height_mid});
-    return part_of(first_hit(world_, r.origin, r.direction), target);
+    return part_of(first_hit(world_, r), target);
 }
 
 bool autoplay::aim_at(engine::object& target) {
     if (target_.get() != &target) {
-        target_ = target.self();
-        correction_ = {};
         engine::vec3 point = aim_points(target).front();
         sees(target, point);
-        target_offset_ = point - target.position();
-        last_seen_at_ = target.position();
+        settle_on({&target, point, 2});
     }
     steer(aim_point(target));
     return crosshair_on(target);
@@ -247,13 +308,17 @@ engine::vec3 autoplay::aim_point(const engine::object& target) {
 }
 
 void autoplay::aim_and_fire(engine::object& target) {
-    steer(aim_point(target));
+    engine::vec3 point = aim_point(target);
+    steer(point);
     // Fire when the crosshair is on him, as a player sees it through the scope.
     game::Gun* gun = view_.active_gun();
     game::InGameGUI* hud = view_.hud();
     bool ready = gun && gun->gunState == 0 && gun->AmmoIn > 0 && hud && hud->can_fire;
     if (ready && crosshair_on(target))
-        if (engine::object* fire = view_.fire_button()) press(*fire);
+        if (engine::object* fire = view_.fire_button()) {
+            press(*fire);
+            fire_down_ = button_down_;
+        }
 }
 
 // Drags the view toward `point` by this frame's share.
@@ -265,12 +330,15 @@ void autoplay::steer(const engine::vec3& point) {
     engine::vec2 size = cam->screen_size();
     engine::vec2 off{s.x - size.x / 2, s.y - size.y / 2};
     float deg_per_screen_px = cam->field_of_view / std::max(size.y, 1.0f);
-    // The scope sways and the view sits a little off the look angles: a slow correction from
-    // where the target actually shows takes the mean error away, as a player's eye would.
+    // The scope sways and the view drifts off the look angles: a slow correction from where the
+    // target actually shows takes the error away, as a player's eye would. The drift belongs to
+    // the view, not to the target, so the correction is kept from one target to the next; the
+    // bound keeps a target the view cannot turn to from winding it up without end.
     game::Gun* gun = view_.active_gun();
+    constexpr float most_correction = 60.0f;  // degrees
     if (s.z > 0 && (!gun || gun->gunState == 0)) {  // not while the shot's kick settles
-        correction_.x += 0.04f * off.x * deg_per_screen_px;
-        correction_.y += 0.04f * off.y * deg_per_screen_px;
+        correction_.x = std::clamp(correction_.x + 0.04f * off.x * deg_per_screen_px, -most_correction, most_correction);
+        correction_.y = std::clamp(correction_.y + 0.04f * off.y * deg_per_screen_px, -most_correction, most_correction);
     }
     engine::vec3 d = point - cam->owner().position();
     float yaw = std::atan2(d.x, d.z) * engine::rad_to_deg + correction_.x;

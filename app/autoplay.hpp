@@ -5,6 +5,8 @@
 // the sight on it and fires with the fire button; it spends a medic kit when badly hurt and an
 // air strike when the fight turns against it (autoplay_support.cpp).
 
+#include <vector>
+
 #include "app/finger.hpp"
 #include "app/mission_view.hpp"
 #include "engine/core/handle.hpp"
@@ -26,12 +28,24 @@ public:
     void lift() { finger_.lift(); }
     // A point of `target` the rifle's shot from the eye reaches with nothing in between.
     bool sees(engine::object& target, engine::vec3& point) const;
+    // The same, or a point that only shows beside his cover.
+    bool glimpses(engine::object& target, engine::vec3& point) const;
 
 private:
+    bool first_clear(engine::object& target, const std::vector<engine::vec3>& points, engine::vec3& point) const;
     bool release_pending_button();
+    void finish_fire();
     void press(const engine::object& button);
     bool set_up_zoom();
+    struct sighting {
+        engine::object* who = nullptr;
+        engine::vec3 point{};  // where he is aimed at
+        int rank = -1;         // 2 a soldier in sight, 1 a bird in sight, 0 hidden
+    };
     engine::object* pick_target();
+    engine::object* follow_or_switch(engine::object& kept);
+    sighting nearest_in_sight() const;
+    engine::object* settle_on(const sighting& s);
     engine::object* nearest_diving_bird() const;
     engine::object* barrel_worth_a_shot() const;
     engine::object* take_target(engine::object& target);
@@ -53,6 +67,8 @@ private:
     engine::vec3 last_seen_at_{};   // the target's feet a frame ago
     engine::vec2 pressed_at_{};
     bool button_down_ = false;
+    bool fire_down_ = false;      // the fire button is held: it is let go on a clear ray only
+    int hidden_frames_ = 0;       // frames the held target has not been seen
     int zoom_stage_ = 0;
     int jitter_ = 1;
     engine::vec2 correction_{};  // degrees added to the look angles

@@ -106,6 +106,7 @@ bool autoplay::fight_vehicles(const game::InGameGUI& hud) {
     if ((vehicle != nullptr) != raised) {
         if (!press_named("change_weapon_btn")) return false;
         zoom_stage_ = 0;  // the scope is set up again when the rifle comes back
+        correction_ = {};  // and the other sight sits differently
         return true;
     }
     if (!vehicle) return false;
