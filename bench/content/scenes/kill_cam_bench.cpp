@@ -1,7 +1,7 @@
 // What a kill-cam costs the mission's frames: the frame it starts in (the bullet and its camera
 // copied, the enemies told to hold still), a frame of its flight and the frame a player's skip
 // ends it in, each beside a plain frame of the same mission; and the radio voice's handling of
-// one line.
+// one line, alone and in the mission with its subtitle laid out on the HUD.
 #include <benchmark/benchmark.h>
 
 #include "audio/interactive_sound_player.hpp"
@@ -13,7 +13,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/store/store_service.hpp"
 #include "mission/GameManager.hpp"
+#include "mission/subtitle_display.hpp"
 #include "mission/vocabulary.hpp"
 #include "rifle/golden_effect_controller.hpp"
 #include "rifle/kill_cam_skip.hpp"
@@ -27,9 +29,10 @@ constexpr float dt = 1.0f / 60;
 struct mission {
     engine::world w{3};
     engine::object* target = nullptr;
-    mission() {
+    explicit mission(bool subtitles = true) {
         engine::log_control::set_echo(false);
         engine::add_standard_services(w, {});
+        engine::store_of(w).set_text(game::subtitle_display::setting_key, subtitles ? "yes" : "no");
         content::register_scenes(w);
         game::GameManager::level_no = 1;
         w.scenes().load("1");
@@ -129,5 +132,25 @@ void voice_line_event(benchmark::State& state) {
     engine::log_control::set_enabled(true);
 }
 BENCHMARK(voice_line_event)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+// The same line in the mission, log off: arg 1 with the subtitle found, measured and shown on
+// the HUD, arg 0 with the subtitles turned off.
+void voice_line_in_mission(benchmark::State& state) {
+    mission m(state.range(0) != 0);
+    engine::object* radio = m.w.find_with_tag(game::tag::interactive_sound);
+    engine::log_control::set_enabled(false);
+    int n = 0;
+    for (auto _ : state) {
+        m.w.send(*radio, game::msg::play_you_spotted);
+        if (++n == 64) {
+            state.PauseTiming();
+            radio->get<engine::audio_source>()->stop();
+            n = 0;
+            state.ResumeTiming();
+        }
+    }
+    engine::log_control::set_enabled(true);
+}
+BENCHMARK(voice_line_in_mission)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 }  // namespace
