@@ -1,6 +1,7 @@
 #pragma once
-// The built-in player: aims at the nearest living soldier through the same touch path as a
-// person (drags on the view, the zoom button, the slider) and fires until the mission ends.
+// The built-in player: aims at the soldier in sight nearest the middle of the view through the
+// same touch path as a person (drags on the view, the zoom button, the slider) and fires until
+// the mission ends, letting the fire button go only while the rifle's ray meets him.
 // Against a vehicle in sight it raises the rocket launcher (the weapon-change button), holds
 // the sight on it and fires with the fire button; it spends a medic kit when badly hurt and an
 // air strike when the fight turns against it (autoplay_support.cpp).
