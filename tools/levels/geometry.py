@@ -6,7 +6,8 @@ solid shape, with a little clearance around it.
 
 A soldier is in plain sight of a player start when the segments from the player's eye to the
 soldier's chest and to his head pass through no solid shape (foliage, nets and water let the
-rifle's ray through; low cover stops it).
+rifle's ray through; low cover stops it). The rifle's ray meets a shape's collider, and a
+cylinder's collider is the box around it, so sight is tested against that box.
 """
 import math
 
@@ -123,10 +124,15 @@ def blocks_sight(shape):
     return shape.get("layer", 0) not in SEE_THROUGH_LAYERS
 
 
-def hidden_by(shapes, start, p, margin=0.0):
+def collider(shape):
+    """The shape the rifle's ray meets: a cylinder is shot as the box around it."""
+    return dict(shape, shape="box") if shape["shape"] == "cylinder" else shape
+
+
+def hidden_by(shapes, start, p, margin=0.0, heights=AIM_HEIGHTS):
     """The first solid shape between the eye at `start` and a soldier standing at p, or None."""
     eye = (start[0], start[1] + EYE_HEIGHT, start[2])
     for s in shapes:
-        if blocks_sight(s) and any(segment_enters(s, eye, (p[0], p[1] + h, p[2]), margin) for h in AIM_HEIGHTS):
+        if blocks_sight(s) and any(segment_enters(collider(s), eye, (p[0], p[1] + h, p[2]), margin) for h in heights):
             return s
     return None

@@ -10,6 +10,7 @@ import geometry as g
 MIN_RANGE, MAX_RANGE = 70.0, 150.0  # engagement band: inside the game's 60..250 m check, and near enough
 # that a soldier at its far end stands 60 pixels tall in the scope's opening view (see the content check)
 SIGHT_MARGIN = 0.25  # metres kept between a spawn point's sight lines and any solid shape
+HEAD = g.AIM_HEIGHTS[1:]  # behind low cover only his head need show
 BARREL_SIZE = (0.8, 1.25)  # an explosive barrel's drum (diameter, height), a little over the model
 
 
@@ -32,6 +33,7 @@ class Layout:
         self.humvee_spawn, self.humvee_end, self.heli_spawn, self.heli_dest = [], [], [], []
         self.bird_container, self.bird_points = None, []
         self.reserved = []  # points (x, y, z, radius) no later shape may cover
+        self.sighted = []  # (point, heights): soldiers' places the rifle must reach, no later shape may hide
         self.corridors = []  # road points kept clear of shapes for the humvees
         self.sector = (-55.0, 55.0)
 
@@ -128,10 +130,13 @@ class Layout:
                          (p[0] + dx * 1.4, p[1] + 0.55, p[2] + dz * 1.4), rot=(0, yaw, 0), color=color, tag="blocker")
             if s is None:
                 continue
-            if not g.body_clear(self.geometry, p, 0.4):
+            # The cover hides his legs; his head over it must stay in the rifle's sight.
+            if (not g.body_clear(self.geometry, p, 0.4) or not self.in_plain_sight(p, heights=HEAD)
+                    or self._hides_a_place(s)):
                 self.geometry.pop()
                 continue
             self.reserve(p)
+            self.keep_in_sight(p, HEAD)
             self.firing.append({"position": vec(*p), "cover": "blocker"})
             return
         raise RuntimeError("%s: no place for a blocker" % self.name)
@@ -149,44 +154,61 @@ class Layout:
             ok = (g.body_clear(self.geometry, p, 0.4) and g.walkable(self.ground, self.geometry, step, 0.5, 0.8)
                   and self.in_range(step) and not any(math.dist((step[0], step[2]), (q[0], q[2])) < 2.0
                                                        for q in self.reserved))
+            # He waits in the pillar's shadow, but nothing else may hide him, and he fires in sight.
+            others = self.geometry[:-1]
+            ok = ok and self.in_plain_sight(step) and self.in_plain_sight(p, others) and not self._hides_a_place(s)
             if not ok:
                 self.geometry.pop()
                 continue
             self.reserve(p)
             self.reserve(step)
+            self.keep_in_sight(p)  # later shapes are tested alone, so his own pillar never counts
+            self.keep_in_sight(step)
             self.firing.append({"position": vec(*p), "cover": "pillar", "pillar_new_destination": vec(*step)})
             return
         raise RuntimeError("%s: no place for a pillar" % self.name)
 
-    def in_plain_sight(self, p, shapes=None):
+    def in_plain_sight(self, p, shapes=None, heights=g.AIM_HEIGHTS):
         """Every player start sees the chest and head of a soldier standing at p (with a margin
         around each shape, so the game's own check passes with room to spare)."""
         shapes = self.geometry if shapes is None else shapes
-        return all(g.hidden_by(shapes, v["position"], p, SIGHT_MARGIN) is None for v in self.player_starts)
+        return all(g.hidden_by(shapes, v["position"], p, SIGHT_MARGIN, heights) is None for v in self.player_starts)
+
+    def keep_in_sight(self, p, heights=g.AIM_HEIGHTS):
+        self.sighted.append((p, heights))
+
+    def _hides_a_place(self, shape):
+        return any(not self.in_plain_sight(p, [shape], heights) for p, heights in self.sighted)
+
+    def sighted_point(self, tries=400, **kw):
+        """A free point where a standing soldier is in plain sight of every player start."""
+        for _ in range(tries):
+            p = self.free_point(**kw)
+            if self.in_plain_sight(p):
+                return p
+        raise RuntimeError("%s: no point in plain sight left" % self.name)
 
     def spawn_point(self, tries=400, **kw):
         """A spawn point far out in the band, in plain sight: soldiers and every wave start there."""
-        for _ in range(tries):
-            p = self.free_point(spacing=4.0, lo=MAX_RANGE - 60, **kw)
-            if self.in_plain_sight(p):
-                return p
-        raise RuntimeError("%s: no spawn point in plain sight left" % self.name)
+        return self.sighted_point(tries, spacing=4.0, lo=MAX_RANGE - 60, **kw)
 
-    def _hides_a_spawn(self, barrel):
+    def _barrel_hides_a_place(self, barrel):
         drum = {"shape": "cylinder", "size": [BARREL_SIZE[0], BARREL_SIZE[1], BARREL_SIZE[0]],
                 "position": [barrel[0], barrel[1] + BARREL_SIZE[1] / 2, barrel[2]], "rotation": [0, 0, 0]}
-        return any(not self.in_plain_sight(p, [drum]) for p in self.spawns)
+        return self._hides_a_place(drum)
 
     def add_soldier_places(self, firing=18, wandering=22, spawns=20, barrels=6, **kw):
         for i in range(firing):
             (self.add_pillar_position if i % 3 == 0 else self.add_blocker_position)(**kw)
         for _ in range(wandering):
-            p = self.free_point(spacing=3.0, **kw)
+            p = self.sighted_point(spacing=3.0, **kw)
             self.reserve(p)
+            self.keep_in_sight(p)
             self.wandering.append(vec(*p))
         for _ in range(spawns):
             p = self.spawn_point(**kw)
             self.reserve(p)
+            self.keep_in_sight(p)
             self.spawns.append(vec(*p))
         for _ in range(barrels):
             near = self.firing[self.rng.randrange(len(self.firing))]["position"]
@@ -199,7 +221,7 @@ class Layout:
                 p = (x, y, z)
                 if (g.walkable(self.ground, self.geometry, p, 0.5, 0.5) and self.in_range(p)
                         and not any(math.dist((x, z), (q[0], q[2])) < 1.6 for q in self.reserved)
-                        and not self._hides_a_spawn(p)):
+                        and not self._barrel_hides_a_place(p)):
                     self.reserve(p, 0.6)
                     self.barrels.append(vec(*p))
                     break
