@@ -64,6 +64,7 @@ int runtime::run() {
     if (!options_.screenshot.empty() && !is_mission_run()) return run_screenshot();
     if (options_.headless && starts_in_mission())
         if (int code = refuse_unloadable_mission(); code != 0) return code;
+    if (!options_.screenshot.empty() || !options_.exec_file.empty()) fonts_ = std::make_unique<engine::text_fonts>();
     world_.scenes().load(starts_in_mission() ? "1" : "main_menu");
     if (options_.headless || !options_.screenshot.empty()) {
         frame();  // the scene is in place at the end of the first frame

@@ -11,6 +11,7 @@
 #include "app/mission_actions.hpp"
 #include "app/options.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/text_fonts.hpp"
 
 namespace engine {
 class desktop_driver;
@@ -45,6 +46,9 @@ private:
     engine::world world_;
     std::function<void()> step_frame_;  // the driver's frame; empty: a headless frame
     engine::desktop_driver* window_ = nullptr;  // the open window, if any
+    // Without a window, a run that may take screenshots measures its labels with the fonts the
+    // pictures draw them in, as the window would.
+    std::unique_ptr<engine::text_fonts> fonts_;
     std::uint64_t frames_ = 0;
     bool reported_ = false;  // the built-in player from the menu has printed each mission's line
 };

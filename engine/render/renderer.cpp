@@ -14,20 +14,12 @@
 #include "engine/render/render_assets.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/scene_pass.hpp"
+#include "engine/render/text_fonts.hpp"
 #include "engine/ui/draw_list.hpp"
 
 namespace engine {
 
 namespace {
-
-constexpr const char* latin_font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* fallback_font = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
-
-// The atlas behind the installed text measurer (layout and drawing then agree to the pixel).
-font_atlas* g_measuring_atlas = nullptr;
-float measure_with_atlas(const std::string& text, float font_size) {
-    return g_measuring_atlas ? g_measuring_atlas->measure(text, font_size) : 0.0f;
-}
 
 scene_lighting lighting_of(const world& w, const render_settings& s) {
     scene_lighting l{s.ambient_light, s.sun_color, s.sun_direction, s.fog, s.fog_color, s.fog_density, s.foot_shade};
@@ -112,11 +104,7 @@ struct renderer::impl {
 };
 
 renderer::renderer(world& w, int width, int height) : impl_(std::make_unique<impl>(w, width, height)) {
-    if (impl_->fonts.load(assets::locate("fonts/DejaVuSans.ttf", latin_font).string(),
-                          assets::locate("fonts/DroidSansFallbackFull.ttf", fallback_font).string())) {
-        g_measuring_atlas = &impl_->fonts;
-        set_text_measurer(&measure_with_atlas);
-    }
+    if (load_game_fonts(impl_->fonts)) add_measuring_atlas(impl_->fonts);
     impl_->make_gpu_objects();
     // Adopt what was enabled before the renderer existed.
     for (camera* c : w.find_all_of_type<camera>())
@@ -126,10 +114,7 @@ renderer::renderer(world& w, int width, int height) : impl_(std::make_unique<imp
 }
 
 renderer::~renderer() {
-    if (g_measuring_atlas == &impl_->fonts) {
-        g_measuring_atlas = nullptr;
-        set_text_measurer(nullptr);
-    }
+    remove_measuring_atlas(impl_->fonts);
 }
 
 bool renderer::ready() const { return impl_->gpu != nullptr; }

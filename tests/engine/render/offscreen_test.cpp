@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "engine/backend/desktop.hpp"
 #include "engine/core/world.hpp"
@@ -12,6 +14,7 @@
 #include "engine/render/primitives.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/text_fonts.hpp"
 #include "engine/ui/draw_list.hpp"
 
 #include "engine/render/png_file.hpp"
@@ -74,6 +77,30 @@ TEST_F(offscreen, renderer_draws_again_in_a_new_context) {
     ASSERT_TRUE(second.frame(1.0f / 60, false));
     color c = r->read_pixel(32, 32);
     EXPECT_GT(c.r, 0.8f);
+}
+
+// A headless run lays its labels out before any picture exists: with the game's fonts held it
+// measures as the picture will draw, whichever of the fonts and a picture's renderer goes first.
+TEST(text_fonts, measure_as_pictures_draw_before_and_after_a_renderer) {
+    const std::string line = "COMMANDER: Leave no one standing.";
+    const float rough = measure_text(line, 28);
+    float drawn = 0;
+    {
+        auto fonts = std::make_unique<text_fonts>();
+        drawn = measure_text(line, 28);
+        EXPECT_GT(std::abs(drawn - rough), 1.0f) << "the real font, not the estimate";
+        auto w = std::make_unique<world>(1);
+        w->add_service<input>(*w);
+        w->create("cam").add<camera>();
+        offscreen_options o;
+        o.width = 64;
+        o.height = 32;
+        ASSERT_TRUE(render_offscreen(*w, ::testing::TempDir() + "fonts_shot.png", o));
+        EXPECT_FLOAT_EQ(measure_text(line, 28), drawn);
+        fonts.reset();  // the fonts go before the world whose renderer came later
+        EXPECT_FLOAT_EQ(measure_text(line, 28), drawn) << "the renderer's own atlas measures now";
+    }
+    EXPECT_FLOAT_EQ(measure_text(line, 28), rough);
 }
 
 }  // namespace
