@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/nav/navigation.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/cylinder_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_settings.hpp"
 #include "enemies/class_of_trans.hpp"
@@ -39,7 +40,7 @@ constexpr float slab_lift = 0.03f;  // metres
 constexpr float foot_shade = 0.35f;  // of the ambient light, lost at the foot of every shape
 constexpr float big_shape = 150;  // metres: boxes this wide are drawn tiled, so haze follows the distance
 
-// A primitive of `size` with a box collider over it (cylinders: over their bounding box).
+// A primitive of `size` with a collider of its own shape, so a shot stops where the eye sees it.
 object& solid(engine::world& w, object& parent, const std::string& name, engine::primitive shape,
               const vec3& size, const vec3& position, const engine::quat& rotation, const engine::color& c) {
     object& o = w.create(name, &parent);
@@ -50,7 +51,10 @@ object& solid(engine::world& w, object& parent, const std::string& name, engine:
     // The built-in cylinder is 2 high and 1 across; the box is 1 each way.
     o.set_local_scale(round ? vec3{size.x, size.y * 0.5f, size.z} : size);
     o.add<engine::mesh_renderer>(shape, engine::material(c));
-    o.add<engine::box_collider>(round ? vec3{1, 2, 1} : vec3{1, 1, 1});
+    if (round)
+        o.add<engine::cylinder_collider>(0.5f, 2.0f);
+    else
+        o.add<engine::box_collider>(vec3{1, 1, 1});
     return o;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/object.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/cylinder_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "mission/vocabulary.hpp"
@@ -64,7 +65,7 @@ engine::object& build_humvee_wreck(engine::object& root) {
 engine::object& build_explosive_barrel(engine::object& root) {
     root.set_tag(game::tag::explosion_barrel);
     build_barrel_model(root);
-    root.add<engine::box_collider>(engine::vec3{0.7f, 1.2f, 0.7f}, engine::vec3{0, 0.6f, 0});
+    root.add<engine::cylinder_collider>(0.35f, 1.2f, engine::vec3{0, 0.6f, 0});
     return root;
 }
 

@@ -32,12 +32,12 @@ struct aabb {
 
 // The shape a collider asks for, in its object's local space (before scale).
 struct collider_shape {
-    enum class kind : std::uint8_t { box, sphere, capsule, mesh };
+    enum class kind : std::uint8_t { box, sphere, capsule, cylinder, mesh };
     kind type = kind::box;
     vec3 center{};
     vec3 size{1, 1, 1};   // box: full size
-    float radius = 0.5f;  // sphere, capsule
-    float height = 2.0f;  // capsule: end to end, caps included
+    float radius = 0.5f;  // sphere, capsule, cylinder
+    float height = 2.0f;  // capsule: end to end, caps included; cylinder: end to end
     int axis = 1;         // capsule: 0 X, 1 Y, 2 Z
     std::uint64_t mesh_id = 0;  // mesh: which triangle set (a new one for every change)
     bool operator==(const collider_shape&) const = default;

@@ -28,6 +28,13 @@ std::unique_ptr<btCollisionShape> capsule(float radius, float height, int axis, 
     return std::make_unique<btCapsuleShape>(r, cylinder);
 }
 
+// Upright along Y; the radius follows the wider of the two level axes.
+std::unique_ptr<btCollisionShape> cylinder(float radius, float height, const vec3& s) {
+    float r = std::max(radius * std::max(s.x, s.z), min_extent);
+    float half = std::max(height * s.y * 0.5f, min_extent);
+    return std::make_unique<btCylinderShape>(btVector3(r, half, r));
+}
+
 void build_mesh(const collider& c, const vec3& s, built_shape& out) {
     const auto* m = dynamic_cast<const mesh_collider*>(&c);
     if (!m || !m->data() || m->indices().empty()) {
@@ -60,6 +67,9 @@ built_shape build_shape(const collider& c, const collider_shape& shape, const ve
             break;
         case collider_shape::kind::capsule:
             out.shape = capsule(shape.radius, shape.height, std::clamp(shape.axis, 0, 2), s);
+            break;
+        case collider_shape::kind::cylinder:
+            out.shape = cylinder(shape.radius, shape.height, s);
             break;
         case collider_shape::kind::mesh:
             out.offset.setOrigin(btVector3(0, 0, 0));

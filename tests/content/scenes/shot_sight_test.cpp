@@ -128,3 +128,46 @@ TEST_F(shot_sight, every_soldier_place_shows_part_of_a_standing_soldier_to_the_r
         frames(1);
     }
 }
+
+// A shot that passes a round pillar just outside its drawn side, across the corner of the box
+// around it, reaches the soldier behind; a hair inside the side, the pillar stops it.
+TEST_F(shot_sight, a_shot_beside_a_pillars_drawn_side_reaches_the_soldier_behind_it) {
+    engine::object* root = content::place_level(*w, 1);
+    ASSERT_NE(root, nullptr);
+    frames(1);
+    engine::object* pillar = nullptr;
+    for (engine::object* o : root->find_child("geometry")->children())
+        if (o->name().rfind("pillar", 0) == 0) pillar = o;
+    ASSERT_NE(pillar, nullptr);
+    const engine::object* rifleman = w->find_template("rifleman");
+    ASSERT_NE(rifleman, nullptr);
+
+    const float radius = pillar->lossy_scale().x * 0.5f;
+    const vec3 base = pillar->position() - vec3{0, pillar->lossy_scale().y, 0};
+    // Diagonal to the pillar's own axes, so the line crosses the box's corner beside the curve.
+    const vec3 along = pillar->transform_direction(engine::normalize(vec3{1, 0, 1}));
+    const vec3 across = pillar->transform_direction(engine::normalize(vec3{-1, 0, 1}));
+    struct pass_case {
+        float beside;  // metres from the pillar's axis to the line
+        bool reaches;
+    };
+    const pass_case cases[] = {{radius + 0.08f, true}, {radius - 0.08f, false}};
+    for (const pass_case& c : cases) {
+        vec3 feet = base + along * 2.5f + across * c.beside;
+        engine::object& soldier = w->instantiate(*rifleman, feet, engine::look_rotation(-along));
+        frames(1);
+        vec3 chest = feet + vec3{0, content::chest_height, 0};
+        vec3 eye = chest - along * 8.0f;
+        game::rifle_physics::shot_hit hit;
+        ASSERT_TRUE(game::rifle_physics::cast_shot(*w, {eye, along}, game::Gun::shot_range, game::Gun::ignored_layer, hit));
+        engine::object* met = hit.object.get();
+        ASSERT_NE(met, nullptr);
+        EXPECT_EQ(met == &soldier || met->is_descendant_of(soldier), c.reaches)
+            << c.beside << " m beside the axis of a " << radius << " m pillar, the shot met \"" << met->name() << "\"";
+        if (!c.reaches) {
+            EXPECT_EQ(met, pillar);
+        }
+        w->destroy(soldier);
+        frames(1);
+    }
+}
