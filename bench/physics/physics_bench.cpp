@@ -1,15 +1,18 @@
 // Ray casts against a level of 500 static boxes spread over 200 m: the engine's raycast next to
-// a plain Bullet rayTest of the same boxes, in the same run. Run with
+// a plain Bullet rayTest of the same boxes, in the same run, and the engine's raycast when each
+// box stands as the upright cylinder drawn in its place (round scenery). Run with
 // --benchmark_repetitions=10 --benchmark_report_aggregates_only=true for medians.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/cylinder_collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/random/random.hpp"
 
@@ -54,12 +57,15 @@ const level& the_level() {
 struct engine_scene {
     engine::world w{1};
     engine::physics_world& physics = w.add_service<engine::physics_world>(w);
-    engine_scene() {
+    explicit engine_scene(bool round = false) {
         for (const auto& b : the_level().boxes) {
             engine::object& o = w.create("Box");
             o.set_position(b.at);
             o.set_rotation(b.turn);
-            o.add<engine::box_collider>(b.size);
+            if (round)
+                o.add<engine::cylinder_collider>(std::max(b.size.x, b.size.z) * 0.5f, b.size.y);
+            else
+                o.add<engine::box_collider>(b.size);
         }
         w.step(1.0f / 50);
     }
@@ -90,8 +96,8 @@ struct bullet_scene {
     }
 };
 
-void BM_engine_raycast(benchmark::State& state) {
-    engine_scene scene;
+void engine_raycasts(benchmark::State& state, bool round) {
+    engine_scene scene(round);
     const auto& rays = the_level().rays;
     std::size_t i = 0, hits = 0;
     engine::raycast_hit hit;
@@ -102,7 +108,12 @@ void BM_engine_raycast(benchmark::State& state) {
     }
     state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
+
+void BM_engine_raycast(benchmark::State& state) { engine_raycasts(state, false); }
 BENCHMARK(BM_engine_raycast);
+
+void BM_engine_raycast_cylinders(benchmark::State& state) { engine_raycasts(state, true); }
+BENCHMARK(BM_engine_raycast_cylinders);
 
 void BM_bullet_raytest(benchmark::State& state) {
     bullet_scene scene;
