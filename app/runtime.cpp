@@ -64,9 +64,11 @@ int runtime::run() {
     if (!options_.screenshot.empty() && !is_mission_run()) return run_screenshot();
     if (options_.headless && starts_in_mission())
         if (int code = refuse_unloadable_mission(); code != 0) return code;
-    if (!options_.screenshot.empty() || !options_.exec_file.empty()) fonts_ = std::make_unique<engine::text_fonts>();
+    const bool windowless = options_.headless || !options_.screenshot.empty();
+    if (windowless && (!options_.screenshot.empty() || !options_.exec_file.empty()))
+        fonts_ = std::make_unique<engine::text_fonts>();
     world_.scenes().load(starts_in_mission() ? "1" : "main_menu");
-    if (options_.headless || !options_.screenshot.empty()) {
+    if (windowless) {
         frame();  // the scene is in place at the end of the first frame
         if (!starts_in_mission()) frame();  // and the menu has shown its first panels after the second
         return run_headless();

@@ -7,10 +7,10 @@
 #include "engine/input/input.hpp"
 #include "engine/store/store_service.hpp"
 #include "menus/language_changer.hpp"
-#include "menus/left_handed_toggle.hpp"
 #include "menus/menu_util.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/kill_cam_setting.hpp"
+#include "mission/left_handed_setting.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/subtitle_display.hpp"
@@ -57,7 +57,7 @@ void main_menu_1::seed_store(engine::progress_store& store) {
     } seeds[] = {{"total_coins", 5},    {"air_strike_count", 2}, {"medic_pack_count", 2},
                  {"armour_selected", -1}, {"armour_equipped", 0}, {"rate_us_pressed", 0},
                  {"levels_unlocked", 1},
-                 {left_handed_toggle::key, 0}};
+                 {left_handed_setting::key, 0}};
     for (const auto& s : seeds)
         if (!store.has(s.key)) store.set_int(s.key, s.value);
     static constexpr struct {

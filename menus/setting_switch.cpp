@@ -11,11 +11,19 @@ const engine::message_table& setting_switch::message_table_of() {
     return t;
 }
 
-bool setting_switch::on() const { return engine::store_of(w()).get_text(key, first_run) == "yes"; }
+bool setting_switch::on() const {
+    const engine::progress_store& store = engine::store_of(w());
+    return as_number ? store.get_int(key, 0) == 1 : store.get_text(key, first_run) == "yes";
+}
 
 void setting_switch::flip_setting() {
     menu_util::click(w());
-    engine::store_of(w()).set_text(key, on() ? "no" : "yes");
+    engine::progress_store& store = engine::store_of(w());
+    bool now_on = !on();
+    if (as_number)
+        store.set_int(key, now_on ? 1 : 0);
+    else
+        store.set_text(key, now_on ? "yes" : "no");
     show();
 }
 

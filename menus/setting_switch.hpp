@@ -1,7 +1,8 @@
 #pragma once
-// A settings toggle for a yes/no setting whose "yes" is on (subtitles, kill-cam): a press flips the
-// stored text under its key and the button's look, image_1 while on and image_2 while off, the
-// looks of the mute toggles. A key the store does not hold reads as `first_run`.
+// A settings toggle for an on/off setting: a press flips what is stored under its key and the
+// button's look, image_1 while on and image_2 while off, the looks of the mute toggles. Stored as
+// the text "yes"/"no" (subtitles, kill-cam; a key the store does not hold reads as `first_run`)
+// or, with `as_number`, as 1/0 (left-handed; absent reads as off).
 
 #include <string>
 
@@ -17,6 +18,7 @@ public:
 
     std::string key;
     std::string first_run = "yes";
+    bool as_number = false;
     std::string image_1;  // the texture of the setting switched on
     std::string image_2;  // the texture of the setting switched off
 

@@ -11,7 +11,7 @@
 #include "menus/game_data.hpp"
 #include "menus/guns.hpp"
 #include "menus/inventory.hpp"
-#include "menus/left_handed_toggle.hpp"
+#include "mission/left_handed_setting.hpp"
 #include "menus/main_menu_1.hpp"
 #include "menus/setting_switch.hpp"
 #include "menus/sprite_switch.hpp"
@@ -184,38 +184,34 @@ engine::button& toggle_row(engine::world& w, object& p, const std::string& name,
     return toggle;
 }
 
-// A yes/no switch in the look of the mute toggles: a press flips the text stored under `key`
-// ("yes" on; a store without the key reads `first_run`).
-void switch_row(engine::world& w, object& p, const std::string& name, const char* caption, float y, const char* key,
-                const char* first_run) {
-    auto& toggle = toggle_row(w, p, name, caption, y, 32);
+// An on/off switch in the look of the mute toggles: a press flips what is stored under `key`.
+game::setting_switch& switch_row(engine::world& w, object& p, const std::string& name, const char* caption, float y,
+                                 const char* key, float font_size = 32) {
+    auto& toggle = toggle_row(w, p, name, caption, y, font_size);
     toggle.bind(toggle.owner().self(), "flip_setting");
     auto& setting = toggle.owner().add<game::setting_switch>();
     setting.key = key;
-    setting.first_run = first_run;
     setting.image_1 = std::string(toggle_on_texture);
     setting.image_2 = std::string(toggle_off_texture);
+    return setting;
 }
 
 // The subtitles toggle: shown ("yes", the first run's) or off.
 void build_subtitles_row(engine::world& w, object& p) {
-    switch_row(w, p, "subtitles", "SUBTITLES", -40, game::subtitle_display::setting_key,
-               game::subtitle_display::first_run_setting);
+    switch_row(w, p, "subtitles", "SUBTITLES", -40, game::subtitle_display::setting_key).first_run =
+        game::subtitle_display::first_run_setting;
 }
 
 // The kill-cam switch: on ("yes", the first run's) the last soldier's shot plays as the
 // kill-cam, off ("no") it is a shot like any other.
 void build_kill_cam_row(engine::world& w, object& p) {
-    switch_row(w, p, "kill_cam", "KILL-CAM", -110, game::kill_cam_setting::key, game::kill_cam_setting::first_run);
+    switch_row(w, p, "kill_cam", "KILL-CAM", -110, game::kill_cam_setting::key).first_run =
+        game::kill_cam_setting::first_run;
 }
 
 // The left-handed switch keeps its own key, 1 on and 0 off, green when on.
 void build_left_handed_row(engine::world& w, object& p) {
-    auto& toggle = toggle_row(w, p, "left_handed", "LEFT-HANDED", -180, 28);
-    toggle.bind(toggle.owner().self(), game::left_handed_toggle::clicked_op);
-    auto& looks = toggle.owner().add<game::left_handed_toggle>();
-    looks.image_on = std::string(toggle_on_texture);
-    looks.image_off = std::string(toggle_off_texture);
+    switch_row(w, p, "left_handed", "LEFT-HANDED", -180, game::left_handed_setting::key, 28).as_number = true;
 }
 
 void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {

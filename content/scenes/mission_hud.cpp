@@ -10,7 +10,7 @@
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/store_panel.hpp"
 #include "content/scenes/subtitle_strip.hpp"
-#include "menus/left_handed_toggle.hpp"
+#include "mission/left_handed_setting.hpp"
 #include "menus/store_selection.hpp"
 #include "presentation/fade_in_out.hpp"
 #include "engine/store/store_service.hpp"
@@ -331,7 +331,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     build_controls(w, hud, ingame, player);
     build_launcher_controls(w, hud, ingame, gui, player);
     build_clip(w, hud, ingame);
-    if (game::left_handed_toggle::chosen(engine::store_of(w))) change_hands(ingame);
+    if (game::left_handed_setting::chosen(engine::store_of(w))) change_hands(ingame);
     build_kill_cam_skip(w, ingame);
     for (const panel_row& row : overlay_panels()) build_panel(w, root, gui, row);
     if (engine::text* stars = gui.game_end_stars.get()) stars->tint = gold;

@@ -12,7 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "menus/left_handed_toggle.hpp"
+#include "mission/left_handed_setting.hpp"
 #include "rifle/MouseLook.hpp"
 
 namespace {
@@ -47,7 +47,7 @@ protected:
     void mission_with(int setting) {
         w.reset();
         SetUp();
-        if (setting >= 0) store().set_int(game::left_handed_toggle::key, setting);
+        if (setting >= 0) store().set_int(game::left_handed_setting::key, setting);
         start_mission();
     }
     void start_mission() {
@@ -94,7 +94,7 @@ TEST_F(left_handed, each_sided_control_is_the_mirror_of_its_right_handed_place_a
 
 TEST_F(left_handed, a_store_without_the_setting_gets_it_off_and_the_right_handed_hud) {
     mission_with(-1);
-    EXPECT_EQ(store().get_int(game::left_handed_toggle::key, -1), 0);
+    EXPECT_EQ(store().get_int(game::left_handed_setting::key, -1), 0);
     const screen_rect fire = rect_of("ingame_penel/fire_btn"), air = rect_of("ingame_penel/air_strike_btn");
     EXPECT_GT(fire.x, screen_width / 2) << "the fire button belongs at the right";
     EXPECT_LT(air.x + air.w, screen_width / 2) << "the items belong at the left";
@@ -135,11 +135,11 @@ TEST_F(left_handed, a_drag_turns_the_view_on_the_aiming_side_and_not_on_the_slid
 TEST_F(left_handed, the_settings_switch_flips_the_stored_setting_and_the_next_mission_follows_it) {
     store().set_int("first_time", 1);
     load("main_menu");
-    EXPECT_EQ(store().get_int(game::left_handed_toggle::key, -1), 0) << "seeded off by the menu";
+    EXPECT_EQ(store().get_int(game::left_handed_setting::key, -1), 0) << "seeded off by the menu";
     press("main_menu_panel/setting_btn");
     EXPECT_EQ(look("setting_menu_panel/left_handed_btn"), "toggle_off");
     press("setting_menu_panel/left_handed_btn");
-    EXPECT_EQ(store().get_int(game::left_handed_toggle::key, -1), 1);
+    EXPECT_EQ(store().get_int(game::left_handed_setting::key, -1), 1);
     EXPECT_EQ(look("setting_menu_panel/left_handed_btn"), "toggle_on");
     EXPECT_EQ(look("setting_menu_panel/music_btn"), "toggle_on") << "the music toggle keeps its own look";
 
@@ -150,7 +150,7 @@ TEST_F(left_handed, the_settings_switch_flips_the_stored_setting_and_the_next_mi
     press("main_menu_panel/setting_btn");
     EXPECT_EQ(look("setting_menu_panel/left_handed_btn"), "toggle_on") << "a later visit shows the stored setting";
     press("setting_menu_panel/left_handed_btn");
-    EXPECT_EQ(store().get_int(game::left_handed_toggle::key, -1), 0);
+    EXPECT_EQ(store().get_int(game::left_handed_setting::key, -1), 0);
     EXPECT_EQ(look("setting_menu_panel/left_handed_btn"), "toggle_off");
 }
 
