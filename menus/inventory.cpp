@@ -26,17 +26,14 @@ void inventory::awake() {
 void inventory::activate_blips() { next_invent_no = upgrade_track::show_level(w(), *this); }
 
 void inventory::upgrade_pressed() {
-    int coins = menu_util::stored_coins(w());
     engine::text* label = upgrade_price_text.get();
     std::optional<int> price = menu_util::parse_price(label ? std::string_view(label->value) : std::string_view{}, weapon_name);
     if (!price) return;
-    if (coins < *price) {
+    if (!menu_util::pay(w(), *price, [this] { engine::store_of(w()).set_int(weapon_name, next_invent_no); })) {
         mission_util::set_active(not_enough_coinobj, true);
         return;
     }
-    engine::store_of(w()).set_int(weapon_name, next_invent_no);
     activate_blips();
-    menu_util::store_coins(w(), coins - *price);
     if (engine::object* panel = owner().root().find_child("Weapon_Selection")) panel->send(msg::show_total_coins);
 }
 

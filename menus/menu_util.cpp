@@ -13,9 +13,17 @@ namespace game::menu_util {
 
 void click(engine::world& w) { w.send_to_tagged(tag::MainCamera, msg::Click); }
 
-int stored_coins(engine::world& w) { return engine::store_of(w).get_int("total_coins", 0); }
+bool pay(engine::progress_store& store, int price, const std::function<void()>& give) {
+    const int coins = store.get_int("total_coins", 0);
+    if (price < 0 || coins < price) return false;
+    store.write_together([&] {
+        store.set_int("total_coins", coins - price);
+        give();
+    });
+    return true;
+}
 
-void store_coins(engine::world& w, int coins) { engine::store_of(w).set_int("total_coins", coins); }
+bool pay(engine::world& w, int price, const std::function<void()>& give) { return pay(engine::store_of(w), price, give); }
 
 std::optional<int> parse_price(std::string_view text, std::string_view what) {
     int price = 0;

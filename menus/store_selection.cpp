@@ -52,49 +52,38 @@ void store_selection::get_count_of_items() {
     if (is_game_play) w().send_to_tagged(tag::store_item_controller, msg::calculate_variable_values, {}, true);
 }
 
-bool store_selection::pay_for(engine::handle button, int& items_in_pack) {
+bool store_selection::pay_for(engine::handle button, const std::function<void(int items_in_pack)>& give) {
     engine::object* b = button.get();
     purchase_meta* meta = b ? b->get<purchase_meta>() : nullptr;
     if (!meta) {
         engine::log("store_selection: the pressed button carries no purchase_meta; nothing is bought");
         return false;
     }
-    total_coins = menu_util::stored_coins(w());
-    if (total_coins < meta->price || meta->price < 0) {
+    if (!menu_util::pay(w(), meta->price, [&] { give(meta->number_of_items); })) {
         set_active(nec_panel, true);
         if (engine::object* packs = nec_panel.get()) packs->send(msg::set_prev_panel, owner().self());
         return false;
     }
-    total_coins -= meta->price;
-    menu_util::store_coins(w(), total_coins);
-    items_in_pack = meta->number_of_items;
     return true;
 }
 
-void store_selection::buy_pack(engine::handle button, const char* key, int& count) {
-    int items = 0;
-    if (pay_for(button, items)) {
-        count = engine::store_of(w()).get_int(key) + items;
-        engine::store_of(w()).set_int(key, count);
-        get_count_of_items();
-    }
+void store_selection::buy_pack(engine::handle button, const char* key) {
+    auto& store = engine::store_of(w());
+    if (pay_for(button, [&](int items) { store.set_int(key, store.get_int(key) + items); })) get_count_of_items();
     menu_util::click(w());
 }
 
-void store_selection::buy_medic_pack(engine::handle button) { buy_pack(button, "medic_pack_count", total_medi_pack); }
+void store_selection::buy_medic_pack(engine::handle button) { buy_pack(button, "medic_pack_count"); }
 
-void store_selection::buy_air_strike_pack(engine::handle button) {
-    buy_pack(button, "air_strike_count", total_air_strike_pack);
-}
+void store_selection::buy_air_strike_pack(engine::handle button) { buy_pack(button, "air_strike_count"); }
 
 void store_selection::buy_armour_pack(engine::handle button) {
-    int unused = 0;
-    if (pay_for(button, unused)) {
-        auto& store = engine::store_of(w());
+    auto& store = engine::store_of(w());
+    const auto equip = [&](int) {
         store.set_int("armour_selected", 0);
         store.set_int("armour_equipped", 1);
-        get_count_of_items();
-    }
+    };
+    if (pay_for(button, equip)) get_count_of_items();
     menu_util::click(w());
 }
 

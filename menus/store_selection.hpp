@@ -5,6 +5,8 @@
 // from; the game stands still while it is open, and play returns there or, after the mission's
 // end, plays the level again. Coins short of a price open the coin-pack panel over the store.
 
+#include <functional>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/messages/message.hpp"
@@ -40,8 +42,9 @@ public:
 
 private:
     // Spends the pack's price when the stored balance covers it; else opens the coin packs.
-    bool pay_for(engine::handle button, int& items_in_pack);
-    void buy_pack(engine::handle button, const char* key, int& count);
+    // Pays for the pack on `button` and gives it in one write; the coins panel when short.
+    bool pay_for(engine::handle button, const std::function<void(int items_in_pack)>& give);
+    void buy_pack(engine::handle button, const char* key);
 };
 
 }  // namespace game

@@ -71,14 +71,14 @@ void weapon_selection::prev_weapon_btn_click() {
 }
 
 void weapon_selection::buy_weapon(engine::handle price_label) {
-    int coins = menu_util::stored_coins(w());
     std::optional<int> price = menu_util::parse_price(menu_util::label_text(price_label), "weapon_selection");
-    if (price && coins >= *price) {
+    const auto unlock = [this] {
         engine::store_of(w()).set_int("weapons_unlocked_" + std::to_string(current_weapon), 1);
         game_data::Instance().set_ist_weapon_no(current_weapon);
+    };
+    if (price && menu_util::pay(w(), *price, unlock)) {
         disable_all();
         activate_weapon();
-        menu_util::store_coins(w(), coins - *price);
         show_total_coins();
     } else if (price) {
         set_active(not_enough_coinobj, true);

@@ -43,15 +43,8 @@ void InGameGUI::calculate_scores() {
         mission_hooks::call(mission_hooks::show_interstitial_ad);
         return;
     }
-    mission_util::add_stored_coins(w(), total_coins);
-    auto& store = engine::store_of(w());
-    int unlocked = store.get_int("levels_unlocked");
-    if (level_no >= unlocked) {
-        if (unlocked == 9) store.set_int("air_strike_count", store.get_int("air_strike_count") + 3);
-        store.set_int("levels_unlocked", unlocked + 1);
-    }
     int stars = level_stars::earned(player_health, GameManager::shots_missed);
-    level_stars::record(store, level_no, stars);
+    mission_util::record_win(engine::store_of(w()), level_no, total_coins, stars);
     w().send_to_tagged(tag::MainCamera, msg::play_mission_accomplish_sound, {}, true);
     show_end_panel(level_success_panel);
     engine::log("游戏胜利/失败");

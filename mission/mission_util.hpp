@@ -8,6 +8,7 @@
 #include "engine/core/names.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/store/progress_store.hpp"
 #include "engine/ui/text.hpp"
 
 namespace game::mission_util {
@@ -23,7 +24,12 @@ template <class T> T* find_tagged(engine::world& w, engine::name_id tag) {
     engine::object* o = w.find_with_tag(tag);
     return o ? o->get<T>() : nullptr;
 }
-// Adds `amount` to the player's stored coins.
+// Adds `amount` to the player's stored coins; a balance that would pass the largest int stays
+// at the largest int, with a log line.
 void add_stored_coins(engine::world& w, int amount);
+void add_stored_coins(engine::progress_store& store, int amount);
+// A won mission's progress, written together or not at all: its coins, the next level's unlock
+// (and the air strikes level nine pays) when `level_no` was the highest open one, and its stars.
+void record_win(engine::progress_store& store, int level_no, int coins, int stars);
 
 }  // namespace game::mission_util

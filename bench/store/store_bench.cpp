@@ -1,5 +1,5 @@
 // The progress store's costs: opening (the full integrity check and the load), a read from the
-// memory mirror and a durable write.
+// memory mirror, a durable write, and the game's multi-key writes (a purchase, a mission end).
 
 #include "engine/store/progress_store.hpp"
 
@@ -59,5 +59,37 @@ void store_open_1000_keys(benchmark::State& state) {
     }
 }
 BENCHMARK(store_open_1000_keys)->Unit(benchmark::kMillisecond);
+
+// A purchase and a mission end, each written as the separate durable sets they once were and
+// as one transaction of the store: one durable commit instead of two or three.
+void purchase(engine::progress_store& store, int n) {
+    store.set_int("total_coins", 1'000'000 - n);
+    store.set_int("medic_pack_count", n);
+}
+
+void mission_end(engine::progress_store& store, int n) {
+    store.set_int("total_coins", n * 7);
+    store.set_int("levels_unlocked", n % 90 + 1);
+    store.set_text("stars_value1", n % 2 == 0 ? "0222222222222222222222222222222" : "0333333333333333333333333333333");
+}
+
+template <void (*write)(engine::progress_store&, int)>
+void store_separate_writes(benchmark::State& state) {
+    disk_store disk;
+    int n = 0;
+    for (auto _ : state) write(disk.store(), ++n);
+}
+
+template <void (*write)(engine::progress_store&, int)>
+void store_one_transaction(benchmark::State& state) {
+    disk_store disk;
+    int n = 0;
+    for (auto _ : state) disk.store().write_together([&] { write(disk.store(), ++n); });
+}
+
+BENCHMARK(store_separate_writes<purchase>)->Name("store_purchase_separate_writes")->Unit(benchmark::kMicrosecond);
+BENCHMARK(store_one_transaction<purchase>)->Name("store_purchase_one_transaction")->Unit(benchmark::kMicrosecond);
+BENCHMARK(store_separate_writes<mission_end>)->Name("store_mission_end_separate_writes")->Unit(benchmark::kMicrosecond);
+BENCHMARK(store_one_transaction<mission_end>)->Name("store_mission_end_one_transaction")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

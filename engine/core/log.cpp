@@ -34,10 +34,12 @@ void set_enabled(bool on) { state().enabled = on; }
 bool enabled() { return state().enabled; }
 void set_echo(bool on) { state().echo = on; }
 std::vector<std::string> lines() { return {state().lines.begin(), state().lines.end()}; }
-bool contains(std::string_view fragment) {
+bool contains(std::string_view fragment) { return count_containing(fragment) > 0; }
+std::size_t count_containing(std::string_view fragment) {
+    std::size_t n = 0;
     for (const auto& l : state().lines)
-        if (l.find(fragment) != std::string::npos) return true;
-    return false;
+        if (l.find(fragment) != std::string::npos) ++n;
+    return n;
 }
 void clear() { state().lines.clear(); }
 }  // namespace log_control

@@ -2,6 +2,7 @@
 // The diagnostic log. Lines go to standard error (when echo is on) and to a bounded memory
 // buffer that tests read. The game can switch logging off as a whole.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ bool enabled();
 void set_echo(bool on);     // on: lines are also written to standard error
 std::vector<std::string> lines();          // what was logged, oldest first
 bool contains(std::string_view fragment);  // some line contains the fragment
+std::size_t count_containing(std::string_view fragment);  // how many lines contain it
 void clear();
 }  // namespace log_control
 

@@ -89,16 +89,46 @@ struct progress_store::impl {
         return it == values.end() ? nullptr : std::get_if<T>(&it->second);
     }
 
+    int batch_depth = 0;
+    bool batch_failed = false;
+
     // Disk first, then memory: the mirror never claims more than the file unless a write failed.
     void set(std::string_view key, stored_value value) {
         std::string error;
-        if (db.is_open() && !db.write(key, value, error))
+        if (db.is_open() && !batch_failed && !db.write(key, value, error)) {
+            if (batch_depth > 0) batch_failed = true;
             log("progress store: could not save \"" + std::string(key) + "\" (" + error +
                 "); the value is kept for this session only");
+        }
         if (const auto it = values.find(key); it != values.end())
             it->second = std::move(value);
         else
             values.emplace(std::string(key), std::move(value));
+    }
+
+    void write_together(const std::function<void()>& sets) {
+        if (batch_depth > 0 || !db.is_open()) {
+            ++batch_depth;
+            sets();
+            --batch_depth;
+            return;
+        }
+        std::string error;
+        batch_failed = !db.begin(error);
+        if (batch_failed) log("progress store: could not start a write (" + error + "); these values are kept for this session only");
+        ++batch_depth;
+        sets();
+        --batch_depth;
+        finish_batch();
+    }
+
+    // One set failed: none of them stays on disk, so the file never holds half of the batch.
+    void finish_batch() {
+        std::string error;
+        if (!batch_failed && !db.commit(error))
+            log("progress store: could not save a batch of values (" + error + "); they are kept for this session only");
+        db.rollback();
+        batch_failed = false;
     }
 
     void reset() {
@@ -176,6 +206,8 @@ std::string progress_store::get_text(std::string_view key, std::string_view def)
     const std::string* v = impl_->find<std::string>(key);
     return v != nullptr ? *v : std::string(def);
 }
+
+void progress_store::write_together(const std::function<void()>& sets) { impl_->write_together(sets); }
 
 void progress_store::set_int(std::string_view key, int v) { impl_->set(key, stored_value{v}); }
 void progress_store::set_float(std::string_view key, float v) { impl_->set(key, stored_value{v}); }

@@ -8,6 +8,7 @@
 // memory for the session, and a file that cannot be written is read and then kept in memory.
 // Each case is one log line, at open.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ public:
     void set_int(std::string_view key, int v);
     void set_float(std::string_view key, float v);
     void set_text(std::string_view key, std::string_view v);
+
+    // The sets made while `sets` runs reach the disk together in one durable write, or none of
+    // them does, whenever the process dies. Reads inside see the new values at once. Calls nest:
+    // the outermost one writes. A failed write leaves them all in memory for the session.
+    void write_together(const std::function<void()>& sets);
 
 private:
     struct impl;

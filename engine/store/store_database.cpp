@@ -198,4 +198,23 @@ bool database::write(std::string_view key, const stored_value& value, std::strin
     return code == SQLITE_DONE;
 }
 
+bool database::run(const char* sql, std::string& error) {
+    if (db_ == nullptr) {
+        error = "the database is not open";
+        return false;
+    }
+    if (exec(sql)) return true;
+    error = sqlite3_errmsg(db_);
+    return false;
+}
+
+// Immediate: the write lock is taken at once, so a busy file fails here and not halfway through.
+bool database::begin(std::string& error) { return run("BEGIN IMMEDIATE", error); }
+
+bool database::commit(std::string& error) { return run("COMMIT", error); }
+
+void database::rollback() {
+    if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+}
+
 }  // namespace engine::store_detail

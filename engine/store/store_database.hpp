@@ -52,6 +52,11 @@ public:
 
     // Writes one key durably; on failure returns false and says why in `error`.
     bool write(std::string_view key, const stored_value& value, std::string& error);
+    // A transaction: the writes between begin and commit reach the disk together in one durable
+    // commit, or none of them does; rollback drops them.
+    bool begin(std::string& error);
+    bool commit(std::string& error);
+    void rollback();
 
 private:
     void abandon();
@@ -60,6 +65,7 @@ private:
     open_outcome prepare();
     open_outcome load(mirror& into);
     bool exec(const char* sql);
+    bool run(const char* sql, std::string& error);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -1,8 +1,11 @@
 // store_crash_loop: kills a writer of durable progress sets at random moments and proves after
 // every kill that each set it had been told was done is still in the file, and that the file
 // opens clean (the store runs its full integrity check at open and moves a damaged file aside).
+// With --case, the writer makes one of the game's multi-key writes over and over instead (a
+// purchase, a mission end), and after every kill the file holds each of them whole or not at all.
 //
 //   store_crash_loop [--kills N] [--seed S] [--most-sets-first K] [--max-delay-us U] [--folder DIR]
+//                    [--case purchase|mission_end]
 //
 // Prints one summary line; exits 0 when nothing was lost and no file was damaged, 1 otherwise,
 // 2 on a bad argument.
@@ -10,6 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/random/random.hpp"
 #include "engine/store/progress_store.hpp"
+#include "tools/store_crash/game_writes.hpp"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -37,6 +41,7 @@ struct settings {
     int most_sets_first = 40;  // before the delay, the writer finishes up to this many sets
     int max_delay_us = 3000;
     fs::path folder;
+    const store_crash::game_write* game = nullptr;  // none: single-key sets
 };
 
 // Set number n writes key n % key_space with a value only set n writes, in one of the three kinds.
@@ -61,11 +66,12 @@ bool holds_set(const engine::progress_store& store, std::int64_t n) {
 }
 
 // The writer: opens the store and sets from `first` on, acknowledging each once it returned.
-[[noreturn]] void run_writer(const fs::path& folder, std::int64_t first, int ack_fd) {
+[[noreturn]] void run_writer(const settings& s, std::int64_t first, int ack_fd) {
     engine::progress_store store;
-    if (!store.open(folder.string())) _exit(2);
+    if (!store.open(s.folder.string())) _exit(2);
     for (std::int64_t n = first;; ++n) {
-        write_set(store, n);
+        if (s.game != nullptr) s.game->perform(store, n);
+        else write_set(store, n);
         if (write(ack_fd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(3);
     }
 }
@@ -111,7 +117,7 @@ private:
         if (child < 0) return broken("cannot fork");
         if (child == 0) {
             close(fds[0]);
-            run_writer(settings_.folder, next_, fds[1]);
+            run_writer(settings_, next_, fds[1]);
         }
         close(fds[1]);
         // Some sets first (none: the kill may land while the store opens), then a moment more, so
@@ -131,15 +137,33 @@ private:
         waitpid(child, &status, 0);
         if (!WIFSIGNALED(status)) return broken("the writer stopped on its own (status " + std::to_string(status) + ")");
         ++kills_;
-        for (std::int64_t n = next_; n <= last; ++n) latest_[static_cast<std::size_t>(n % key_space)] = n;
         acknowledged_ += last - (next_ - 1);
+        if (settings_.game != nullptr) return check_game_write(last);
+        for (std::int64_t n = next_; n <= last; ++n) latest_[static_cast<std::size_t>(n % key_space)] = n;
         check(last + 1);
         next_ = last + 2;  // the set in flight at the kill may or may not have landed: never reuse it
         return true;
     }
 
-    // Every key holds its last acknowledged set, or the one in flight when the writer died.
-    void check(std::int64_t in_flight) {
+    // The file holds the state after the last acknowledged write or after the one in flight,
+    // whole; the next writer goes on from the one that landed.
+    bool check_game_write(std::int64_t last) {
+        const engine::progress_store store = open_for_check();
+        const store_crash::game_write& game = *settings_.game;
+        if (game.holds(store, last + 1)) {
+            next_ = last + 2;
+            return true;
+        }
+        if (game.holds(store, last)) {
+            next_ = last + 1;
+            return true;
+        }
+        ++lost_;
+        return broken("kill " + std::to_string(kills_) + ": the file holds neither " + std::string(game.name) + " " +
+                      std::to_string(last) + " nor " + std::to_string(last + 1) + " whole");
+    }
+
+    engine::progress_store open_for_check() {
         engine::log_control::clear();
         engine::progress_store store;
         const bool opened = store.open(settings_.folder.string());
@@ -147,6 +171,12 @@ private:
             ++damaged_;
             for (const auto& line : engine::log_control::lines()) std::fprintf(stderr, "%s\n", line.c_str());
         }
+        return store;
+    }
+
+    // Every key holds its last acknowledged set, or the one in flight when the writer died.
+    void check(std::int64_t in_flight) {
+        const engine::progress_store store = open_for_check();
         for (std::int64_t k = 0; k < key_space; ++k) {
             std::optional<std::int64_t>& expected = latest_[static_cast<std::size_t>(k)];
             if (in_flight % key_space == k && holds_set(store, in_flight)) {
@@ -168,8 +198,9 @@ private:
     }
 
     int finish(int rounds) {
-        std::printf("store crash loop: %d kills, %lld acknowledged sets, %lld lost, %d damaged files (seed %llu)\n",
-                    rounds, static_cast<long long>(acknowledged_), static_cast<long long>(lost_), damaged_,
+        const std::string what = settings_.game != nullptr ? std::string(settings_.game->name) + "s" : "sets";
+        std::printf("store crash loop: %d kills, %lld acknowledged %s, %lld lost, %d damaged files (seed %llu)\n",
+                    rounds, static_cast<long long>(acknowledged_), what.c_str(), static_cast<long long>(lost_), damaged_,
                     static_cast<unsigned long long>(settings_.seed));
         if (!problem_.empty()) std::fprintf(stderr, "store crash loop: %s\n", problem_.c_str());
         return problem_.empty() && lost_ == 0 && damaged_ == 0 ? 0 : 1;
@@ -204,6 +235,13 @@ std::optional<settings> parse(int argc, char** argv) {
             s.folder = value;
             continue;
         }
+        if (flag == "--case") {
+            const std::string name = value;
+            for (const store_crash::game_write* game : {&store_crash::purchase, &store_crash::mission_end})
+                if (name == game->name) s.game = game;
+            if (s.game == nullptr) return std::nullopt;
+            continue;
+        }
         const auto n = number(value);
         if (!n) return std::nullopt;
         if (flag == "--kills" && *n <= 1'000'000) s.kills = static_cast<int>(*n);
@@ -226,7 +264,8 @@ fs::path fresh_folder() {
 int main(int argc, char** argv) {
     auto s = parse(argc, argv);
     if (!s) {
-        std::fprintf(stderr, "usage: store_crash_loop [--kills N] [--seed S] [--most-sets-first K] [--max-delay-us U] [--folder DIR]\n");
+        std::fprintf(stderr, "usage: store_crash_loop [--kills N] [--seed S] [--most-sets-first K] [--max-delay-us U] [--folder DIR] "
+                             "[--case purchase|mission_end]\n");
         return 2;
     }
     const bool own_folder = s->folder.empty();

@@ -1,6 +1,8 @@
 // Mission end: the win test's cadence and preconditions, a loss on "player_dead", the 0.4 s
 // window before "game_is_ended", and the scoring, coins and unlocks on the HUD.
 
+#include <functional>
+#include <limits>
 #include <set>
 
 #include "tests/game/mission/mission_fixture.hpp"
@@ -160,6 +162,30 @@ TEST_F(mission_end, rating_prompt_every_second_end_of_a_run) {
     gui->check_is_heyzap_avail();  // even turn on level 1: no advert
     EXPECT_EQ(recorder::of("start_ad").size(), 2u);
 }
+
+// Every way coins reach the balance saturates at the largest int instead of wrapping negative.
+struct coins_row { const char* name; int balance; std::function<void(game::InGameGUI&)> earn; int expected; bool logged; };
+class coin_balance : public mission_end, public ::testing::WithParamInterface<coins_row> {};
+
+TEST_P(coin_balance, saturates_at_the_largest_int_with_one_log_line) {
+    constexpr int most = std::numeric_limits<int>::max();
+    store().set_int("total_coins", GetParam().balance);
+    game::GameManager::soldier_killed = 0;
+    game::GameManager::humvee_destroyed = 0;
+    game::GameManager::heli_destroyed = 3;  // 30 coins a win
+    engine::log_control::clear();
+    GetParam().earn(*gui);
+    EXPECT_EQ(store().get_int("total_coins"), GetParam().expected == 0 ? most : GetParam().expected);
+    EXPECT_EQ(engine::log_control::count_containing("is past what can be kept"), GetParam().logged ? 1u : 0u);
+}
+INSTANTIATE_TEST_SUITE_P(
+    earnings, coin_balance,
+    ::testing::Values(coins_row{"win", std::numeric_limits<int>::max() - 10, [](auto& g) { g.level_no = 1; g.game_is_ended(true); }, 0, true},
+                      coins_row{"win_below", 100, [](auto& g) { g.level_no = 1; g.game_is_ended(true); }, 130, false},
+                      coins_row{"win_to_the_brim", std::numeric_limits<int>::max() - 30, [](auto& g) { g.level_no = 1; g.game_is_ended(true); }, 0, false},
+                      coins_row{"share", std::numeric_limits<int>::max() - 99, [](auto& g) { g.share_add_coins(); }, 0, true},
+                      coins_row{"doubled", std::numeric_limits<int>::max(), [](auto& g) { g.total_coins = 1; g.reward_video_add_coins(); }, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(mission_end, kills_are_shown_on_the_hud_and_the_end_panel) {
     game::GameManager::soldier_killed = 14;
