@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses (the fuzz preset: clang, ASan + UBSan) and runs them, each on
-# its own corpus in build/fuzz/corpus/NAME, seeded from the shipped files.
+# Builds the libFuzzer harnesses (in the sanitizers build: clang, ASan + UBSan, the same build
+# the instrumented suite runs in) and runs them, each on its own corpus in
+# build/fuzz/corpus/NAME, seeded from the shipped files.
 #   fuzz/run.sh [-t SECONDS] [-n EXECUTIONS] [-j WORKERS] [NAME...]
 # -t: time each fuzzer runs (default 20); -n: run until this many executions instead; -j: parallel
 # workers per fuzzer, sharing its corpus (default 1). Without names every harness runs, two at a
@@ -24,9 +25,12 @@ all=(content_levels_fuzz content_environment_fuzz content_skies_fuzz content_ene
 names=("$@")
 ((${#names[@]})) || names=("${all[@]}")
 
-tools/setup.sh fuzz >/dev/null
+echo "fuzz: building the harnesses (target fuzzers of the sanitizers preset, build/sanitizers)"
+tools/setup.sh sanitizers fuzzers | sed -u 's/^/fuzz: /'
+harnesses=build/sanitizers/fuzz
 build=build/fuzz
 mkdir -p $build/crashes $build/logs
+echo "fuzz: running ${#names[@]} fuzzers, $([ -n "$executions" ] && echo "$executions executions" || echo "$seconds s") each"
 
 seeds_of() {
   case $1 in
@@ -73,7 +77,7 @@ run_one() {
   for ((k = 0; k < workers; k++)); do
     # A small quarantine keeps each worker near 200 MB; a unit slower than 60 s is a hang.
     ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=16 UBSAN_OPTIONS=print_stacktrace=1 \
-      $build/fuzz/$name "$corpus" -dict="$(dict_of "$name")" -detect_leaks="$(per_input_leaks "$name")" "${limit[@]}" -timeout=60 -rss_limit_mb=2048 \
+      $harnesses/$name "$corpus" -dict="$(dict_of "$name")" -detect_leaks="$(per_input_leaks "$name")" "${limit[@]}" -timeout=60 -rss_limit_mb=2048 \
       -max_len=131072 -print_final_stats=1 -artifact_prefix=$build/crashes/$name- \
       >$build/logs/$name-$k.log 2>&1 &
     pids+=($!)

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs (as root; otherwise prints the exact line and
-# stops), then configures and builds one CMake preset. Usage: tools/setup.sh PRESET
+# stops), then configures and builds one CMake preset: every target, or only the TARGETs named.
+# Usage: tools/setup.sh PRESET [TARGET...]
 # The arm64 preset also needs the cross toolchain, the emulator and the arm64 libraries of
 # tools/arm64-packages.txt (Debian's multiarch, beside the native ones).
 set -euo pipefail
 preset=${1:-release}
+shift $(($# > 0 ? 1 : 0))
+targets=("$@")
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   libbullet-dev librecast-dev libsqlite3-dev libsdl2-dev libcurl4-openssl-dev
   nlohmann-json3-dev libstb-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev glslang-tools clang libclang-rt-14-dev
@@ -44,4 +47,4 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$jobs"
+cmake --build --preset "$preset" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}
