@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/type_id.hpp"
 #include "engine/messages/message.hpp"
 #include "engine/time/routine.hpp"
 
@@ -56,6 +57,8 @@ public:
     object& owner() const { return *owner_; }
     bool has_owner() const { return owner_ != nullptr; }
     std::uint16_t index_on_owner() const { return index_; }
+    // The concrete class's cast table; set when the behaviour joins an object.
+    behaviour_class* concrete_class() const { return class_; }
     handle self() const;  // the owning object's handle
     world& w() const;
     bool enabled() const { return enabled_; }
@@ -84,6 +87,7 @@ private:
     friend class object;
     friend class world;
     object* owner_ = nullptr;
+    behaviour_class* class_ = nullptr;
     std::uint16_t index_ = 0;  // position on the owner, used by ref<T>
     bool enabled_ = true;
     bool awoken_ = false;
@@ -122,6 +126,28 @@ private:
     }
 };
 
+// `b` as a T (a class it is or derives from), or nullptr: what dynamic_cast answers, looked up
+// in the cast table of b's class once that has learnt T.
+template <class T> T* behaviour_cast(behaviour* b) {
+    if constexpr (std::is_base_of_v<T, behaviour>) {
+        return b;
+    } else {
+        if (!b) return nullptr;
+        behaviour_class* c = b->concrete_class();
+        if (!c) return dynamic_cast<T*>(b);  // not on an object yet
+        const std::uint32_t id = type_id<T>();
+        std::int32_t offset = c->offset(id);
+        if (offset == behaviour_class::unknown) {
+            T* found = dynamic_cast<T*>(b);
+            offset = found ? static_cast<std::int32_t>(reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(b))
+                           : behaviour_class::no_part;
+            c->learn(id, offset);
+        }
+        if (offset == behaviour_class::no_part) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(b) + offset);
+    }
+}
+
 // A reference to a behaviour on some object; empty once that object is removed. Inside a
 // template it is remapped to the copy like any handle.
 // The behaviour at `index` on the object of `h`, or nullptr once that object is gone.
@@ -145,7 +171,7 @@ public:
     T* get() const {
         behaviour* b = resolve_behaviour(obj_, index_);
 #ifndef NDEBUG
-        if (b && !dynamic_cast<T*>(b)) {
+        if (b && !behaviour_cast<T>(b)) {
             if constexpr (requires { T::type_name; }) wrong_behaviour_type(T::type_name, *b);
             else wrong_behaviour_type(typeid(T).name(), *b);
         }

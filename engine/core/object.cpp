@@ -127,6 +127,7 @@ void object::look_at(const vec3& target, const vec3& up_hint) {
 behaviour& object::add_behaviour(std::unique_ptr<behaviour> b) {
     behaviour& ref = *b;
     ref.owner_ = this;
+    ref.class_ = &behaviour_class::of(ref);
     ref.index_ = static_cast<std::uint16_t>(behaviours_.size());
     behaviours_.push_back(std::move(b));
     world_->attach(*this, ref);

@@ -124,7 +124,7 @@ template <class T, class... A> T& object::add(A&&... args) {
 }
 template <class T> T* object::get() const {
     for (const auto& b : behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        if (auto* t = behaviour_cast<T>(b.get())) return t;
     return nullptr;
 }
 template <class T> T* object::get_in_children(bool include_inactive) const {
@@ -142,13 +142,13 @@ template <class T> T* object::get_in_parent() const {
 template <class T> std::vector<T*> object::get_all() const {
     std::vector<T*> out;
     for (const auto& b : behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+        if (auto* t = behaviour_cast<T>(b.get())) out.push_back(t);
     return out;
 }
 template <class T> void object::collect_in_children(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && !active_in_hierarchy_ && !template_) return;
     for (const auto& b : behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+        if (auto* t = behaviour_cast<T>(b.get())) out.push_back(t);
     for (auto* c : children_) c->collect_in_children(out, include_inactive);
 }
 template <class T> std::vector<T*> object::get_all_in_children(bool include_inactive) const {

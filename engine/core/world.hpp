@@ -161,7 +161,7 @@ private:
     std::vector<invoke_entry> invokes_;
     std::vector<delayed_removal> delayed_removals_;
     std::vector<handle> removals_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<engine::service>>> services_;
+    std::vector<std::pair<std::uint32_t, std::unique_ptr<engine::service>>> services_;  // by type_id
     engine::clock clock_;
     engine::random rng_;
     scene_manager scenes_;
@@ -191,12 +191,13 @@ template <class T> std::vector<T*> world::find_all_of_type() const {
 template <class S, class... A> S& world::add_service(A&&... args) {
     auto svc = std::make_unique<S>(std::forward<A>(args)...);
     S& ref = *svc;
-    services_.emplace_back(std::type_index(typeid(S)), std::move(svc));
+    services_.emplace_back(type_id<S>(), std::move(svc));
     return ref;
 }
 template <class S> S* world::service() const {
+    const std::uint32_t id = type_id<S>();
     for (const auto& [type, svc] : services_)
-        if (type == std::type_index(typeid(S))) return static_cast<S*>(svc.get());
+        if (type == id) return static_cast<S*>(svc.get());
     return nullptr;
 }
 

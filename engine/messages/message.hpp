@@ -16,6 +16,7 @@
 namespace engine {
 
 class behaviour;
+template <class T> T* behaviour_cast(behaviour* b);  // engine/core/behaviour.hpp
 
 enum class arg_kind : std::uint8_t { none, integer, real, boolean, vector, text, object, component };
 std::string_view arg_kind_name(arg_kind k);
@@ -101,7 +102,7 @@ template <class P> decltype(auto) arg_value(const message_arg& a) {
     else if constexpr (std::is_same_v<D, vec3>) return (a.v);
     else if constexpr (std::is_same_v<D, std::string_view> || std::is_same_v<D, std::string>) return D{a.text};
     else if constexpr (std::is_same_v<D, handle>) return (a.obj);
-    else return dynamic_cast<D>(a.comp);
+    else return behaviour_cast<std::remove_pointer_t<D>>(a.comp);
 }
 
 template <auto Fn> void thunk(behaviour& b, const message_arg& a) {
