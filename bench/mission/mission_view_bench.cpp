@@ -2,6 +2,10 @@
 // HUD at 1280x720, drawn through SDL's offscreen driver with the game's logic running. Reports
 // the frame time median and 99th percentile per level, the rasteriser's thread count
 // (LP_NUM_THREADS, llvmpipe's own default when unset) and the process's peak memory.
+// Machines differ severalfold from one run to the next, so each mission frame is followed by
+// one reference pass (a lit, fogged full-screen pass, the least a shaded frame costs) and the
+// frame is also quoted as a multiple of that pass's median. A shorter run at a sixteenth of
+// the pixels shows the share of the frame that does not depend on resolution.
 // Usage: mission_view_bench [FRAMES [LEVEL]]   (600 frames; without a level, the busiest level
 // of each environment in turn)
 #include <sys/resource.h>
@@ -26,6 +30,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/game_starter.hpp"
@@ -82,6 +87,31 @@ std::vector<std::pair<int, std::string>> busiest_levels() {
     return levels;
 }
 
+struct timing {
+    std::vector<double> ms;
+    void add(std::chrono::steady_clock::time_point since) {
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count());
+    }
+    double p50() const { return percentile(ms, 0.5); }
+    double p99() const { return percentile(ms, 0.99); }
+};
+
+// Frame p50 at a sixteenth of the pixels (a quarter each way): what vertices, binning, state and
+// the game's logic cost whatever the screen's size.
+double small_view_p50(engine::desktop_driver& driver, int frames) {
+    engine::renderer* r = driver.renderer();
+    const int width = r->width(), height = r->height();
+    r->set_viewport_size(width / 4, height / 4);
+    timing small;
+    for (int i = 0; i < frames; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        driver.frame(1.0f / 60);
+        small.add(t0);
+    }
+    r->set_viewport_size(width, height);
+    return small.p50();
+}
+
 void run_level(engine::world& w, engine::desktop_driver& driver, int level, const std::string& env, int frames) {
     game::GameManager::level_no = level;
     w.scenes().load("1");
@@ -90,18 +120,28 @@ void run_level(engine::world& w, engine::desktop_driver& driver, int level, cons
     if (auto* starter = w.find_of_type<game::game_starter>()) starter->start_the_game();
     for (int i = 0; i < 30; ++i) driver.frame(1.0f / 60);  // the opening swing settles
     populate(w);
-    std::vector<double> ms, cpu_ms;
+    timing frame, reference;
+    std::vector<double> cpu_ms;
     for (int i = 0; i < frames; ++i) {
         auto t0 = std::chrono::steady_clock::now();
         double c0 = process_cpu_ms();
         driver.frame(1.0f / 60);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        frame.add(t0);
         cpu_ms.push_back(process_cpu_ms() - c0);
+        t0 = std::chrono::steady_clock::now();
+        driver.renderer()->draw_reference_pass();
+        driver.present();
+        reference.add(t0);
     }
+    double small = small_view_p50(driver, std::max(frames / 4, 1));
+    double ref = std::max(reference.p50(), 1e-6);
     std::printf("mission view, level %d (%s), %zu soldiers: frame p50 %.2f ms, p99 %.2f ms over %d frames; "
                 "CPU of all threads a frame p50 %.2f ms\n",
-                level, env.c_str(), w.find_all_with_tag("enemy_soldier").size(), percentile(ms, 0.5), percentile(ms, 0.99),
-                frames, percentile(cpu_ms, 0.5));
+                level, env.c_str(), w.find_all_with_tag("enemy_soldier").size(), frame.p50(), frame.p99(), frames,
+                percentile(cpu_ms, 0.5));
+    std::printf("  reference pass p50 %.2f ms: frame p50 %.2f passes, p99 %.2f passes; at a sixteenth of the pixels "
+                "p50 %.2f ms (%.0f%% of the frame does not depend on resolution)\n",
+                reference.p50(), frame.p50() / ref, frame.p99() / ref, small, 100.0 * small / std::max(frame.p50(), 1e-6));
 }
 
 }  // namespace

@@ -202,6 +202,7 @@ bool desktop_driver::is_open() const { return impl_->context != nullptr; }
 renderer* desktop_driver::renderer() const { return impl_->drawing; }
 void desktop_driver::present() {
     if (impl_->window) SDL_GL_SwapWindow(impl_->window);
+    if (impl_->offscreen_video) glFinish();  // as a frame does: the picture is drawn before it returns
 }
 void desktop_driver::toggle_fullscreen() {
     if (impl_->window) impl_->toggle_fullscreen();

@@ -11,6 +11,7 @@
 #include "engine/render/directional_light.hpp"
 #include "engine/render/gpu_textures.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/reference_pass.hpp"
 #include "engine/render/render_assets.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/scene_pass.hpp"
@@ -42,6 +43,7 @@ struct renderer::impl {
         scene_pass scene;
         canvas_pass canvas_drawing;
         gpu_textures textures;
+        reference_pass reference;
         explicit gpu_objects(font_atlas& f) : canvas_drawing(f) {}
     };
     std::unique_ptr<gpu_objects> gpu;
@@ -96,7 +98,7 @@ struct renderer::impl {
 
     bool make_gpu_objects() {
         gpu = std::make_unique<gpu_objects>(fonts);
-        if (gpu->scene.init() && gpu->canvas_drawing.init()) return true;
+        if (gpu->scene.init() && gpu->canvas_drawing.init() && gpu->reference.init()) return true;
         log("renderer: shaders failed, nothing will be drawn");
         gpu.reset();
         return false;
@@ -132,6 +134,9 @@ const render_stats& renderer::stats() const { return impl_->stats; }
 void renderer::render() { draw_frame(); }
 void renderer::draw_frame() {
     if (impl_->gpu) impl_->draw();
+}
+void renderer::draw_reference_pass() {
+    if (impl_->gpu) impl_->gpu->reference.draw(impl_->width, impl_->height);
 }
 
 void renderer::add(camera& c) {

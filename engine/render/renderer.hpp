@@ -55,6 +55,8 @@ public:
 
     void render() override;
     void draw_frame();  // what render() does, callable outside the frame
+    // The benchmarks' yardstick instead of the world: one lit, fogged full-screen pass.
+    void draw_reference_pass();
 
     // Reads what was drawn last (call before the buffers are swapped).
     std::vector<std::uint8_t> read_pixels() const;        // RGBA rows top to bottom
