@@ -8,6 +8,7 @@
 
 #include "content/scenes/building_detail.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/surface_textures.hpp"
 #include "content/scenes/template_copy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/nav/navigation.hpp"
@@ -58,8 +59,14 @@ object& solid(engine::world& w, object& parent, const std::string& name, engine:
     return o;
 }
 
+// The pattern of what the shape is made of, laid on its own colour.
+void add_surface(object& o, std::string_view name) {
+    if (auto* r = o.get<engine::mesh_renderer>()) r->material().set_main_texture(surface_texture(surface_of(name)));
+}
+
 void add_scenery(engine::world& w, object& root, const environment_data& env) {
     engine::render_settings::of(w).foot_shade = foot_shade;
+    add_surface_textures(w);
     object& group = kit::point(w, root, std::string(env_parts::geometry));
     for (const static_shape& s : env.geometry) {
         auto shape = s.kind == shape_kind::cylinder ? engine::primitive::cylinder : engine::primitive::box;
@@ -68,6 +75,7 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
         engine::color c = s.colour;
         if (s.layer == game::Gun::ignored_layer) c.a = std::min(c.a, see_through_alpha);
         object& o = solid(w, group, s.name, shape, s.size, s.position, engine::euler(s.rotation), c);
+        add_surface(o, s.name);
         if (s.tag != "Untagged") o.set_tag(s.tag);
         o.set_layer(s.layer);
         add_windows(w, o, s);
@@ -77,8 +85,9 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
     // hair higher, so the eye sees the one laid last instead of a flicker of both.
     float lift = 0;
     for (const ground_slab& g : env.ground) {
-        solid(w, ground, g.name, engine::primitive::box, g.size, g.position + vec3{0, lift, 0},
-              engine::euler({0, g.yaw, 0}), g.colour);
+        object& slab = solid(w, ground, g.name, engine::primitive::box, g.size, g.position + vec3{0, lift, 0},
+                             engine::euler({0, g.yaw, 0}), g.colour);
+        add_surface(slab, g.name);
         lift += slab_lift;
     }
 }

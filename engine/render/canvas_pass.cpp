@@ -12,12 +12,8 @@
 
 namespace engine {
 
-namespace {
-constexpr float mode_image = 0, mode_text = 1, mode_flat = 2;
-}
-
 canvas_pass::~canvas_pass() {
-    glDeleteProgram(program_);
+    for (const program& p : programs_) glDeleteProgram(p.id);
     glDeleteProgram(overlay_program_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
@@ -26,11 +22,16 @@ canvas_pass::~canvas_pass() {
 }
 
 bool canvas_pass::init() {
-    program_ = gl::make_program("canvas", shaders::canvas_vertex, shaders::canvas_fragment);
+    const char* fragments[mode_count] = {shaders::canvas_image_fragment, shaders::canvas_text_fragment, shaders::canvas_flat_fragment};
+    for (int m = 0; m < mode_count; ++m) {
+        program& p = programs_[m];
+        p.id = gl::make_program("canvas", shaders::canvas_vertex, fragments[m]);
+        if (!p.id) return false;
+        p.screen = glGetUniformLocation(p.id, "u_screen");
+        p.texture = glGetUniformLocation(p.id, "u_texture");
+    }
     overlay_program_ = gl::make_program("overlay", shaders::fullscreen_vertex, shaders::overlay_fragment);
-    if (!program_ || !overlay_program_) return false;
-    screen_u_ = glGetUniformLocation(program_, "u_screen");
-    texture_u_ = glGetUniformLocation(program_, "u_texture");
+    if (!overlay_program_) return false;
     center_u_ = glGetUniformLocation(overlay_program_, "u_center");
     radius_u_ = glGetUniformLocation(overlay_program_, "u_radius");
     soft_u_ = glGetUniformLocation(overlay_program_, "u_soft");
@@ -48,8 +49,6 @@ bool canvas_pass::init() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, r)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, mode)));
     glBindVertexArray(0);
 
     glGenTextures(1, &atlas_texture_);
@@ -79,22 +78,20 @@ void canvas_pass::draw_overlay(const screen_overlay& o, int width, int height) {
     glDisable(GL_BLEND);
 }
 
-void canvas_pass::use_texture(GLuint texture) {
-    if (!batches_.empty() && (texture == 0 || batches_.back().texture == texture || batches_.back().texture == 0)) {
-        if (batches_.back().texture == 0) batches_.back().texture = texture;
-        return;
-    }
-    batches_.push_back({texture, vertices_.size(), 0});
+void canvas_pass::use(mode kind, GLuint texture) {
+    if (kind == flat) texture = 0;
+    if (!batches_.empty() && batches_.back().kind == kind && batches_.back().texture == texture) return;
+    batches_.push_back({texture, kind, vertices_.size(), 0});
 }
 
-void canvas_pass::add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const color& c, float mode) {
-    vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a, mode}, b{x1, y0, u1, v0, c.r, c.g, c.b, c.a, mode};
-    vertex d{x1, y1, u1, v1, c.r, c.g, c.b, c.a, mode}, e{x0, y1, u0, v1, c.r, c.g, c.b, c.a, mode};
+void canvas_pass::add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const color& c) {
+    vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, b{x1, y0, u1, v0, c.r, c.g, c.b, c.a};
+    vertex d{x1, y1, u1, v1, c.r, c.g, c.b, c.a}, e{x0, y1, u0, v1, c.r, c.g, c.b, c.a};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
 // A pie from 12 o'clock, clockwise (counter-clockwise when reversed), covering the fill amount.
-void canvas_pass::add_radial(const draw_command& c, float mode) {
+void canvas_pass::add_radial(const draw_command& c) {
     const screen_rect& r = c.rect;
     float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f, hw = r.w * 0.5f, hh = r.h * 0.5f;
     float sweep = 2 * pi * clamp01(c.fill_amount) * (c.fill_origin_reverse ? -1.0f : 1.0f);
@@ -102,9 +99,9 @@ void canvas_pass::add_radial(const draw_command& c, float mode) {
         float dx = std::sin(a), dy = -std::cos(a);
         float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
         float x = cx + dx * t, y = cy + dy * t;
-        return vertex{x, y, (x - r.x) / r.w, (y - r.y) / r.h, c.tint.r, c.tint.g, c.tint.b, c.tint.a, mode};
+        return vertex{x, y, (x - r.x) / r.w, (y - r.y) / r.h, c.tint.r, c.tint.g, c.tint.b, c.tint.a};
     };
-    vertex centre{cx, cy, 0.5f, 0.5f, c.tint.r, c.tint.g, c.tint.b, c.tint.a, mode};
+    vertex centre{cx, cy, 0.5f, 0.5f, c.tint.r, c.tint.g, c.tint.b, c.tint.a};
     const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (pi / 16))));
     for (int i = 0; i < steps; ++i) {
         float a0 = sweep * static_cast<float>(i) / static_cast<float>(steps);
@@ -114,7 +111,6 @@ void canvas_pass::add_radial(const draw_command& c, float mode) {
 }
 
 void canvas_pass::add_image(const draw_command& c, GLuint texture) {
-    float mode = texture ? mode_image : mode_flat;
     const screen_rect& r = c.rect;
     float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h, u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     float f = clamp01(c.fill_amount);
@@ -128,12 +124,12 @@ void canvas_pass::add_image(const draw_command& c, GLuint texture) {
             else { y0 = y1 - r.h * f; v0 = 1 - f; }
             break;
         case fill_method::radial:
-            if (f > 0 && r.w > 0 && r.h > 0) add_radial(c, mode);
+            if (f > 0 && r.w > 0 && r.h > 0) add_radial(c);
             return;
         case fill_method::none:
             break;
     }
-    if (x1 > x0 && y1 > y0) add_quad(x0, y0, x1, y1, u0, v0, u1, v1, c.tint, mode);
+    if (x1 > x0 && y1 > y0) add_quad(x0, y0, x1, y1, u0, v0, u1, v1, c.tint);
 }
 
 void canvas_pass::add_text(const draw_command& c) {
@@ -152,7 +148,7 @@ void canvas_pass::add_text(const draw_command& c) {
         for (std::size_t j = 0; j < line.size();) {
             const glyph& g = fonts_.get(utf8::next_code_point(line, j));
             if (g.has_bitmap)
-                add_quad(pen + g.x0 * k, baseline + g.y0 * k, pen + g.x1 * k, baseline + g.y1 * k, g.u0, g.v0, g.u1, g.v1, c.tint, mode_text);
+                add_quad(pen + g.x0 * k, baseline + g.y0 * k, pen + g.x1 * k, baseline + g.y1 * k, g.u0, g.v0, g.u1, g.v1, c.tint);
             pen += g.advance * k;
         }
         baseline += line_h;
@@ -174,21 +170,24 @@ void canvas_pass::draw(const draw_list& list, int width, int height, const rende
     vertices_.clear();
     batches_.clear();
     for (const draw_command& c : list.commands) {
+        if (c.tint.a <= 0) continue;  // nothing to see: no pixels to pay for
         if (c.type == draw_command::kind::text) {
-            use_texture(atlas_texture_);
+            use(text, atlas_texture_);
             add_text(c);
         } else {
             GLuint tex = c.texture.empty() ? 0 : textures.get(assets, c.texture);
-            use_texture(tex);
+            use(tex ? image : flat, tex);
             add_image(c, tex);
         }
         if (!batches_.empty()) batches_.back().count = vertices_.size() - batches_.back().first;
     }
     if (vertices_.empty()) return;
     upload_atlas();
-    glUseProgram(program_);
-    glUniform2f(screen_u_, static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(texture_u_, 0);
+    for (const program& p : programs_) {
+        glUseProgram(p.id);
+        glUniform2f(p.screen, static_cast<float>(width), static_cast<float>(height));
+        glUniform1i(p.texture, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -197,9 +196,11 @@ void canvas_pass::draw(const draw_list& list, int width, int height, const rende
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(vertex)), vertices_.data(), GL_STREAM_DRAW);
+    int bound = -1;
     for (const batch& b : batches_) {
         if (b.count == 0) continue;
-        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : atlas_texture_);
+        if (b.kind != bound) glUseProgram(programs_[bound = b.kind].id);
+        if (b.texture) glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         ++stats.draw_calls;
     }

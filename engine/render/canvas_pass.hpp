@@ -29,19 +29,23 @@ public:
               render_stats& stats);
 
 private:
-    struct vertex { float x, y, u, v, r, g, b, a, mode; };
-    struct batch { GLuint texture; std::size_t first, count; };
+    struct vertex { float x, y, u, v, r, g, b, a; };
+    // Images, distance-field text and flat colour each have a program of their own: one shader
+    // that chose per pixel paid for all three on every pixel of a full-screen picture.
+    enum mode : int { image, text, flat, mode_count };
+    struct batch { GLuint texture; mode kind; std::size_t first, count; };
+    struct program { GLuint id = 0; GLint screen = -1, texture = -1; };
 
     void add_image(const draw_command& c, GLuint texture);
     void add_text(const draw_command& c);
-    void add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const color& c, float mode);
-    void add_radial(const draw_command& c, float mode);
-    void use_texture(GLuint texture);  // 0: any texture will do (flat colour)
+    void add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const color& c);
+    void add_radial(const draw_command& c);
+    void use(mode kind, GLuint texture);
     void upload_atlas();
 
-    GLuint program_ = 0, overlay_program_ = 0;
+    program programs_[mode_count];
+    GLuint overlay_program_ = 0;
     GLuint vao_ = 0, vbo_ = 0, atlas_texture_ = 0, empty_vao_ = 0;
-    GLint screen_u_ = -1, texture_u_ = -1;
     GLint center_u_ = -1, radius_u_ = -1, soft_u_ = -1, surround_u_ = -1;
     font_atlas& fonts_;
     std::vector<vertex> vertices_;

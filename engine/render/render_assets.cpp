@@ -22,6 +22,18 @@ bool render_assets::add_texture(std::string_view name, int width, int height, st
     return true;
 }
 
+bool render_assets::add_tiled_texture(std::string_view name, int width, int height, std::vector<std::uint8_t> rgba,
+                                      float metres) {
+    bool power_of_two = width > 0 && height > 0 && (width & (width - 1)) == 0 && (height & (height - 1)) == 0;
+    if (!power_of_two || metres <= 0) {
+        log("texture \"" + std::string(name) + "\" rejected: a tiled texture wants sides of a power of two and a tile size");
+        return false;
+    }
+    if (!add_texture(name, width, height, std::move(rgba))) return false;
+    textures_[intern(name).value].world_tile = metres;
+    return true;
+}
+
 bool render_assets::load_texture(std::string_view name, const std::string& png_path) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;

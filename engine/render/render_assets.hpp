@@ -21,6 +21,9 @@ struct texture_data {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;  // rows top to bottom, 4 bytes a pixel
     std::uint32_t version = 0;
+    // Above 0: a surface detail laid on by world size, one repeat every this many metres of the
+    // drawn shape whatever the mesh's own coordinates (mipmapped; sides a power of two).
+    float world_tile = 0;
 };
 
 struct mesh_data {
@@ -37,6 +40,7 @@ public:
 
     // Wrong sizes are a log line and leave any earlier texture or mesh of that name in place.
     bool add_texture(std::string_view name, int width, int height, std::vector<std::uint8_t> rgba);
+    bool add_tiled_texture(std::string_view name, int width, int height, std::vector<std::uint8_t> rgba, float metres);
     bool load_texture(std::string_view name, const std::string& png_path);
     bool add_mesh(std::string_view name, mesh_data mesh);
 

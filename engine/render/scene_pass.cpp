@@ -20,6 +20,7 @@ namespace {
 
 constexpr int floats_per_instance = 20;  // model matrix, colour
 constexpr GLuint first_instance_attribute = 3;
+constexpr float fog_end = 2.35f;  // fog density x distance where exp(-(d x density)^2) falls under 1/255
 
 struct vertex {
     float position[3], normal[3], uv[2];
@@ -68,6 +69,7 @@ bool scene_pass::make_mesh_program(mesh_program& p, const char* label, const cha
     p.texture = u("u_texture");
     p.mesh_span = u("u_mesh_span");
     p.foot_shade = u("u_foot_shade");
+    p.uv_tile = u("u_uv_tile");
     return true;
 }
 
@@ -127,6 +129,9 @@ void scene_pass::upload(gpu_mesh& g, const mesh_data& m) {
     g.bottom = lo;
     g.height = std::max(hi - lo, 1e-4f);
     g.version = m.version;
+    g.round = std::any_of(m.normals.begin(), m.normals.end(), [](const vec3& n) {
+        return std::fabs(n.x) + std::fabs(n.y) + std::fabs(n.z) > 1.01f;
+    });
 }
 
 const scene_pass::gpu_mesh* scene_pass::mesh_for(const mesh_renderer& r, const render_assets* assets) {
@@ -178,12 +183,15 @@ void scene_pass::upload_dome(const mesh_data& m) {
     dome_.index_count = static_cast<GLsizei>(m.indices.size());
 }
 
-bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const render_assets* assets,
-                         gpu_textures& textures, render_stats& stats) {
+bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
+                         const render_assets* assets, gpu_textures& textures, render_stats& stats) {
     opaque_.clear();
     transparent_.clear();
     const mat4 view = cam.view_matrix();
     const float tan_y = std::tan(cam.field_of_view * deg_to_rad * 0.5f), tan_x = tan_y * cam.aspect();
+    // Past where the fog lets less than a 255th of a colour through, a shape is fog colour
+    // whatever it is: it is not drawn.
+    const float far_plane = light.fog && light.fog_density > 0 ? std::min(cam.far_clip, fog_end / light.fog_density) : cam.far_clip;
     for (mesh_renderer* r : renderers) {
         const object& o = r->owner();
         if (!(cam.culling_mask & (1u << (static_cast<unsigned>(o.layer()) & 31u)))) continue;
@@ -191,13 +199,14 @@ bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& r
         if (!g || g->index_count == 0) continue;
         mat4 model = o.local_to_world();
         vec3 centre = view.transform_point({model.m[3][0], model.m[3][1], model.m[3][2]});
-        if (!in_frustum(centre, g->radius * max_axis_scale(model), tan_x, tan_y, cam.near_clip, cam.far_clip)) {
+        if (!in_frustum(centre, g->radius * max_axis_scale(model), tan_x, tan_y, cam.near_clip, far_plane)) {
             ++stats.culled;
             continue;
         }
         const material& m = r->material();
         GLuint tex = m.main_texture().empty() ? 0 : textures.get(assets, m.main_texture());
-        item it{g, tex, centre.z, model, m.final_color()};
+        const texture_data* td = tex ? assets->texture(m.main_texture()) : nullptr;
+        item it{g, tex, td ? td->world_tile : 0.0f, centre.z, model, m.final_color()};
         (m.transparent() ? transparent_ : opaque_).push_back(it);
     }
     // One run per mesh and texture; inside a run near to far, so hidden pixels fail the depth
@@ -234,6 +243,7 @@ void scene_pass::draw_runs(std::size_t first, std::size_t count, render_stats& s
         const mesh_program& program = textured ? textured_ : plain_;
         if (first_run || textured != texture_state) glUseProgram(program.id);
         glUniform2f(program.mesh_span, head.mesh->bottom, head.mesh->height);
+        if (textured) glUniform2f(program.uv_tile, head.world_tile > 0 ? 1 / head.world_tile : 0.0f, head.mesh->round ? 1.0f : 0.0f);
         if (textured && head.texture != bound_texture) glBindTexture(GL_TEXTURE_2D, bound_texture = head.texture);
         texture_state = textured;
         first_run = false;
@@ -258,11 +268,12 @@ void scene_pass::set_frame_uniforms(const mesh_program& p, const camera& cam, co
     glUniform4f(p.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
     glUniform1i(p.texture, 0);
     gl::set(p.foot_shade, light.foot_shade);
+    glUniform2f(p.uv_tile, 0, 0);
 }
 
 void scene_pass::draw(const camera& cam, const std::vector<mesh_renderer*>& renderers, const material* sky,
                       const scene_lighting& light, const render_assets* assets, gpu_textures& textures, render_stats& stats) {
-    if (!collect(cam, renderers, assets, textures, stats)) {
+    if (!collect(cam, renderers, light, assets, textures, stats)) {
         if (sky) draw_sky(cam, *sky, light);
         return;
     }

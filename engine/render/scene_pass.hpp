@@ -47,11 +47,13 @@ private:
         GLsizei index_count = 0;
         float radius = 0;
         float bottom = 0, height = 1;  // the mesh's extent in y, for the shade toward its foot
+        bool round = false;            // normals off the three axes: tiled detail wraps around it
         unsigned version = 0;
     };
     struct item {
         const gpu_mesh* mesh;
         GLuint texture;
+        float world_tile;  // metres a repeat of a tiled texture; 0: the mesh's own coordinates
         float depth;
         mat4 model;
         color tint;
@@ -61,15 +63,15 @@ private:
     void upload(gpu_mesh& g, const mesh_data& m);
     void upload_dome(const mesh_data& m);
     const gpu_mesh* mesh_for(const mesh_renderer& r, const render_assets* assets);
-    bool collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const render_assets* assets,
-                 gpu_textures& textures, render_stats& stats);
+    bool collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
+                 const render_assets* assets, gpu_textures& textures, render_stats& stats);
     void draw_runs(std::size_t first, std::size_t count, render_stats& stats);
     void bind_instances(std::size_t first_instance);
 
     // The plain and the textured mesh programs share the vertex shader and its uniforms.
     struct mesh_program {
         GLuint id = 0;
-        GLint view_proj, camera_pos, light_dir, light_color, ambient, fog, texture, mesh_span, foot_shade;
+        GLint view_proj, camera_pos, light_dir, light_color, ambient, fog, texture, mesh_span, foot_shade, uv_tile;
     };
     bool make_mesh_program(mesh_program& p, const char* label, const char* fragment);
     void set_frame_uniforms(const mesh_program& p, const camera& cam, const scene_lighting& light);

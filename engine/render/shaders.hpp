@@ -24,6 +24,7 @@ uniform vec3 u_ambient;
 uniform vec4 u_fog;  // rgb colour, a density (0: off)
 uniform vec2 u_mesh_span;  // the mesh's lowest y and its height
 uniform float u_foot_shade;
+uniform vec2 u_uv_tile;  // x: repeats a metre of a tiled texture (0: the mesh's own uv); y: 1 on a round mesh
 out vec4 v_color;
 out vec3 v_haze;
 out vec2 v_uv;
@@ -39,6 +40,15 @@ void main() {
     v_color = vec4(i_color.rgb * (u_ambient * occlusion + u_light_color * diffuse) * clear, i_color.a);
     v_haze = u_fog.rgb * (1.0 - clear);
     v_uv = a_uv;
+    if (u_uv_tile.x > 0.0) {
+        // Detail by world size: the face's own metres, from the instance's scale, so a long
+        // wall repeats its bricks instead of stretching one. Round sides wrap around.
+        vec3 s = vec3(length(i_model0.xyz), length(i_model1.xyz), length(i_model2.xyz));
+        vec3 p = a_position * s;
+        vec3 an = abs(a_normal);
+        vec2 m = an.y > 0.9 ? p.xz : (u_uv_tile.y > 0.5 ? vec2(a_uv.x * 3.1416 * s.x, p.y) : (an.x > an.z ? p.zy : p.xy));
+        v_uv = m * u_uv_tile.x;
+    }
     gl_Position = u_view_proj * world;
 }
 )";
@@ -127,38 +137,43 @@ inline constexpr const char* canvas_vertex = R"(#version 300 es
 layout(location = 0) in vec2 a_position;  // pixels, top-left origin
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
-layout(location = 3) in float a_mode;
 uniform vec2 u_screen;
 out vec2 v_uv;
 out vec4 v_color;
-out float v_mode;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
-    v_mode = a_mode;
     gl_Position = vec4(a_position.x / u_screen.x * 2.0 - 1.0, 1.0 - a_position.y / u_screen.y * 2.0, 0.0, 1.0);
 }
 )";
 
-// Modes: 0 textured image, 1 distance-field text, 2 flat colour.
-inline constexpr const char* canvas_fragment = R"(#version 300 es
+inline constexpr const char* canvas_image_fragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
-in float v_mode;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = v_color * texture(u_texture, v_uv); }
+)";
+
+inline constexpr const char* canvas_text_fragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
-    if (v_mode > 1.5) {
-        o_color = v_color;
-    } else if (v_mode > 0.5) {
-        float d = texture(u_texture, v_uv).r;
-        float w = max(fwidth(d), 0.02);
-        o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - w, 0.5 + w, d));
-    } else {
-        o_color = v_color * texture(u_texture, v_uv);
-    }
+    float d = texture(u_texture, v_uv).r;
+    float w = max(fwidth(d), 0.02);
+    o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - w, 0.5 + w, d));
 }
+)";
+
+inline constexpr const char* canvas_flat_fragment = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
 )";
 
 inline constexpr const char* overlay_fragment = R"(#version 300 es

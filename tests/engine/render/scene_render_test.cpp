@@ -186,6 +186,32 @@ TEST_F(scene_render, named_mesh_and_texture_from_the_assets) {
     EXPECT_TRUE(log_control::contains("mesh \"broken\" rejected"));
 }
 
+// Stripes a metre apart whatever the box's size: a wider wall shows more of them, not wider ones.
+TEST_F(scene_render, tiled_texture_repeats_by_the_shapes_size_in_metres) {
+    cam->background = color::white();  // only the stripes are dark
+    auto& assets = render_assets::of(*w);
+    ASSERT_TRUE(assets.add_tiled_texture("stripes", 2, 2, {0, 0, 0, 255, 255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255}, 1));
+    object& wall = add_box({0, 0, 8}, color::white());
+    wall.get<mesh_renderer>()->material().set_main_texture("stripes");
+    auto stripes_across = [&](float width_m) {
+        wall.set_local_scale({width_m, 3, 0.1f});
+        draw();
+        int dark_runs = 0;
+        bool dark = false;
+        for (int x = 0; x < width; ++x) {
+            color c = gpu().read_pixel(x, height / 2);
+            bool now = c.r < 0.3f;
+            dark_runs += now && !dark;
+            dark = now;
+        }
+        return dark_runs;
+    };
+    EXPECT_NEAR(stripes_across(3), 3, 1);
+    EXPECT_NEAR(stripes_across(6), 6, 1);
+    EXPECT_FALSE(assets.add_tiled_texture("odd", 3, 2, std::vector<std::uint8_t>(24, 255), 1));
+    EXPECT_TRUE(log_control::contains("texture \"odd\" rejected"));
+}
+
 TEST_F(scene_render, overlay_darkens_outside_its_circle_only) {
     add_box({0, 0, 3}, red, 4);
     auto& o = render_settings::of(*w).overlay;
