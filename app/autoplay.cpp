@@ -10,6 +10,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "mission/InGameGUI.hpp"
+#include "rifle/FPSController.hpp"
 #include "rifle/Gun.hpp"
 #include "rifle/MouseLook.hpp"
 #include "rifle/rifle_physics.hpp"
@@ -32,11 +33,12 @@ bool diving_bird(const engine::object& o) {
     return bird && !bird->is_shot_down && (bird->attack_mode || bird->is_effect_called || bird->kill_the_player);
 }
 
-// Where a player would aim at a soldier, best first: the chest, the hips, the head; a bird is
-// aimed at whole.
+// Where a player would aim at a soldier, best first: the chest, the hips, the head; a bird (or
+// a head on its own) is aimed at whole.
 std::vector<engine::vec3> aim_points(const engine::object& soldier) {
     if (soldier.get<game::bird_movement_1>()) return {soldier.position()};
     if (soldier.compare_tag(game::tag::explosion_barrel)) return {soldier.position() + engine::vec3{0, 0.6f, 0}};
+    if (soldier.compare_tag(game::tag::head)) return {soldier.position()};
     engine::vec3 feet = soldier.position();
     return {feet + engine::vec3{0, 1.3f, 0}, feet + engine::vec3{0, 0.9f, 0}, feet + engine::vec3{0, 1.65f, 0}};
 }
@@ -314,11 +316,29 @@ void autoplay::aim_and_fire(engine::object& target) {
     game::Gun* gun = view_.active_gun();
     game::InGameGUI* hud = view_.hud();
     bool ready = gun && gun->gunState == 0 && gun->AmmoIn > 0 && hud && hud->can_fire;
+    // A marksman steadies the scope before he squeezes: the breath is held as the crosshair
+    // comes onto the man, and the shot follows while it holds.
+    if (ready && hold_breath(target)) return;
     if (ready && crosshair_on(target))
         if (engine::object* fire = view_.fire_button()) {
             press(*fire);
             fire_down_ = button_down_;
         }
+}
+
+// Presses HOLD BREATH when the breath is steady and the target shows near the crosshair.
+bool autoplay::hold_breath(const engine::object& target) {
+    constexpr float near_share = 0.25f;  // of the screen's height from its middle
+    auto* view = world_.find_of_type<game::FPSController>();
+    engine::object* button = view_.button_named(hold_breath_button);
+    engine::camera* cam = engine::camera::main();
+    if (!view || !button || !cam || view->breath.phase(world_.time().time()) != game::scope_sway::breath_phase::steady)
+        return false;
+    engine::vec3 s = cam->world_to_screen_point(target.position() + target_offset_);
+    engine::vec2 size = cam->screen_size();
+    if (s.z <= 0 || std::hypot(s.x - size.x / 2, s.y - size.y / 2) > near_share * size.y) return false;
+    press(*button);
+    return true;
 }
 
 // Drags the view toward `point` by this frame's share.

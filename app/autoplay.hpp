@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player: aims at the soldier in sight nearest the middle of the view through the
 // same touch path as a person (drags on the view, the zoom button, the slider) and fires until
-// the mission ends, letting the fire button go only while the rifle's ray meets him.
+// the mission ends, letting the fire button go only while the rifle's ray meets him; through the
+// scope it holds its breath (the HOLD BREATH button) as the crosshair comes onto him.
 // Against a vehicle in sight it raises the rocket launcher (the weapon-change button), holds
 // the sight on it and fires with the fire button; it spends a medic kit when badly hurt and an
 // air strike when the fight turns against it (autoplay_support.cpp).
@@ -52,6 +53,7 @@ private:
     engine::object* take_target(engine::object& target);
     bool crosshair_on(const engine::object& target) const;
     void aim_and_fire(engine::object& target);
+    bool hold_breath(const engine::object& target);
     void steer(const engine::vec3& point);
     engine::vec3 aim_point(const engine::object& target);
     // autoplay_support.cpp

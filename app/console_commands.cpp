@@ -12,6 +12,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/store/progress_store.hpp"
+#include "rifle/FPSController.hpp"
 
 namespace app {
 namespace {
@@ -21,6 +22,9 @@ constexpr float longest_wait = 3600.0f;  // seconds of game time
 constexpr float longest_drag = 100000.0f;  // pixels along either axis
 
 using args_t = std::vector<std::string>;
+
+// In the order of the breath's phases.
+constexpr const char* breath_phases[] = {"steady", "held", "recovering"};
 
 std::string no_check(const args_t&) { return {}; }
 
@@ -168,6 +172,28 @@ std::string expect_mode(console_call& c) {
     return mode == to_int(c.args[0]) ? std::string{} : "expected mode " + c.args[0] + ", found " + std::to_string(mode);
 }
 
+// The scope's readout as the player reads it: "412 m", or "---" when the crosshair meets nothing.
+std::string read_range(console_call& c) {
+    std::string shown;
+    std::string problem = c.actions.label_text(scope_range_label, shown);
+    if (!problem.empty()) return problem;
+    c.output = shown + "\n";
+    return {};
+}
+
+std::string breath_phase_is_known(const args_t& a) {
+    for (const char* p : breath_phases)
+        if (a[0] == p) return {};
+    return "\"" + a[0] + "\" is not steady, held or recovering";
+}
+
+std::string expect_breath(console_call& c) {
+    const auto* view = c.world.find_of_type<game::FPSController>();
+    if (!view) return "expect breath: the scene has no player view";
+    const char* found = breath_phases[static_cast<int>(view->breath.phase(c.world.time().time()))];
+    return c.args[0] == found ? std::string{} : "expected breath " + c.args[0] + ", found " + found;
+}
+
 std::string help(console_call& c) {
     const std::string& asked = c.args[0];
     for (const command_row& row : command_rows()) {
@@ -193,6 +219,10 @@ const std::vector<command_row>& command_rows() {
         {"zoom", {}, "taps the zoom button", no_check, [](console_call& c) { return c.actions.zoom(); }},
         {"killcam skip", {}, "taps the screen during a kill-cam, which ends it at once with its result (nothing without one)",
          no_check, [](console_call& c) { return c.actions.skip_kill_cam(); }},
+        {"breath", {}, "taps HOLD BREATH (shown while zoomed with the sway setting on): the scope holds still for 3 s, then the breath recovers for 4 s",
+         no_check, [](console_call& c) { return c.actions.press(hold_breath_button); }},
+        {"range", {}, "prints the scope's range readout: metres to what the crosshair meets, or --- for nothing", no_check,
+         read_range},
         {"slider", {{f::number, "V"}}, "sets the zoom slider to V", no_check,
          [](console_call& c) { return c.actions.slider(to_float(c.args[0])); }},
         {"drag", {{f::number, "DX"}, {f::number, "DY"}}, "drags the aim finger by DX, DY pixels (x right, y up; at most 100000 either way)",
@@ -235,6 +265,9 @@ const std::vector<command_row>& command_rows() {
          no_check, [](console_call& c) { return expect_shown(c, true); }},
         {"expect hidden", {{f::word, "NAME"}}, "fails unless every object named NAME is off the screen", no_check,
          [](console_call& c) { return expect_shown(c, false); }},
+        {"expect breath", {{f::word, "PHASE"}},
+         "fails unless the player's breath is PHASE: steady, held (the scope still) or recovering (it sways more)",
+         breath_phase_is_known, expect_breath},
         {"expect mode", {{f::integer, "N"}},
          "fails unless the mission's mode is N: -1 not started, 0 playing, 1 paused, 2 ended", no_check, expect_mode},
         {"expect playing", {{f::word, "CLIP"}}, "fails unless the sound CLIP is playing where a player would hear it",

@@ -28,6 +28,8 @@ void desktop_controls::update() {
         click(skip ? skip : view.fire_button());
     }
     if (in->get_key_down(engine::key::z)) click(view.zoom_button());
+    if (in->get_key_down(engine::key::left_shift) || in->get_key_down(engine::key::right_shift))
+        click(view.button_named(hold_breath_button));
     if (in->wheel_delta() != 0)
         if (engine::slider* s = view.zoom_slider(); s && s->is_active_and_enabled())
             s->set_value(std::clamp(s->value() + in->wheel_delta() * slider_per_notch, s->min_value, s->max_value));

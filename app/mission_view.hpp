@@ -22,6 +22,10 @@ class player_damage_controller;
 
 namespace app {
 
+// Names of the HUD objects the console and the built-in player reach.
+inline constexpr const char* hold_breath_button = "hold_breath_btn";
+inline constexpr const char* scope_range_label = "scope_range";
+
 struct mission_view {
     explicit mission_view(engine::world& w) : world(w) {}
     engine::world& world;

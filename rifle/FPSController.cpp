@@ -5,8 +5,13 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "mission/sway_setting.hpp"
+#include "engine/store/store_service.hpp"
+#include "rifle/Gun.hpp"
 #include "rifle/rifle_physics.hpp"
+#include "survival/player_damage_controller.hpp"
 #include "rifle/rifle_util.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace game {
 
@@ -32,6 +37,9 @@ void FPSController::start() {
     motor = owner().get_in_parent<engine::character_controller>();
     rifle_physics::freeze_rotation(owner());
     originalRotation = owner().local_rotation();
+    if (engine::camera* cam = FPSCamera.get()) plain_fov = cam->field_of_view;
+    if (auto* health = owner().root().get_in_children<player_damage_controller>()) health_ = health->owner().self();
+    sway_on = sway_setting::on(engine::store_of(w()));
 }
 
 engine::object& FPSController::view_object() const {
@@ -39,25 +47,43 @@ engine::object& FPSController::view_object() const {
     return main ? *main : owner();
 }
 
-void FPSController::sway(float s) {
-    if (!Noise) {
+void FPSController::sway() {
+    engine::camera* cam = FPSCamera.get();
+    if (!Noise || !sway_on || !cam) {
         noisedeltaX = 0;
         noisedeltaY = 0;
         return;
     }
-    float t = w().time().time();
-    int r1 = w().rng().range(-10, 10);
-    int r2 = w().rng().range(-10, 10);
-    noisedeltaX = noise_step(noisedeltaX, noiseX, std::cos(t), r1, s);
-    noisedeltaY = noise_step(noisedeltaY, noiseY, std::sin(t), r2, s);
+    float a = scope_sway::amplitude(cam->field_of_view, plain_fov, player_damage());
+    engine::vec2 drift = scope_sway::figure_eight(w().time().time(), a);
+    noisedeltaX = drift.x;
+    noisedeltaY = drift.y;
+}
+
+float FPSController::player_damage() const {
+    const engine::object* o = health_.get();
+    const auto* health = o ? o->get<player_damage_controller>() : nullptr;
+    return health ? health->overall_damage : 0.0f;
+}
+
+// Through the scope the kick is gone within the settling time, so the player sees his hit;
+// the plain view keeps its slow decay of a twentieth a frame.
+void FPSController::settle_kick() {
+    if (Gun::Zooming) stunY *= scope_sway::kick_left(w().time().unscaled_delta_time());
+    else stunY += (0 - stunY) / 20.0f;
+}
+
+void FPSController::hold_breath() {
+    if (breath.hold(w().time().time())) w().send_to_tagged(tag::interactive_sound, msg::play_click_sound, {}, true);
 }
 
 void FPSController::update() {
     float s = w().time().time_scale();
-    stunY += (0 - stunY) / 20.0f;
-    sway(s);
-    rotationXtemp += noisedeltaX * breathHolderVal;
-    rotationYtemp += noisedeltaY * breathHolderVal;
+    settle_kick();
+    sway();
+    // The drift is where the aim is pulled to, the breath its size; the view eases after it.
+    rotationXtemp = noisedeltaX * breathHolderVal;
+    rotationYtemp = noisedeltaY * breathHolderVal;
     rotationX += s * (rotationXtemp - rotationX) / delayMouse;
     rotationY += s * (rotationYtemp - rotationY) / delayMouse;
     if (rotationX >= 360.0f || rotationX <= -360.0f) {
@@ -72,7 +98,8 @@ void FPSController::update() {
     quat pitch = engine::angle_axis(rotationY + stunY, vec3{-1, 0, 0});
     view_object().set_local_rotation(originalRotation * yaw * pitch);
 
-    breathHolderVal += (breathHolderValtarget - breathHolderVal) / 10.0f;
+    float target = breathHolderValtarget * breath.factor(w().time().time());
+    breathHolderVal += (target - breathHolderVal) / 10.0f;
 
     vec3 now = FPSCamera ? FPSCamera->owner().euler_angles_world() : vec3{};
     rotationDif = now - lastRotation;
@@ -113,6 +140,7 @@ void FPSController::HideGun(bool visible) {
 const engine::message_table& FPSController::message_table_of() {
     static const engine::message_table t{
         engine::receive<&FPSController::HideGun>("HideGun"),
+        engine::receive<&FPSController::hold_breath>("hold_breath"),
     };
     return t;
 }

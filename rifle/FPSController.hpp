@@ -1,13 +1,15 @@
 #pragma once
 // The view controller under the player: adds what the rifle does to the view. Each frame the
-// shot's kick decays, the scope sways while zoomed (scaled by the breath value) and the result
-// turns FPSmain; each physics step the view camera bobs and the bolt's roll fades out.
+// shot's kick decays (through the scope fast enough to see the hit), the aim drifts in the
+// scope's figure-of-eight while zoomed (scaled by the breath value; see scope_sway) and the
+// result turns FPSmain; each physics step the view camera bobs and the bolt's roll fades out.
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/render/camera.hpp"
+#include "rifle/scope_sway.hpp"
 
 namespace game {
 
@@ -23,9 +25,11 @@ public:
     float delayMouse = 3;
     float noiseX = 0.1f, noiseY = 0.1f;
     bool Noise = false;  // scope sway, on exactly while zoomed
+    bool sway_on = true;  // the player's setting; off, the scope holds still
+    float plain_fov = 60;  // the view's field unzoomed, taken on the first frame
     float rotationX = 0, rotationY = 0, rotationXtemp = 0, rotationYtemp = 0;
     engine::quat originalRotation{};
-    float noisedeltaX = 0, noisedeltaY = 0;
+    float noisedeltaX = 0, noisedeltaY = 0;  // the drift of the figure-of-eight now, degrees
     float stunY = 0;  // view kick in degrees, added to the pitch
     float breathHolderValtarget = 1;
     float breathHolderVal = 1;
@@ -42,6 +46,7 @@ public:
     engine::vec3 direction{};
     engine::vec3 positionDif{};
     engine::ref<engine::character_controller> motor;  // the player's; taken on the first frame
+    scope_sway::breath breath;
 
     // Speed of the player's character motor (the player never walks, so 0 in practice).
     float motor_speed() const;
@@ -52,17 +57,23 @@ public:
 
     // Shows or hides the rifle-model camera.
     void HideGun(bool visible);
+    // The HOLD BREATH control: steadies the scope for a while, from a steady breath only.
+    void hold_breath();
+    // The player's damage the drift grows with (0 without a health behaviour).
+    float player_damage() const;
 
     // An angle below -360 gains 360, above 360 loses 360, then it is clamped.
     static float ClampAngle(float angle, float min, float max);
-    // The sway step shared with the look controller: moves delta toward strength x wave x r / 5.
+    // The drag wobble step of the look controller: moves delta toward strength x wave x r / 5.
     static float noise_step(float delta, float strength, float wave, int r, float time_scale);
 
     static const engine::message_table& message_table_of();
 
 private:
     engine::object& view_object() const;
-    void sway(float s);
+    void sway();
+    void settle_kick();
+    engine::handle health_;  // the player's health behaviour's object
 };
 
 }  // namespace game

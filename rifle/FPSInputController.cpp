@@ -23,10 +23,15 @@ void FPSInputController::zoom_pressed() {
     if (GunHanddle* holder = gunHanddle.get()) holder->Zoom();
 }
 
+void FPSInputController::hold_breath_pressed() {
+    if (GunHanddle* holder = gunHanddle.get()) holder->hold_breath();
+}
+
 const engine::message_table& FPSInputController::message_table_of() {
     static const engine::message_table t{
         engine::receive<&FPSInputController::shoot_pressed>("shoot_pressed"),
         engine::receive<&FPSInputController::zoom_pressed>("zoom_pressed"),
+        engine::receive<&FPSInputController::hold_breath_pressed>("hold_breath_pressed"),
     };
     return t;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The on-screen fire and zoom buttons of the player: bound by name to shoot_pressed and
-// zoom_pressed, which hand the press to the rifle holder on the same object.
+// The on-screen fire, zoom and hold-breath buttons of the player: bound by name to
+// shoot_pressed, zoom_pressed and hold_breath_pressed, which hand the press to the rifle holder
+// on the same object.
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
@@ -31,6 +32,7 @@ public:
 
     void shoot_pressed();
     void zoom_pressed();
+    void hold_breath_pressed();
 
     static const engine::message_table& message_table_of();
 };

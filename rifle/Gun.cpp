@@ -15,6 +15,7 @@
 #include "rifle/rifle_physics.hpp"
 #include "rifle/rifle_util.hpp"
 #include "rifle/scope_optics.hpp"
+#include "rifle/scope_sway.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace game {
@@ -64,21 +65,29 @@ void Gun::start() {
 
 // ---- firing -------------------------------------------------------------------------------
 
+bool Gun::crosshair_hit(engine::world& w, engine::vec2 mid, rifle_physics::shot_hit& out) {
+    engine::camera* cam = engine::camera::main();
+    return cam && rifle_physics::cast_shot(w, cam->screen_point_to_ray(mid), shot_range, ignored_layer, out);
+}
+
+// Through the scope the kick is the plain view's scaled to the scope's field, so the point aimed
+// at stays in the glass.
+float Gun::view_kick() const {
+    const engine::camera* cam = NormalCamera.get();
+    return Zooming && cam ? scope_sway::zoomed_kick(KickPower, cam->field_of_view, fovTemp) : KickPower;
+}
+
 void Gun::Shoot() {
     if (!Active || !owner().active_in_hierarchy()) return;  // lowered for the launcher
     float now = w().time().time();
     if (!(now > timefire + FireRate) || gunState != state_ready || AmmoIn < 1) return;
 
-    if (FPSController* motor = FPSmotor.get()) motor->stunY = KickPower;
+    if (FPSController* motor = FPSmotor.get()) motor->stunY = view_kick();
     play_sound(SoundGunFire);
 
     rifle_physics::shot_hit hit;
-    bool got = false;
-    if (engine::camera* cam = engine::camera::main())
-        got = rifle_physics::cast_shot(w(), cam->screen_point_to_ray({screen_width_mid, screen_height_mid}), shot_range,
-                                       ignored_layer, hit);
-    else
-        engine::log("Gun: no main camera to aim with");
+    if (!engine::camera::main()) engine::log("Gun: no main camera to aim with");
+    bool got = crosshair_hit(w(), {screen_width_mid, screen_height_mid}, hit);
     object* hit_object = got ? hit.object.get() : nullptr;
     if (hit_object) {
         resolve_hit(*hit_object, hit.point);

@@ -17,6 +17,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/slider.hpp"
 #include "rifle/FPSController.hpp"
+#include "rifle/rifle_physics.hpp"
 
 namespace game {
 
@@ -124,6 +125,11 @@ public:
     // each damage upgrade of the rifle above the first level adds 25 to a body hit (up to 100).
     static float hit_damage(int level, bool head, int damage_level = 1);
     static float miss_penalty_for(int level);
+    // What the shot through the screen point `mid` of the main camera would meet now; false
+    // when it meets nothing (or there is no main camera).
+    static bool crosshair_hit(engine::world& w, engine::vec2 mid, rifle_physics::shot_hit& out);
+    // The kick a shot gives the view now: KickPower, scaled down to the scope's field while zoomed.
+    float view_kick() const;
 
     static const engine::message_table& message_table_of();
 

@@ -65,6 +65,11 @@ void GunHanddle::HoldBreath(float noiseMult) {
         if (FPSController* motor = gun->FPSmotor.get()) motor->breathHolderValtarget = noiseMult;
 }
 
+void GunHanddle::hold_breath() {
+    if (Gun* gun = CurrentGun.get())
+        if (FPSController* motor = gun->FPSmotor.get()) motor->hold_breath();
+}
+
 void GunHanddle::hide_gun() {
     Gun::Zooming = false;
     if (Gun* gun = CurrentGun.get()) gun->owner().set_active(false);
@@ -78,6 +83,7 @@ const engine::message_table& GunHanddle::message_table_of() {
         engine::receive<&GunHanddle::Reload>("Reload"),
         engine::receive<&GunHanddle::ZoomAdjust>("ZoomAdjust"),
         engine::receive<&GunHanddle::HoldBreath>("HoldBreath"),
+        engine::receive<&GunHanddle::hold_breath>("hold_breath"),
         engine::receive<&GunHanddle::hide_gun>(msg::hide_gun),
     };
     return t;

@@ -30,6 +30,7 @@ public:
     void Reload();
     void ZoomAdjust(int delta);
     void HoldBreath(float noiseMult);
+    void hold_breath();  // the HOLD BREATH control, to the active rifle's view
     void hide_gun();
 
     static const engine::message_table& message_table_of();

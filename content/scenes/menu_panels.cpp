@@ -17,6 +17,7 @@
 #include "menus/sprite_switch.hpp"
 #include "menus/weapon_selection.hpp"
 #include "mission/kill_cam_setting.hpp"
+#include "mission/sway_setting.hpp"
 #include "mission/show_values.hpp"
 #include "mission/subtitle_display.hpp"
 #include "mission/vocabulary.hpp"
@@ -214,6 +215,12 @@ void build_left_handed_row(engine::world& w, object& p) {
     switch_row(w, p, "left_handed", "LEFT-HANDED", -180, game::left_handed_setting::key, 28).as_number = true;
 }
 
+// The scope-sway switch: on ("yes", the first run's) the aim drifts through the scope and HOLD
+// BREATH steadies it, off ("no") the scope holds still.
+void build_sway_row(engine::world& w, object& p) {
+    switch_row(w, p, "sway", "SCOPE SWAY", -250, game::sway_setting::key, 28).first_run = game::sway_setting::first_run;
+}
+
 void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {
     object& p = panel(w, canvas, "setting_menu_panel", {0.02f, 0.04f, 0.03f, 0.7f});
     label(w, p, "title", top, {0, -100}, {700, 70}, "SETTINGS", 48);
@@ -235,6 +242,7 @@ void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {
     build_subtitles_row(w, p);
     build_left_handed_row(w, p);
     build_kill_cam_row(w, p);
+    build_sway_row(w, p);
     kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK", menu.owner().self(), "back_of_setting_pressed");
     p.set_active(false);
     menu.setting_menu_panel = p.self();

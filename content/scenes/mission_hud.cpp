@@ -8,6 +8,7 @@
 #include "content/scenes/loading_screen.hpp"
 #include "content/scenes/scene_audio.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/scope_readouts.hpp"
 #include "content/scenes/store_panel.hpp"
 #include "content/scenes/subtitle_strip.hpp"
 #include "mission/left_handed_setting.hpp"
@@ -326,6 +327,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     gui.ingame_penel = ingame.self();
     hud.ingame_panel = &ingame;
     build_scope(w, hud, ingame);
+    build_scope_readouts(w, *hud.zoom_panel, player, game::left_handed_setting::chosen(engine::store_of(w)));
     build_status(w, ingame, gui);
     build_consumables(w, ingame, gui);
     build_controls(w, hud, ingame, player);
