@@ -123,7 +123,7 @@ std::vector<broken_case> broken_cases() {
          {"city_rooftops.json: bird_moving_container: field \"way_points\": needs at least 2 way-points"}},
         {"birds without their way-point container", "levels.json",
          [](const content_copy& c) { c.edit("environments/canyon_road.json", [](json& j) { j.erase("bird_moving_container"); }); },
-         {"levels.json: level 21: field \"level_elements\": entry 8: the bird \"attack_bird\" needs way-points",
+         {"levels.json: level 21: field \"level_elements\": entry 6: the bird \"attack_bird\" needs way-points",
           "environment \"canyon_road\" has no \"bird_moving_container\""}},
         {"barrel without its explosion template", "harbour.json",
          [](const content_copy& c) { c.edit("environments/harbour.json", [](json& j) { j["barrels"][2].erase("explosion_template"); }); },
@@ -174,9 +174,9 @@ std::vector<broken_case> broken_cases() {
          {"levels.json: level", "field \"level_elements\"", "enemies placed at start would share spawn points: environment \"airfield\" has 6"}},
         {"a wave larger than the spawn points", "levels.json",
          [](const content_copy& c) {
-             c.edit("environments/canyon_road.json", [](json& j) { auto& a = j["array_enemy_pos"]; a.erase(a.begin() + 9, a.end()); });
+             c.edit("environments/canyon_road.json", [](json& j) { auto& a = j["array_enemy_pos"]; a.erase(a.begin() + 5, a.end()); });
          },
-         {"levels.json: level", "field \"max_number_of_waves\"", "soldiers of one wave would share spawn points: environment \"canyon_road\" has 9"}},
+         {"levels.json: level", "field \"max_number_of_waves\"", "soldiers of one wave would share spawn points: environment \"canyon_road\" has 5"}},
         {"soldier without a muzzle point", "enemy_templates.json",
          [](const content_copy& c) { c.edit("enemy_templates.json", [](json& j) { j["enemy_templates"][2].erase("muzzle"); }); },
          {"enemy_templates.json: enemy_templates[2]: field \"muzzle\": missing"}},

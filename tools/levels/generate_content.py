@@ -61,14 +61,21 @@ def skies_json():
 
 
 def level_elements(level_in_mission, mission, difficulty):
+    """The enemies standing at a level's start. The families that hurt come in one by one as the
+    campaign goes on (gunners fire from where they stand, patrols walk into sight, paratroopers
+    come down); riflemen fill the rest. Never ten soldiers up at once: that many call in the
+    player's air strike at the first second, and the level would play easier than the one before."""
     d = difficulty + mission
-    soldiers = 3 + round(difficulty * 4) + 2 * mission
-    out = []
-    for i in range(soldiers):
-        out.append(1 if d >= 0.25 and i % 4 == 3 else 0)
-    out += [2] * (int(d >= 0.35) + int(d >= 1.2) + int(d >= 2.3))   # stationary gunners
-    out += [3] * (int(d >= 0.6) + int(d >= 1.5) + int(d >= 2.5))    # paratroopers
-    out += [4] * (int(d >= 0.66) + int(d >= 1.8))                   # attack birds
+    soldiers = 3 + round(difficulty * 4) + mission
+    patrols = int(d >= 0.3) + int(d >= 1.7)
+    gunners = int(d >= 0.15) + int(d >= 1.4) + int(d >= 2.3)
+    paratroopers = int(d >= 0.6) + int(d >= 1.6)
+    riflemen = max(2, soldiers - patrols - gunners - paratroopers)
+    out = [0] * riflemen + [1] * patrols + [2] * gunners + [3] * paratroopers
+    # A bird comes with the vehicles: with no rocket to answer it, the air strike goes on it.
+    helis, humvees = vehicles(level_in_mission, mission)
+    if helis + humvees:
+        out += [4] * (int(d >= 0.66) + int(d >= 1.8))
     return out
 
 
@@ -106,6 +113,9 @@ def level_table(envs):
             elements = level_elements(l, mission, difficulty)
             start = (l - 1) % len(env["player_starts"])
             d = difficulty + mission
+            min_enemies = 1 + round(difficulty) + (mission == 2)
+            # Waves of patrols from the second half of mission 2 on; a wave with the soldiers
+            # still up stays under ten.
             skies = env["atmosphere"]["skies"]
             levels.append({
                 "level": number,
@@ -113,10 +123,10 @@ def level_table(envs):
                 "placement": {"position": [0, 0, 0], "rotation": [0, 0, 0]},
                 "player_start": start,
                 "level_elements": elements,
-                "wave_template": 1 if mission == 2 and l % 2 == 0 else 0,
+                "wave_template": 1 if mission == 2 or (mission == 1 and l > 20) else 0,
                 "number_of_waves": 1 + round(difficulty * 3) + mission,
-                "max_number_of_waves": 3 + round(difficulty * 4) + 2 * mission,
-                "min_enemies": 1 + round(difficulty) + (1 if mission == 2 else 0),
+                "max_number_of_waves": min(3 + round(difficulty * 4) + mission, 10 - min_enemies),
+                "min_enemies": min_enemies,
                 "number_of_helis": helis,
                 "number_of_humvees": humvees,
                 "sky": skies[(l - 1) % len(skies)],

@@ -139,6 +139,7 @@ def spans(numbers):
 
 
 def summary(runs, faults):
+    from campaign_curve import curve_breaks, curve_table  # it builds on this module
     levels = by_level(runs)
     seeds = sorted({run.seed for run in runs})
     lines = [f"{len(runs)} runs: {len(levels)} levels x seeds {', '.join(map(str, seeds))}"]
@@ -152,5 +153,6 @@ def summary(runs, faults):
     listed(f"too hard (won in under {TOO_HARD_WIN_RATE:.0%} of runs)", lambda level: level.too_hard)
     listed(f"too easy (always won, under {TOO_EASY_DAMAGE} damage on average)",
            lambda level: level.too_easy)
+    lines += curve_table(curve_breaks(levels))
     lines += [f"failed run: {fault}" for fault in faults]
     return "\n".join(lines) + "\n"
