@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "contracts/named_target.hpp"
 #include "enemies/bird_movement_1.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -189,10 +190,25 @@ engine::object* autoplay::pick_target() {
     bool kept_alive = kept && kept->compare_tag(game::tag::enemy_soldier) && kept->active_in_hierarchy();
     if (kept_alive && diving_bird(*kept)) return kept;
     if (engine::object* bird = nearest_diving_bird()) return take_target(*bird);
+    if (engine::object* officer = contract_target(); officer && officer != kept) return take_target(*officer);
+    if (kept_alive && kept == contract_target()) return follow_or_switch(*kept);
     if (kept && kept->compare_tag(game::tag::explosion_barrel) && kept->active_in_hierarchy()) return kept;
     if (engine::object* barrel = barrel_worth_a_shot()) return take_target(*barrel);
     if (kept_alive) return follow_or_switch(*kept);
     return settle_on(nearest_in_sight());
+}
+
+// A contract's named target, alive, once he shows himself or runs: he is the contract, and a
+// running one gets away unless he is shot first.
+engine::object* autoplay::contract_target() const {
+    for (auto h : world_.find_all_with_tag(game::tag::enemy_soldier)) {
+        engine::object* o = h.get();
+        const auto* t = o ? o->get<game::named_target>() : nullptr;
+        if (!t || t->is_dead()) continue;
+        engine::vec3 p;
+        if (t->fleeing || glimpses(*o, p)) return o;
+    }
+    return nullptr;
 }
 
 // A soldier is followed while any of him shows, and where he shows is where the aim goes (his

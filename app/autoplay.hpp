@@ -46,6 +46,7 @@ private:
     };
     engine::object* pick_target();
     engine::object* follow_or_switch(engine::object& kept);
+    engine::object* contract_target() const;
     sighting nearest_in_sight() const;
     engine::object* settle_on(const sighting& s);
     engine::object* nearest_diving_bird() const;

@@ -15,7 +15,7 @@ template <class T> bool parse_number(const std::string& text, T& out) {
 }  // namespace
 
 const char* usage() {
-    return "usage: sniper [--headless] [--seed N] [--data-dir DIR] [--frames N] [--level N]\n"
+    return "usage: sniper [--headless] [--seed N] [--data-dir DIR] [--frames N] [--level N] [--contract N]\n"
            "              [--exec FILE] [--autoplay] [--missions N] [--screenshot FILE]\n"
            "              [--check-content] [--content-dir DIR] [--asset-dir DIR]\n"
            "              [--date YYYY-MM-DD]\n";
@@ -58,6 +58,14 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             int level = 0;
             if (!number(level, "a whole number")) return std::nullopt;
             o.level = level;
+        } else if (a == "--contract") {
+            int contract = 0;
+            if (!number(contract, "a whole number")) return std::nullopt;
+            if (contract < 1) {
+                error = "--contract: contracts are numbered from 1";
+                return std::nullopt;
+            }
+            o.contract = contract;
         } else if (a == "--date") {
             const std::string* v = value("a date, YYYY-MM-DD");
             if (!v) return std::nullopt;

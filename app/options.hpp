@@ -14,6 +14,7 @@ struct options {
     std::string data_dir;       // empty: the platform's per-user data folder
     std::uint64_t frames = 0;   // 0: no limit
     std::optional<int> level;   // start in the mission scene on this global level
+    std::optional<int> contract;  // start in the mission scene on this contract (1 and up)
     std::string exec_file;      // console commands, one a line
     bool autoplay = false;
     int missions = 0;           // the built-in player from the menu stops after this many (0: no limit)

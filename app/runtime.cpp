@@ -57,10 +57,13 @@ void runtime::add_services(const host_maker& make_host) {
     content::register_scenes(world_);
 }
 
-bool runtime::is_mission_run() const { return options_.level || options_.autoplay || !options_.exec_file.empty(); }
+bool runtime::is_mission_run() const {
+    return starts_in_mission() || options_.autoplay || !options_.exec_file.empty();
+}
 
 int runtime::run() {
     if (options_.level) game::GameManager::level_no = *options_.level;
+    if (options_.contract) game::GameManager::contract_no = *options_.contract;
     if (!options_.screenshot.empty() && !is_mission_run()) return run_screenshot();
     if (options_.headless && starts_in_mission())
         if (int code = refuse_unloadable_mission(); code != 0) return code;
@@ -81,8 +84,12 @@ int runtime::run() {
 int runtime::refuse_unloadable_mission() {
     const std::vector<std::string> failures = content::mission_load_failures();
     if (failures.empty()) return 0;
-    std::fprintf(stderr, "sniper: level %d cannot be played: its data could not be loaded\n",
-                 game::GameManager::current_level());
+    if (game::GameManager::contract_no != 0)
+        std::fprintf(stderr, "sniper: contract %d cannot be played: its data could not be loaded\n",
+                     game::GameManager::contract_no);
+    else
+        std::fprintf(stderr, "sniper: level %d cannot be played: its data could not be loaded\n",
+                     game::GameManager::current_level());
     for (const std::string& f : failures) std::fprintf(stderr, "%s\n", f.c_str());
     return 1;
 }
@@ -198,7 +205,10 @@ mission_actions::hooks runtime::console_hooks() {
 // One JSON line with the mission's outcome.
 void runtime::report() {
     mission_view view(world_);
-    std::printf("{\"level\":%d,\"result\":\"%s\",\"kills\":%d,\"coins\":%d,\"damage\":%g,\"vehicles\":%d,\"kill_cams\":%d,"
+    // A contract's line names it before the level whose rules it played by.
+    if (game::GameManager::contract_no != 0) std::printf("{\"contract\":%d,", game::GameManager::contract_no);
+    else std::printf("{");
+    std::printf("\"level\":%d,\"result\":\"%s\",\"kills\":%d,\"coins\":%d,\"damage\":%g,\"vehicles\":%d,\"kill_cams\":%d,"
                 "\"frames\":%llu,\"seed\":%llu,\"state\":\"%s\"}\n",
                 game::GameManager::current_level(), view.result().c_str(), view.kills(), view.coins(),
                 static_cast<double>(view.damage()), game::GameManager::heli_destroyed + game::GameManager::humvee_destroyed,

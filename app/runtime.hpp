@@ -28,7 +28,7 @@ public:
 private:
     void add_services(const host_maker& make_host);
     bool is_mission_run() const;
-    bool starts_in_mission() const { return options_.level.has_value(); }
+    bool starts_in_mission() const { return options_.level.has_value() || options_.contract.has_value(); }
     int refuse_unloadable_mission();
     void frame();
     bool frame_limit_reached() const;

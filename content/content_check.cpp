@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/contract_check.hpp"
 #include "content/json_fields.hpp"
 
 namespace content {
@@ -97,6 +98,9 @@ content_set load_content(const fs::path& data_dir, std::vector<std::string>& fau
     }
     for (const level_entry& l : set.levels.levels)
         check_level(l, set.environment(l.environment), set.skies, set.enemy_templates, set.levels_file, faults);
+    set.contracts_file = shown(data_dir, "contracts.json");
+    set.contracts = load_contract_table(data_dir / "contracts.json", set.contracts_file, set.captions.languages, faults);
+    for (const contract_entry& k : set.contracts.contracts) check_contract(k, set, set.contracts_file, faults);
     return set;
 }
 

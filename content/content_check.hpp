@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/caption_table.hpp"
+#include "content/contract_table.hpp"
 #include "content/environment_data.hpp"
 #include "content/level_table.hpp"
 #include "content/scene_tables.hpp"
@@ -58,6 +59,8 @@ struct content_set {
     std::vector<std::string> shared_failures;
     std::map<std::string, std::vector<std::string>, std::less<>> unusable_environments;
     std::string levels_file;  // levels.json as faults show it
+    contract_table contracts;  // a fault here leaves the campaign as playable as ever
+    std::string contracts_file;
 
     const environment_data* environment(std::string_view name) const;
 };
@@ -87,6 +90,10 @@ void check_environment(const environment_data& env, const std::string& shown_nam
 void check_level(const level_entry& level, const environment_data* env, const sky_table& skies,
                  const std::vector<enemy_template_info>& templates, const std::string& shown_name,
                  std::vector<std::string>& faults);
+// The same for a level entry that faults name `entry` (a contract's level).
+void check_level_as(const level_entry& level, const environment_data* env, const sky_table& skies,
+                    const std::vector<enemy_template_info>& templates, const std::string& shown_name,
+                    const std::string& entry, std::vector<std::string>& faults);
 
 // Soldiers of one level that can be alive at once and hold wandering and firing positions.
 int peak_position_users(const level_entry& level, const std::vector<enemy_template_info>& templates);

@@ -37,10 +37,10 @@ bool yaw_within(float yaw, float lo, float hi) {
 class level_checker {
 public:
     level_checker(const level_entry& l, const environment_data* env, const sky_table& skies,
-                  const std::vector<enemy_template_info>& templates, const std::string& file,
+                  const std::vector<enemy_template_info>& templates, const std::string& file, std::string entry,
                   std::vector<std::string>& faults)
-        : l_(l), env_(env), skies_(skies), templates_(templates), file_(file),
-          entry_("level " + std::to_string(l.level)), faults_(faults) {}
+        : l_(l), env_(env), skies_(skies), templates_(templates), file_(file), entry_(std::move(entry)),
+          faults_(faults) {}
 
     void run() {
         check_counts();
@@ -214,7 +214,13 @@ int peak_position_users(const level_entry& level, const std::vector<enemy_templa
 void check_level(const level_entry& level, const environment_data* env, const sky_table& skies,
                  const std::vector<enemy_template_info>& templates, const std::string& shown_name,
                  std::vector<std::string>& faults) {
-    level_checker(level, env, skies, templates, shown_name, faults).run();
+    check_level_as(level, env, skies, templates, shown_name, "level " + std::to_string(level.level), faults);
+}
+
+void check_level_as(const level_entry& level, const environment_data* env, const sky_table& skies,
+                    const std::vector<enemy_template_info>& templates, const std::string& shown_name,
+                    const std::string& entry, std::vector<std::string>& faults) {
+    level_checker(level, env, skies, templates, shown_name, entry, faults).run();
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #include "content/level_table.hpp"
 
-#include "content/json_fields.hpp"
+#include "content/level_fields.hpp"
 
 namespace content {
 
@@ -41,6 +41,13 @@ level_entry read_level(const entry_reader& r, int expected_number) {
         r.fault("level", "expected " + std::to_string(expected_number) + " (levels are listed in order)");
         e.level = expected_number;
     }
+    read_level_fields(r, e);
+    return e;
+}
+
+}  // namespace
+
+void read_level_fields(const entry_reader& r, level_entry& e) {
     e.environment = r.get_string("environment");
     e.env_placement = read_placement(r);
     e.player_start = r.get_int("player_start");
@@ -56,10 +63,7 @@ level_entry read_level(const entry_reader& r, int expected_number) {
     e.should_not_fog = r.get_bool("should_not_fog");
     e.speed_of_bird = r.get_vec2("speed_of_bird");
     e.speed_of_chasing = r.get_float("speed_of_chasing", 4.0f);
-    return e;
 }
-
-}  // namespace
 
 level_table load_level_table(const std::filesystem::path& path, const std::string& shown_name,
                              std::vector<std::string>& faults) {

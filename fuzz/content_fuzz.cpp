@@ -7,6 +7,7 @@
 
 #include "content/content_check.hpp"
 #include "content/content_dir.hpp"
+#include "content/contract_check.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 namespace {
@@ -71,6 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const content::sky_table skies = content::load_sky_table(file, shown, faults);
         expect_named(faults, shown);
         check_levels(level_sample(), skies, base.enemy_templates, "levels.json", faults);
+    } else if (file_kind == "contracts.json") {
+        const content::contract_table contracts = content::load_contract_table(file, shown, base.captions.languages, faults);
+        for (const content::contract_entry& k : contracts.contracts) content::check_contract(k, base, shown, faults);
+        expect_named(faults, shown);
     } else if (file_kind == "subtitles.json") {
         const content::subtitle_table subtitles = content::load_subtitle_table(file, shown, base.captions.languages, faults);
         content::check_subtitles(subtitles, base.voices, shown, faults);

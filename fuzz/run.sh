@@ -20,7 +20,7 @@ while getopts "t:n:j:" opt; do
 done
 shift $((OPTIND - 1))
 
-all=(content_levels_fuzz content_environment_fuzz content_skies_fuzz content_enemy_templates_fuzz content_subtitles_fuzz
+all=(content_levels_fuzz content_environment_fuzz content_skies_fuzz content_enemy_templates_fuzz content_subtitles_fuzz content_contracts_fuzz
      console_script_fuzz store_open_fuzz wav_fuzz host_message_fuzz web_answer_fuzz)
 names=("$@")
 ((${#names[@]})) || names=("${all[@]}")

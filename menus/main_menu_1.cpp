@@ -153,6 +153,7 @@ void main_menu_1::choose_level(int level) {
     level_no = level + mission_no * levels_per_mission;
     if (mission_hooks::advertising_allowed()) show_ads();
     GameManager::level_no = level_no;
+    GameManager::contract_no = 0;  // a campaign level, not a contract
     set_active(level_selection_panel, false);
     set_active(Weapon_Selection, true);
     menu_util::click(w());

@@ -14,6 +14,9 @@ public:
 
     // Shared by all mission code for the whole run of the application.
     static inline int level_no = 0;  // current global level; 0 reads as 1
+    // The contract being played, 1 and up; 0 for a campaign level. A contract plays by the damage
+    // rules of its level_no and scores its own end.
+    static inline int contract_no = 0;
     static inline int humvee_destroyed = 0;
     static inline int heli_destroyed = 0;
     static inline int soldier_killed = 0;

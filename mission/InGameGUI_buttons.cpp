@@ -42,6 +42,11 @@ void InGameGUI::home_btn_pressed() {
 }
 
 void InGameGUI::next_button_pressed() {
+    if (GameManager::contract_no != 0) {  // on to the next contract, or the menus after the last
+        owner().send(msg::next_contract);
+        load_scene(GameManager::contract_no != 0 ? "1" : "main_menu");
+        return;
+    }
     ++level_no;
     GameManager::level_no = level_no;
     if (level_no == 31 || level_no == 61 || level_no == 91) {

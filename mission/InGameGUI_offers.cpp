@@ -43,6 +43,11 @@ void InGameGUI::calculate_scores() {
         mission_hooks::call(mission_hooks::show_interstitial_ad);
         return;
     }
+    if (GameManager::contract_no != 0) {  // a contract pays and records its own win
+        w().send_to_tagged(tag::MainCamera, msg::play_mission_accomplish_sound, {}, true);
+        show_end_panel(level_success_panel);
+        return;
+    }
     int stars = level_stars::earned(player_health, GameManager::shots_missed);
     mission_util::record_win(engine::store_of(w()), level_no, total_coins, stars);
     w().send_to_tagged(tag::MainCamera, msg::play_mission_accomplish_sound, {}, true);

@@ -63,6 +63,8 @@ inline constexpr engine::name_constant<"kill_cam_leftover"> kill_cam_leftover{};
 namespace msg {
 // Mission flow, HUD and menus.
 inline constexpr engine::name_constant<"game_is_ended"> game_is_ended{};
+// A contract's success panel goes on to the next contract.
+inline constexpr engine::name_constant<"next_contract"> next_contract{};
 inline constexpr engine::name_constant<"player_dead"> player_dead{};
 inline constexpr engine::name_constant<"health_changes"> health_changes{};
 inline constexpr engine::name_constant<"refresh_values"> refresh_values{};

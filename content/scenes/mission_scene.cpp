@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/content_fault_panel.hpp"
+#include "content/scenes/contract_scene.hpp"
 #include "content/scenes/menu_scene.hpp"
 #include "content/scenes/environment_builder.hpp"
 #include "content/scenes/mission_hud.hpp"
@@ -133,7 +134,11 @@ void take_clip_size(engine::world& w) {
 
 void build_mission_scene(engine::world& w) {
     ensure_templates(w);
-    const content_set& c = scene_content();
+    if (auto failures = contract_failures(); !failures.empty()) {
+        build_content_fault_scene(w, game::GameManager::current_level(), failures);
+        return;
+    }
+    const content_set& c = played_content();
     int level = mission_level(c);
     if (auto failures = level_load_failures(c, level); !failures.empty()) {
         build_content_fault_scene(w, game::GameManager::current_level(), failures);
@@ -177,6 +182,7 @@ void build_mission_scene(engine::world& w) {
     add_sky(w, c, add_light(w, c, level));
     take_clip_size(w);
     starter_obj.add<game::golden_bullet_setter>();
+    add_contract(w, c, hud, starter);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/content_dir.hpp"
+#include "content/scenes/contract_scene.hpp"
 #include "engine/core/log.hpp"
 #include "mission/GameManager.hpp"
 
@@ -41,6 +42,7 @@ int mission_level(const content_set& c) {
 }
 
 std::vector<std::string> mission_load_failures() {
+    if (game::GameManager::contract_no != 0) return contract_failures();
     const content_set& c = scene_content();
     return level_load_failures(c, mission_level(c));
 }

@@ -23,6 +23,7 @@ constexpr template_entry template_table[] = {
     {n::player_ragdoll, build_player_ragdoll},
     {n::rifleman, build_rifleman},
     {n::patrol_rifleman, build_patrol_rifleman},
+    {n::officer, build_officer},
     {n::gunner, build_gunner},
     {n::paratrooper, build_paratrooper},
     {n::attack_bird, build_attack_bird},

@@ -33,6 +33,11 @@ constexpr soldier_look gunner_look{{0.17f, 0.27f, 0.60f, 1}, {0.10f, 0.11f, 0.14
                                    {0.74f, 0.74f, 0.70f, 1}};
 constexpr soldier_look paratrooper_look{{0.64f, 0.16f, 0.12f, 1}, {0.20f, 0.13f, 0.11f, 1}, {0.30f, 0.30f, 0.28f, 1},
                                         {0.78f, 0.76f, 0.70f, 1}, false};
+// The officer stands out from every soldier: a sand-coloured uniform, dark trousers and a
+// peaked cap with a red band.
+constexpr soldier_look officer_look{{0.72f, 0.62f, 0.40f, 1}, {0.20f, 0.16f, 0.12f, 1}, {0.16f, 0.20f, 0.14f, 1},
+                                    {0.45f, 0.30f, 0.18f, 1}};
+constexpr engine::color cap_band{0.75f, 0.10f, 0.10f, 1};
 constexpr engine::color canopy_colour{0.92f, 0.92f, 0.88f, 1};
 
 // Everything a soldier of either family has; returns the animated Body.
@@ -93,6 +98,17 @@ engine::object& build_rifleman(engine::object& root) {
 
 engine::object& build_patrol_rifleman(engine::object& root) {
     return build_state_graph_soldier(root, patrol_look, patrol_graph());
+}
+
+engine::object& build_officer(engine::object& root) {
+    build_state_graph_soldier(root, officer_look, rifleman_graph());
+    if (engine::object* head = root.find_child(soldier_paths::head_from_root)) {
+        // A flat crown over the helmet's shape, a red band and a peak over the eyes.
+        part(*head, "CapCrown", engine::primitive::cylinder, {0, 0.16f, -0.01f}, {0.36f, 0.05f, 0.38f}, officer_look.helmet);
+        part(*head, "CapBand", engine::primitive::cylinder, {0, 0.11f, -0.01f}, {0.31f, 0.04f, 0.33f}, cap_band);
+        part(*head, "CapPeak", engine::primitive::box, {0, 0.08f, 0.17f}, {0.22f, 0.02f, 0.10f}, palette::boots);
+    }
+    return root;
 }
 
 engine::object& build_gunner(engine::object& root) { return build_clip_soldier(root, gunner_look, false); }

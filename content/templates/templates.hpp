@@ -29,6 +29,8 @@ engine::object& build_player(engine::object& root);
 engine::object& build_player_ragdoll(engine::object& root);
 engine::object& build_rifleman(engine::object& root);
 engine::object& build_patrol_rifleman(engine::object& root);
+// A contract's named target: the rifleman's body and graph in an officer's uniform and peaked cap.
+engine::object& build_officer(engine::object& root);
 engine::object& build_gunner(engine::object& root);
 engine::object& build_paratrooper(engine::object& root);
 engine::object& build_attack_bird(engine::object& root);

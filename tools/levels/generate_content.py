@@ -170,6 +170,8 @@ def main():
     write(os.path.join(out, "skies.json"), skies_json())
     write(os.path.join(out, "enemy_templates.json"), {"enemy_templates": ENEMY_TEMPLATES})
     write(os.path.join(out, "levels.json"), levels)
+    import contracts  # noqa: E402  (it builds on this module)
+    contracts.write(out, envs)
     for e in envs:
         print("%-15s shapes %3d  spawns %d  wandering %d  firing %d  barrels %d" % (
             e["name"], len(e["geometry"]), len(e["array_enemy_pos"]), len(e["wandering_positions"]),
