@@ -22,27 +22,23 @@ std::vector<std::string> texts(const entry_reader& r, std::string_view field, co
     return read_language_texts(*list, languages, "?", r.nested(*list, r.entry() + ": " + std::string(field)));
 }
 
-void read_target(const entry_reader& r, contract_target& t) {
-    const json* j = r.get_object("target");
-    if (!j) return;
-    entry_reader tr = r.nested(*j, r.entry() + ": target");
+// Reads the object `field` of the contract with a reader named after it.
+template <class Read> void read_block(const entry_reader& r, std::string_view field, Read read) {
+    if (const json* j = r.get_object(field)) read(r.nested(*j, r.entry() + ": " + std::string(field)));
+}
+
+void read_target(const entry_reader& tr, contract_target& t) {
     t.spawn = tr.get_int("spawn");
     t.escape = tr.get_position("escape");
     t.run_speed = tr.get_float("run_speed", t.run_speed);
 }
 
-void read_civilians(const entry_reader& r, contract_civilians& c) {
-    const json* j = r.get_object("civilians");
-    if (!j) return;
-    entry_reader cr = r.nested(*j, r.entry() + ": civilians");
+void read_civilians(const entry_reader& cr, contract_civilians& c) {
     c.count = cr.get_int("count");
     c.walk_speed = cr.get_float("walk_speed", c.walk_speed);
 }
 
-void read_convoy(const entry_reader& r, contract_convoy& c) {
-    const json* j = r.get_object("convoy");
-    if (!j) return;
-    entry_reader cr = r.nested(*j, r.entry() + ": convoy");
+void read_convoy(const entry_reader& cr, contract_convoy& c) {
     c.route = cr.get_point_list("route");
     c.vehicles = cr.get_int("vehicles");
     c.speed = cr.get_float("speed", c.speed);
@@ -65,9 +61,13 @@ contract_entry read_contract(const entry_reader& r, int expected_number, const s
     c.star_rule = static_cast<contract_star_rule>(choice_of(r, "star_rule", contract_star_rule_names, 0));
     c.time_limit = r.get_float_in("time_limit", 0, 3600);
     // Only the objective's own block is required; civilians may walk in any contract.
-    if (c.objective == contract_objective::named_target || r.has("target")) read_target(r, c.target);
-    if (c.objective == contract_objective::civilians || r.has("civilians")) read_civilians(r, c.civilians);
-    if (c.objective == contract_objective::convoy || r.has("convoy")) read_convoy(r, c.convoy);
+    auto needs = [&](contract_objective kind, std::string_view field) { return c.objective == kind || r.has(field); };
+    if (needs(contract_objective::named_target, "target"))
+        read_block(r, "target", [&](const entry_reader& b) { read_target(b, c.target); });
+    if (needs(contract_objective::civilians, "civilians"))
+        read_block(r, "civilians", [&](const entry_reader& b) { read_civilians(b, c.civilians); });
+    if (needs(contract_objective::convoy, "convoy"))
+        read_block(r, "convoy", [&](const entry_reader& b) { read_convoy(b, c.convoy); });
     return c;
 }
 
