@@ -12,6 +12,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/store/progress_store.hpp"
+#include "engine/ui/canvas.hpp"
 #include "rifle/FPSController.hpp"
 
 namespace app {
@@ -141,7 +142,15 @@ std::string expect_log(console_call& c) {
     return engine::log_control::contains(text) ? std::string{} : "expected a log line containing \"" + text + "\", found none";
 }
 
-// Whether an object named NAME is on the screen: active with all its parents. Names repeat
+// Whether `o` belongs to an interface whose canvas is switched off (the HUD during a kill-cam).
+bool on_a_hidden_canvas(const engine::object& o) {
+    for (const engine::object* p = &o; p; p = p->parent())
+        if (const auto* c = p->get<engine::canvas>(); c && !c->enabled()) return true;
+    return false;
+}
+
+// Whether an object named NAME is on the screen: active with all its parents, on a canvas that
+// is drawn. Names repeat
 // across panels; one shown is enough, and hidden means every one is hidden.
 std::string expect_shown(console_call& c, bool shown) {
     const std::string& name = c.args[0];
@@ -149,7 +158,7 @@ std::string expect_shown(console_call& c, bool shown) {
     c.world.for_each_object([&](const engine::object& o) {
         if (o.name() != name) return;
         any = true;
-        any_shown = any_shown || o.active_in_hierarchy();
+        any_shown = any_shown || (o.active_in_hierarchy() && !on_a_hidden_canvas(o));
     });
     if (!any) return "no object is named \"" + name + "\"";
     if (any_shown == shown) return {};
@@ -261,7 +270,7 @@ const std::vector<command_row>& command_rows() {
         {"expect damage", {{f::number, "D"}}, "fails unless the player's accumulated damage is D (armour negative)",
          no_check, expect_damage},
         {"expect log", {{f::rest, "TEXT"}}, "fails unless a log line so far contains TEXT", no_check, expect_log},
-        {"expect shown", {{f::word, "NAME"}}, "fails unless an object named NAME is on the screen (active, with its parents)",
+        {"expect shown", {{f::word, "NAME"}}, "fails unless an object named NAME is on the screen (active, with its parents, its interface drawn)",
          no_check, [](console_call& c) { return expect_shown(c, true); }},
         {"expect hidden", {{f::word, "NAME"}}, "fails unless every object named NAME is off the screen", no_check,
          [](console_call& c) { return expect_shown(c, false); }},

@@ -7,6 +7,7 @@
 #include "mission/vocabulary.hpp"
 #include "rifle/Gun.hpp"
 #include "rifle/bullet_manager.hpp"
+#include "rifle/goBack_to_player.hpp"
 
 namespace game {
 
@@ -82,13 +83,16 @@ void golden_effect_controller::arrive() {
     bullet_damage_value = bullet_manager::Instance().bullet_damage_capacity;
     w().time().set_time_scale(1);
     owner().send(msg::play_hit_sound);
+    goBack_to_player* back = nullptr;
     if (object* cam = cam_object.get()) {
         cam->set_parent(nullptr);
         if (engine::animation* a = cam_anim.get()) a->stop();
+        back = cam->get<goBack_to_player>();
+        if (back) back->zoom_panel = zoom_panel;  // the scope comes back when the camera is home
         cam->send(msg::start_backing, self());
     }
     // The scope comes back only if the player is still looking through it.
-    if (object* panel = zoom_panel.get(); panel && Gun::Zooming) panel->set_active(true);
+    if (object* panel = zoom_panel.get(); panel && Gun::Zooming && !back) panel->set_active(true);
     start_movement = false;
     w().destroy(owner());
 }

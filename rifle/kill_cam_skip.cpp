@@ -18,6 +18,7 @@ void kill_cam_skip::skip_pressed() {
 void kill_cam_skip::show_area() {
     bool shown = golden_effect_controller::is_golden_bullet && w().time().time_scale() > 0;
     if (engine::object* area = skip_area.get(); area && area->active_self() != shown) area->set_active(shown);
+    if (engine::canvas* hud = hud_canvas.get(); hud && hud->enabled() == shown) hud->set_enabled(!shown);
 }
 
 bool kill_cam_skip::skip_running(engine::world& w) {

@@ -1,12 +1,14 @@
 #pragma once
-// The player's way out of a kill-cam: while one runs, a tap anywhere on the screen (the desktop's
-// left click) lands on a see-through area over the HUD instead of the buttons beneath it, and
-// ends the kill-cam at once with the result it would have had: the target hit as on arrival,
-// normal time, the camera back at the player. The area is shown only while a kill-cam runs.
+// The kill-cam's screen and the player's way out of it: while a kill-cam runs the mission HUD is
+// put away (its canvas no longer drawn) and only "TAP TO SKIP" shows, on a see-through area of
+// its own canvas; a tap anywhere (the desktop's left click) ends the kill-cam at once with the
+// result it would have had: the target hit as on arrival, normal time, the camera back at the
+// player. The area is shown, and the HUD hidden, only while a kill-cam runs.
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/messages/message.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace engine {
 class world;
@@ -21,6 +23,7 @@ public:
     static constexpr const char* area_name = "kill_cam_skip_btn";
 
     engine::handle skip_area;  // the full-screen button and its hint
+    engine::ref<engine::canvas> hud_canvas;  // the mission HUD, hidden meanwhile
 
     void update() override;
     void skip_pressed();

@@ -5,11 +5,13 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "rifle/goBack_to_player.hpp"
 #include "rifle/golden_bullet_sounds.hpp"
 #include "rifle/golden_bullet_starter.hpp"
+#include "rifle/golden_bullet_trail.hpp"
 #include "rifle/golden_effect_controller.hpp"
 #include "mission/vocabulary.hpp"
 #include "rifle/kill_cam_skip.hpp"
@@ -44,6 +46,11 @@ void equip_golden_bullet(engine::world& w, engine::audio_library& sounds) {
     starter.start_pos = part_of(*bullet, p::start);
     starter.end_pos = part_of(*bullet, p::end);
 
+    if (engine::object* trail = bullet->find_child(p::trail)) {
+        trail->add<game::golden_bullet_trail>();
+        trail->set_tag(game::tag::kill_cam_leftover);
+    }
+
     auto& noise = bullet->add<game::golden_bullet_sounds>();
     if (engine::object* audio = bullet->find_child(p::audio)) noise.audio_player = audio->get<engine::audio_source>();
     noise.bullet_fire_sound = sounds.get("gun_fire");
@@ -51,14 +58,17 @@ void equip_golden_bullet(engine::world& w, engine::audio_library& sounds) {
     noise.bullet_hit_sound = sounds.get("hit");
 }
 
-void build_kill_cam_skip(engine::world& w, engine::object& ingame_panel) {
-    engine::object& holder = kit::panel(w, ingame_panel, "kill_cam_skip");
+void build_kill_cam_skip(engine::world& w, engine::object& hud_root) {
+    // Over the HUD, which it hides while a kill-cam runs.
+    engine::object& holder = kit::canvas(w, "kill_cam_canvas", kill_cam_canvas_order);
     auto& skip = holder.add<game::kill_cam_skip>();
+    skip.hud_canvas = hud_root.get<engine::canvas>();
     engine::object& area = kit::panel(w, holder, game::kill_cam_skip::area_name);
     area.add<engine::image>().tint = {0, 0, 0, 0};  // unseen, yet it takes every touch
     area.add<engine::button>().bind(holder.self(), game::kill_cam_skip::pressed_op);
     engine::text& hint = kit::label(w, area, "hint", kit::top, {0, -90}, {600, 50}, "TAP TO SKIP", 30);
     hint.tint = {1.0f, 0.85f, 0.3f, 0.9f};
+    hint.outline = {0, 0, 0, 0.85f};
     area.set_active(false);
     skip.skip_area = area.self();
 }

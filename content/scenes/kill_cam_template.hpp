@@ -9,8 +9,10 @@ namespace content {
 
 void equip_golden_bullet(engine::world& w, engine::audio_library& sounds);
 
-// Over every other control of the in-game panel (made last in it): the see-through
-// "kill_cam_skip_btn" across the whole screen with its hint, shown only while a kill-cam runs.
-void build_kill_cam_skip(engine::world& w, engine::object& ingame_panel);
+// The kill-cam's own canvas over the HUD (`hud_root`, whose canvas it hides meanwhile) with the
+// see-through "kill_cam_skip_btn" across the whole screen and its "TAP TO SKIP", shown only
+// while a kill-cam runs.
+inline constexpr int kill_cam_canvas_order = 20;
+void build_kill_cam_skip(engine::world& w, engine::object& hud_root);
 
 }  // namespace content

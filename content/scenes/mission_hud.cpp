@@ -334,7 +334,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     build_launcher_controls(w, hud, ingame, gui, player);
     build_clip(w, hud, ingame);
     if (game::left_handed_setting::chosen(engine::store_of(w))) change_hands(ingame);
-    build_kill_cam_skip(w, ingame);
+    build_kill_cam_skip(w, root);
     for (const panel_row& row : overlay_panels()) build_panel(w, root, gui, row);
     if (engine::text* stars = gui.game_end_stars.get()) stars->tint = gold;
     add_double_coins(gui);

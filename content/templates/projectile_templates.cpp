@@ -103,6 +103,8 @@ engine::object& build_golden_bullet(engine::object& root) {
     pivot(root, golden_bullet_paths::audio).add<engine::audio_source>();
     pivot(root, golden_bullet_paths::start);
     pivot(root, golden_bullet_paths::end, {0, 0, 0.5f});
+    // A unit box, stretched from the rifle to the bullet as it flies.
+    part(pivot(root, golden_bullet_paths::trail), "Streak", engine::primitive::box, {}, {1, 1, 1}, palette::tracer);
     return root;
 }
 

@@ -24,6 +24,7 @@ inline constexpr const char* muzzle = "Muzzle";      // muzzle flash, shown at l
 inline constexpr const char* audio = "AudioPlayer";  // audio_player
 inline constexpr const char* start = "Start";
 inline constexpr const char* end = "End";
+inline constexpr const char* trail = "Trail";        // the streak the bullet leaves behind
 }  // namespace golden_bullet_paths
 
 }  // namespace content

@@ -16,7 +16,10 @@
 #include "mission/InGameGUI.hpp"
 #include "mission/vocabulary.hpp"
 #include "rifle/Gun.hpp"
+#include "rifle/goBack_to_player.hpp"
 #include "rifle/golden_bullet_starter.hpp"
+#include "rifle/golden_bullet_trail.hpp"
+#include "engine/ui/canvas.hpp"
 #include "rifle/golden_effect_controller.hpp"
 #include "rifle/kill_cam_skip.hpp"
 
@@ -71,11 +74,14 @@ protected:
         engine::object* area = w->find(game::kill_cam_skip::area_name);
         return area && area->active_in_hierarchy();
     }
-    // A finger's tap, down and up a frame apart, in the middle of `o` as laid out on the screen.
-    void tap_on(const object& o) {
+    // The middle of `o` as laid out on the screen now.
+    engine::vec2 middle_of(const object& o) const {
         auto r = w->service<engine::ui_system>()->screen_rect_of(o);
-        ASSERT_TRUE(r.has_value()) << o.name();
-        engine::vec2 at{r->x + r->w / 2, r->y + r->h / 2};
+        EXPECT_TRUE(r.has_value()) << o.name();
+        return r ? engine::vec2{r->x + r->w / 2, r->y + r->h / 2} : engine::vec2{};
+    }
+    // A finger's tap, down and up a frame apart, at `at` on the screen.
+    void tap_at(engine::vec2 at) {
         auto* in = w->service<engine::input>();
         in->inject_touch_down(3, at);
         frames(1);
@@ -112,15 +118,61 @@ TEST_F(kill_cam, a_clip_of_2_9_s_flies_0_2_s_of_game_time_in_slowed_time_and_the
     EXPECT_NEAR(real, 0.45, 0.05);
     EXPECT_NEAR(lowest, 0.4f, 0.02f);  // easing toward 0.1, about 0.4 by the end of the flight
     EXPECT_FALSE(soldier.compare_tag(game::tag::enemy_soldier));
-    EXPECT_FLOAT_EQ(scale(), 1.0f);
 
-    // The camera flies back, then the kill-cam is over.
+    // The camera turns about the hit in slow motion for a moment of real time; then time runs
+    // at 1 and the camera flies back, and the kill-cam is over.
+    EXPECT_FLOAT_EQ(scale(), game::goBack_to_player::orbit_time_scale);
     EXPECT_TRUE(camera_out());
+    const double hold_start = w->time().real_time_precise();
+    for (int i = 0; i < 600 && scale() < 1; ++i) frames(1);
+    EXPECT_NEAR(w->time().real_time_precise() - hold_start, game::goBack_to_player::orbit_seconds, 0.02);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
     EXPECT_TRUE(golden_effect_controller::is_golden_bullet);
     for (int i = 0; i < 600 && camera_out(); ++i) frames(1);
     EXPECT_FALSE(camera_out());
     EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
     EXPECT_FLOAT_EQ(scale(), 1.0f);
+}
+
+// Over the whole kill-cam only "TAP TO SKIP" shows: the HUD's canvas is put away and comes back
+// with the camera. The bullet draws its streak from where it left to where it is; once it has
+// struck, the streak thins away in under a second of real time.
+TEST_F(kill_cam, only_tap_to_skip_shows_and_the_bullet_leaves_a_trail_from_the_rifle) {
+    auto* hud_canvas = w->find_with_tag(game::tag::ingamegui)->get<engine::canvas>();
+    ASSERT_NE(hud_canvas, nullptr);
+    object& soldier = last_soldier();
+    EXPECT_TRUE(hud_canvas->enabled());
+    object& fired = fire_golden_bullet(soldier);
+    const engine::handle bullet = fired.self();
+    const engine::vec3 from = fired.position();
+    frames(1);
+    object* trail = w->find("Trail");
+    ASSERT_NE(trail, nullptr);
+    const engine::handle streak = trail->self();
+    EXPECT_EQ(trail->parent(), nullptr) << "the streak stays where the bullet has been";
+    int flying = 0;
+    while (bullet.get() && !bullet.get()->removal_pending() && ++flying < 600) {
+        EXPECT_FALSE(hud_canvas->enabled());
+        EXPECT_TRUE(skip_area_shown());
+        const engine::vec3 at = bullet.get()->position();
+        EXPECT_NEAR(trail->local_scale().z, std::max(engine::distance(from, at), 1e-4f), 1e-3f);
+        EXPECT_LT(engine::distance(trail->position(), (from + at) * 0.5f), 1e-3f);
+        frames(1);
+    }
+    EXPECT_GT(flying, 10);
+    EXPECT_GT(trail->local_scale().z, 50.0f) << "the streak reaches back to the rifle";
+    EXPECT_TRUE(w->find("kill_cam_skip_btn/hint") != nullptr);
+    const float thin_at_arrival = trail->local_scale().x;
+    frames(static_cast<int>(game::golden_bullet_trail{}.fade_seconds * 30));
+    ASSERT_NE(streak.get(), nullptr);
+    EXPECT_LT(trail->local_scale().x, thin_at_arrival * 0.6f);
+    frames(static_cast<int>(game::golden_bullet_trail{}.fade_seconds * 30) + 2);
+    EXPECT_EQ(streak.get(), nullptr);
+    EXPECT_FALSE(hud_canvas->enabled()) << "the HUD stays away while the camera turns about the hit";
+    for (int i = 0; i < 600 && camera_out(); ++i) frames(1);
+    frames(1);
+    EXPECT_TRUE(hud_canvas->enabled());
+    EXPECT_FALSE(skip_area_shown());
 }
 
 // A target that is no soldier, or one removed during the flight: the kill-cam plays out, no
@@ -141,8 +193,8 @@ TEST_F(kill_cam, a_vehicle_target_or_one_gone_mid_flight_ends_the_kill_cam_sound
         }
         for (int i = 0; i < 600 && bullet.get(); ++i) frames(1);
         EXPECT_EQ(bullet.get(), nullptr);
-        EXPECT_FLOAT_EQ(scale(), 1.0f);
         for (int i = 0; i < 600 && camera_out(); ++i) frames(1);
+        EXPECT_FLOAT_EQ(scale(), 1.0f);
         EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
         if (!removed) {
             EXPECT_EQ(counter.hits, 0);
@@ -153,8 +205,8 @@ TEST_F(kill_cam, a_vehicle_target_or_one_gone_mid_flight_ends_the_kill_cam_sound
     }
 }
 
-// The scope overlay is put away for the flight and comes back after it when the player still
-// looks through the scope; without it shown, nothing is hidden or shown.
+// The scope overlay is put away for the kill-cam and comes back when the camera is home if the
+// player still looks through the scope; without it shown, nothing is hidden or shown.
 TEST_F(kill_cam, the_scope_overlay_is_hidden_during_the_flight_only_when_it_is_shown) {
     game::Gun* gun = w->find_of_type<game::Gun>();
     ASSERT_NE(gun, nullptr);
@@ -172,8 +224,9 @@ TEST_F(kill_cam, the_scope_overlay_is_hidden_during_the_flight_only_when_it_is_s
         frames(3);
         EXPECT_FALSE(zoom->active_self());
         for (int i = 0; i < 600 && bullet.get(); ++i) frames(1);
-        EXPECT_EQ(zoom->active_self(), zoomed);
+        EXPECT_FALSE(zoom->active_self()) << "the scope's dark surround would cover the turn about the hit";
         for (int i = 0; i < 600 && camera_out(); ++i) frames(1);
+        EXPECT_EQ(zoom->active_self(), zoomed);
         w->destroy(target);
     }
     game::Gun::Zooming = false;
@@ -241,6 +294,7 @@ TEST_F(kill_cam, a_tap_on_the_fire_button_during_a_kill_cam_skips_it_and_fires_n
     ASSERT_NE(fire, nullptr);
     object& soldier = last_soldier();
     EXPECT_FALSE(skip_area_shown());
+    const engine::vec2 on_fire = middle_of(*fire);  // where the button shows out of a kill-cam
     fire_golden_bullet(soldier);
     frames(2);
     ASSERT_TRUE(skip_area_shown());
@@ -248,7 +302,7 @@ TEST_F(kill_cam, a_tap_on_the_fire_button_during_a_kill_cam_skips_it_and_fires_n
     const int rounds = gun->AmmoIn, missed = gun->bullet_missed;
     const float fired_at = gun->timefire;
 
-    tap_on(*fire);
+    tap_at(on_fire);
     EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
     EXPECT_FLOAT_EQ(scale(), 1.0f);
     EXPECT_FALSE(soldier.compare_tag(game::tag::enemy_soldier));
@@ -258,7 +312,7 @@ TEST_F(kill_cam, a_tap_on_the_fire_button_during_a_kill_cam_skips_it_and_fires_n
     frames(1);
     EXPECT_FALSE(skip_area_shown());
 
-    tap_on(*fire);
+    tap_at(on_fire);
     EXPECT_EQ(gun->AmmoIn, rounds - 1) << "out of a kill-cam the fire button fires";
 }
 
