@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/level_table.hpp"
+#include "content/scenes/contract_panels.hpp"
 #include "content/scenes/environment_builder.hpp"
 #include "content/scenes/loading_screen.hpp"
 #include "content/scenes/scene_content.hpp"
@@ -213,6 +214,7 @@ void build_menu_scene(engine::world& w) {
     build_levels(w, canvas, menu);
     menu_pieces pieces = build_weapon_selection(w, canvas, cam, menu.level_selection_panel);
     menu.Weapon_Selection = pieces.weapon_selection;
+    build_contract_panels(w, canvas, cam, menu, pieces.weapon_selection);
     build_settings(w, canvas, menu);
     store_pieces store = build_item_store(w, canvas, pieces.weapon_selection, menu.main_menu_panel, menu.adv_panel);
     pieces.set_store(store.store);

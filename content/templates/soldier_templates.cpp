@@ -100,15 +100,28 @@ engine::object& build_patrol_rifleman(engine::object& root) {
     return build_state_graph_soldier(root, patrol_look, patrol_graph());
 }
 
-engine::object& build_officer(engine::object& root) {
-    build_state_graph_soldier(root, officer_look, rifleman_graph());
+namespace {
+
+// A flat crown over the helmet's shape, a red band and a peak over the eyes.
+engine::object& add_officer_cap(engine::object& root) {
     if (engine::object* head = root.find_child(soldier_paths::head_from_root)) {
-        // A flat crown over the helmet's shape, a red band and a peak over the eyes.
         part(*head, "CapCrown", engine::primitive::cylinder, {0, 0.16f, -0.01f}, {0.36f, 0.05f, 0.38f}, officer_look.helmet);
         part(*head, "CapBand", engine::primitive::cylinder, {0, 0.11f, -0.01f}, {0.31f, 0.04f, 0.33f}, cap_band);
         part(*head, "CapPeak", engine::primitive::box, {0, 0.08f, 0.17f}, {0.22f, 0.02f, 0.10f}, palette::boots);
     }
     return root;
+}
+
+}  // namespace
+
+engine::object& build_officer(engine::object& root) {
+    build_state_graph_soldier(root, officer_look, rifleman_graph());
+    return add_officer_cap(root);
+}
+
+engine::object& build_officer_figure(engine::object& root) {
+    build_soldier_model(root, officer_look);
+    return add_officer_cap(root);
 }
 
 engine::object& build_gunner(engine::object& root) { return build_clip_soldier(root, gunner_look, false); }

@@ -31,6 +31,8 @@ engine::object& build_rifleman(engine::object& root);
 engine::object& build_patrol_rifleman(engine::object& root);
 // A contract's named target: the rifleman's body and graph in an officer's uniform and peaked cap.
 engine::object& build_officer(engine::object& root);
+// The officer's look alone, with no collider or behaviour: his picture in a contract's briefing.
+engine::object& build_officer_figure(engine::object& root);
 engine::object& build_gunner(engine::object& root);
 engine::object& build_paratrooper(engine::object& root);
 engine::object& build_attack_bird(engine::object& root);

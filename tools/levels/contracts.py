@@ -21,16 +21,18 @@ STAR_RULE = {"against_the_clock": "time_left", "named_target": "no_misses", "civ
 CLOCK_START, CLOCK_PER_SOLDIER = 45, 14
 ESCAPE_DISTANCE = 32  # metres from the target's spawn point: about nine seconds of running
 
+# Titles and briefings in every language of captions.json (Chinese, English); a briefing is the
+# objective in two lines.
 TITLES = {
     "against_the_clock": (["限时清剿", "Against the Clock"],
-                          ["在时限内消灭所有士兵。", "Take down every soldier before the clock runs out."]),
+                          ["在时限内\n消灭所有士兵。", "Take down every soldier\nbefore the clock runs out."]),
     "named_target": (["斩首行动", "Named Target"],
-                     ["击毙戴军官帽的指挥官。一旦开枪或警报响起，他就会逃跑。",
-                      "Kill the officer in the peaked cap. At the first shot or alarm he runs for his escape."]),
+                     ["击毙戴军官帽的指挥官。\n一旦开枪或警报响起，他就会逃跑。",
+                      "Kill the officer in the peaked cap.\nAt the first shot he runs for his escape."]),
     "civilians": (["平民区域", "Civilians"],
-                  ["消灭所有士兵，不要击中任何平民。", "Take down every soldier. Hitting a civilian fails the contract."]),
+                  ["消灭所有士兵，\n不要击中任何平民。", "Take down every soldier.\nHitting a civilian fails the contract."]),
     "convoy": (["护送车队", "Cover the Convoy"],
-               ["掩护友军车队通过，击毙发射火箭的士兵。", "Cover the friendly convoy until it leaves; stop the rocket teams."]),
+               ["掩护友军车队离开，\n击毙发射火箭的士兵。", "Cover the friendly convoy until it leaves;\nstop the soldiers who fire at it."]),
 }
 
 
