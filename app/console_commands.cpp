@@ -7,6 +7,7 @@
 #include "app/console.hpp"
 #include "app/desktop_host.hpp"
 #include "app/mission_view.hpp"
+#include "app/price_list.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -283,6 +284,11 @@ const std::vector<command_row>& command_rows() {
          no_check, [](console_call& c) { return expect_playing(c, true); }},
         {"expect silent", {{f::word, "CLIP"}}, "fails unless nothing a player could hear is playing the sound CLIP",
          no_check, [](console_call& c) { return expect_playing(c, false); }},
+        {"prices", {}, "prints every price the scene shows (rifles, upgrade levels, store items) as CSV rows", no_check,
+         [](console_call& c) {
+             c.output = price_list(c.world);
+             return std::string{};
+         }},
         {"screenshot", {{f::rest, "FILE"}}, "writes a PNG of the current frame to FILE", no_check,
          [](console_call& c) { return c.actions.screenshot(c.args[0]); }},
         {"help", {{f::optional_rest, "COMMAND"}}, "lists the commands, or tells what COMMAND does", no_check, help},

@@ -7,8 +7,10 @@
 # the number of cores; --frames caps each mission (36000, ten minutes of play, by default: a
 # mission cut short is "unfinished"); --game is the executable (build/release/app/sniper).
 # DIR (build/campaign-report by default) receives campaign.csv, win_rate.png, damage.png,
-# mission_length.png, overview.png (the three stacked) and summary.txt; each run's output and
-# log stay in DIR/runs. Exits 1 when a run failed (named on standard error), 2 on bad arguments.
+# mission_length.png, overview.png (the three stacked), summary.txt (with the levels that break
+# the difficulty curve) and the economy page: economy.txt, economy.csv and economy.png, the coins
+# earned level by level beside the game's prices (prices.csv); each run's output and log stay in
+# DIR/runs. Exits 1 when a run failed (named on standard error), 2 on bad arguments.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -65,7 +67,13 @@ micros=$((${EPOCHREALTIME/[.,]/} - start))
 echo "campaign report: $(wc -w <<<"$level_list") levels x $(wc -w <<<"$seed_list") seeds played in" \
   "$((micros / 1000000)).$((micros / 100000 % 10)) s with $jobs jobs" >&2
 
+# The prices the game's menus show, from its "prices" console command.
+printf 'prices\nquit\n' >"$out/prices.txt"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --headless --exec "$out/prices.txt" --data-dir "$runs/prices-data" \
+  2>"$runs/prices.log" | grep -E '^(kind|rifle|upgrade|item),' >"$out/prices.csv" || true
+rm -rf "$runs/prices-data" "$out/prices.txt"
+
 # Debian's own python, where its matplotlib is installed (tools/setup.sh), before any other.
 python=/usr/bin/python3
 [ -x $python ] || python=python3
-$python -B "$root/tools/report/campaign_report.py" "$runs" "$out"
+$python -B "$root/tools/report/campaign_report.py" "$runs" "$out" "$out/prices.csv"

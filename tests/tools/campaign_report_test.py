@@ -14,7 +14,9 @@ from pathlib import Path
 REPORT = Path(os.environ["REPORT"])
 sys.dont_write_bytecode = True  # nothing left behind in the source tree
 sys.path.insert(0, str(REPORT.parent / "report"))
-from campaign_runs import COLUMNS, Run, read_runs, spans, summary  # noqa: E402
+from campaign_curve import curve_breaks, curve_table  # noqa: E402
+from campaign_economy import read_prices, steps, write_economy  # noqa: E402
+from campaign_runs import COLUMNS, Run, by_level, read_runs, spans, summary  # noqa: E402
 
 PICTURES = ["win_rate.png", "damage.png", "mission_length.png", "overview.png"]
 CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}  # by PNG colour type
@@ -75,6 +77,13 @@ class ThreeLevels(unittest.TestCase):
             text = Path(out, "summary.txt").read_text()
             self.assertIn("3 runs: 3 levels x seeds 1\n", text)
             self.assertIn("levels never won: ", text)
+            self.assertIn("levels that break the curve: ", text)
+            # The economy page carries the prices the game's menus show.
+            self.assertIsNone(png_fault(Path(out, "economy.png")))
+            page = Path(out, "economy.txt").read_text()
+            for row in ["rifle AWM", "upgrade M24 zoom level 2", "item medic kit x1", "every rifle and upgrade"]:
+                self.assertIn(row, page)
+            self.assertEqual(len(Path(out, "economy.csv").read_text().splitlines()), 4)
 
 
 # Loses every level but level 2, where it exits 6 before any line.
@@ -161,6 +170,109 @@ class Summary(unittest.TestCase):
     def test_spans(self):
         for numbers, text in [([], "none"), ([7], "7"), ([3, 1, 2], "1-3"), ([1, 2, 4, 6, 7, 8], "1-2, 4, 6-8")]:
             self.assertEqual(spans(numbers), text, numbers)
+
+
+def curve_runs(damage_of, won_of=lambda level, seed: True, seconds_of=lambda level: 60.0):
+    """Three seeds a level over levels 1 to 90: the damage, result and length each is given."""
+    return [run(level, seed, "won" if won_of(level, seed) else "lost", damage_of(level),
+                round(seconds_of(level) * 60))
+            for level in range(1, 91) for seed in (1, 2, 3)]
+
+
+def rising(level):
+    return 15 + level // 3 + (level - 1) % 30
+
+
+class Curve(unittest.TestCase):
+    """The levels that break the difficulty curve, rule by rule, from campaigns made up for it."""
+
+    def breaks(self, runs):
+        return [(b.where, b.rule) for b in curve_breaks(by_level(runs))]
+
+    def test_a_rising_campaign_breaks_nothing(self):
+        runs = curve_runs(rising, seconds_of=lambda level: 30 + (level - 1) % 30)
+        self.assertEqual(self.breaks(runs), [])
+        self.assertEqual(curve_table([]), ["levels that break the curve: none"])
+
+    def test_each_rule(self):
+        lost_at = {(40, 1), (40, 2), (40, 3), (50, 1), (50, 2), (89, 1), (89, 2)}
+        cases = [
+            ("level 6, too easy", lambda level: 5 if level == 6 else rising(level), None,
+             [("level 6", "too easy after level 5")]),
+            ("level 3 may be too easy", lambda level: 5 if level == 3 else rising(level), None, []),
+            ("a mission that falls", lambda level: 55 - (level - 31) if 31 <= level <= 60 else rising(level), None,
+             [("mission 2", "mean damage of its last 10 levels not above its first 10")]),
+            ("a mission easier than the one before", lambda level: rising(level) - 12 * (31 <= level <= 60), None,
+             [("mission 2", "mean damage not above mission 1's")]),
+            ("never won, under half, and under half at a mission's end",
+             rising, lambda level, seed: (level, seed) not in lost_at,
+             [("level 40", "never won"), ("level 50", "won in under 50% of runs before the mission's last 3")]),
+        ]
+        for what, damage, won, expected in cases:
+            runs = curve_runs(damage, won or (lambda level, seed: True), lambda level: 30 + (level - 1) % 30)
+            got = [(where, rule.split(" (")[0]) for where, rule in self.breaks(runs)]
+            self.assertEqual(got, expected, what)
+
+    def test_missions_growing_longer(self):
+        runs = curve_runs(rising, seconds_of=lambda level: 90 - (level - 1) % 30)
+        self.assertEqual(self.breaks(runs), [(f"mission {m}", "mean length of its last 10 levels not above its first 10")
+                                             for m in (1, 2, 3)])
+
+    def test_table_names_where_rule_and_measure(self):
+        runs = curve_runs(lambda level: 5 if level == 6 else rising(level))
+        lines = curve_table(curve_breaks(by_level(runs)))
+        self.assertEqual(lines[0], "levels that break the curve: 4")
+        self.assertEqual(lines[1].split(), ["where", "rule", "measured"])
+        self.assertIn("level 6", lines[2])
+        self.assertIn("won 3 of 3, 5.0 damage", lines[2])
+
+
+PRICES = """kind,name,level,price
+rifle,M24,,0
+rifle,AWM,,400
+upgrade,M24 zoom,2,60
+item,medic kit,1,40
+voice: a line of the game's that is no price
+"""
+
+
+class Economy(unittest.TestCase):
+    """The economy page from a small table of runs and prices: a level pays the mean coins of its
+    won runs, each player's coins add up, and each price is marked at the first level it is
+    within reach."""
+
+    def test_page(self):
+        runs = [run(1, 1), run(1, 2), run(2, 1), run(2, 2, "lost"), run(3, 1, "lost"), run(3, 2, "lost")]
+        for r, coins in zip(runs, [20, 40, 50, 999, 999, 999]):
+            r.coins = coins
+        with tempfile.TemporaryDirectory() as out:
+            Path(out, "prices.csv").write_text(PRICES)
+            prices = read_prices(Path(out, "prices.csv"))
+            self.assertEqual([(p.kind, p.caption, p.price) for p in prices],
+                             [("rifle", "M24", 0), ("rifle", "AWM", 400), ("upgrade", "M24 zoom level 2", 60),
+                              ("item", "medic kit x1", 40)])
+            levels = by_level(runs)
+            self.assertEqual([(s.level, s.earned, s.no_ads, s.double_coins, s.with_coin_pack) for s in steps(levels)],
+                             [(1, 30, 35, 65, 5065), (2, 50, 85, 165, 5165), (3, 0, 85, 165, 5165)])
+            lines = write_economy(levels, prices, Path(out))
+            table = {line.split("  ")[1].strip(): line.split() for line in lines if line.startswith("  ")}
+            self.assertNotIn("rifle M24", table)  # owned from the start
+            for row, reach in [("rifle AWM", ["never", "never", "1"]),
+                               ("upgrade M24 zoom level 2", ["2", "1", "1"]),
+                               ("item medic kit x1", ["2", "1", "1"]),
+                               ("total every rifle and upgrade", ["never", "never", "1"])]:
+                cells = [cell for cell in table[row] if cell != "level"][-3:]
+                self.assertEqual(cells, reach, row)
+            self.assertIn("after level 3: 85 with no ads, 165 with double coins, "
+                          "5165 with double coins + coin pack one", lines)
+            self.assertEqual(Path(out, "economy.csv").read_text().splitlines()[1:],
+                             ["1,30.0,35,65,5065", "2,50.0,85,165,5165", "3,0.0,85,165,5165"])
+
+    def test_no_prices(self):
+        with tempfile.TemporaryDirectory() as out:
+            self.assertEqual(read_prices(Path(out, "missing.csv")), [])
+            lines = write_economy(by_level([run(1, 1)]), [], Path(out))
+            self.assertIn("prices: none (the game printed no price list)", lines)
 
 
 class BadArguments(unittest.TestCase):

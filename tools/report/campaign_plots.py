@@ -1,5 +1,6 @@
 """The campaign's pictures: win rate, damage taken and mission length per level, the missions
-marked, every level coloured by how it played (too hard red, too easy blue)."""
+marked, every level coloured by how it played (too hard red, too easy blue); and the economy
+page's coins against the prices."""
 import matplotlib
 
 matplotlib.use("Agg")  # files only, no display
@@ -7,9 +8,11 @@ import matplotlib.pyplot as plt
 from matplotlib.lines import Line2D
 from matplotlib.patches import Patch
 
+from campaign_economy import PLAYERS, affordable_from, steps, with_total
 from campaign_runs import LEVELS_PER_MISSION, TOO_EASY_DAMAGE, TOO_HARD_WIN_RATE
 
 HARD, EASY, FAIR = "#d62728", "#1f77b4", "#8c8c8c"
+PLAYER_COLOURS = ("#1f77b4", "#2ca02c", "#9467bd")
 HARD_BAND, EASY_BAND = "#f7d4d4", "#d6e6f5"
 DEAD_DAMAGE = 100
 RUN = dict(marker="o", s=9, color="black", zorder=3)
@@ -109,7 +112,7 @@ PANELS = [("win_rate.png", "Win rate per level", draw_win_rate),
           ("mission_length.png", "Mission length per level (bars: mean, dots: each run)", draw_length)]
 
 
-PICTURES = [name for name, _, _ in PANELS] + ["overview.png"]
+PICTURES = [name for name, _, _ in PANELS] + ["overview.png", "economy.png"]
 
 
 def draw_all(levels, seeds, out):
@@ -133,4 +136,42 @@ def draw_all(levels, seeds, out):
     legend(fig)
     fig.tight_layout(rect=(0, 0.03, 1, 1))
     fig.savefig(out / "overview.png", dpi=100)
+    plt.close(fig)
+
+
+def draw_economy(levels, prices, out, note):
+    """economy.png: the three players' coins over the levels, a line across for each price, a dot
+    where a player can first afford a rifle or everything."""
+    economy = steps(levels)
+    fig, ax = plt.subplots(figsize=(14, 6))
+    x = [s.level for s in economy]
+    for (name, field), colour in zip(PLAYERS, PLAYER_COLOURS):
+        ax.plot(x, [max(getattr(s, field), 1) for s in economy], label=name, color=colour, linewidth=2)
+    # One line a price (rifles solid, the rest dotted), named at its right end.
+    by_price = {}
+    for p in with_total(prices):
+        by_price.setdefault(p.price, []).append(p)
+    for price, named in sorted(by_price.items()):
+        if price <= 0:
+            continue
+        solid = any(p.kind in ("rifle", "total") for p in named)
+        ax.axhline(price, color="#555555", linewidth=0.8, linestyle="-" if solid else ":", zorder=1)
+        words = ", ".join(p.caption for p in named if p.kind in ("rifle", "total"))
+        rest = len([p for p in named if p.kind not in ("rifle", "total")])
+        others = f"{rest} upgrade or item price{'s' if rest > 1 else ''}"
+        caption = words + (f" (+{others})" if words and rest else others if rest else "")
+        ax.text(1.004, price, f"{price}: {caption}", transform=ax.get_yaxis_transform(), va="center", fontsize=7)
+        for (_, field), colour in zip(PLAYERS, PLAYER_COLOURS):
+            reach = affordable_from(economy, field, price)
+            if reach is not None and solid:
+                ax.scatter([reach], [price], marker="o", s=22, color=colour, zorder=3)
+    ax.set_yscale("log")
+    ax.set_xlim(min(x) - 0.6, max(x) + 0.6)
+    ax.set_xlabel("level")
+    ax.set_ylabel("coins (log scale)")
+    ax.grid(axis="x", color="#e0e0e0")
+    ax.set_title(f"Coins earned level by level, beside the prices (dots: first affordable): {note}")
+    ax.legend(loc="upper left", fontsize=9)
+    fig.tight_layout(rect=(0, 0, 0.86, 1))  # room for the prices' names on the right
+    fig.savefig(out / "economy.png", dpi=100)
     plt.close(fig)
