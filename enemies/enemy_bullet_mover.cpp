@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "mission/GameManager.hpp"
+#include "mission/incoming_fire_display.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace game {
@@ -36,8 +37,10 @@ void enemy_bullet_mover::update() {
 void enemy_bullet_mover::arrive() {
     if (is_rocket) {
         owner().send(msg::show_explosion);
-        if (w().rng().range(1, 5) == 3)
+        if (w().rng().range(1, 5) == 3) {
             w().send_to_tagged(tag::Player, msg::make_damage, rocket_arrival_damage);
+            incoming_fire_display::hit_from(w(), shooter, muzzle);
+        }
     }
     w().destroy(owner());
 }
@@ -62,6 +65,7 @@ void enemy_bullet_mover::touch(engine::object& player) {
     if (touched_player_) return;
     touched_player_ = true;
     player.send(msg::make_damage, damage);
+    incoming_fire_display::hit_from(w(), shooter, muzzle);
     if (!is_rocket) return;  // a bullet flies on to its aim point
     owner().send(msg::show_explosion);
     owner().send(msg::Active);

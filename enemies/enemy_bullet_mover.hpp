@@ -20,6 +20,8 @@ public:
     static constexpr const char* type_name = "enemy_bullet_mover";
 
     engine::vec3 target{};  // aim point, set by the shooter right after creation
+    engine::handle shooter;  // who fired it (his root object), set with the aim point
+    engine::vec3 muzzle{};   // where it was fired from
     float damage = 2;
     bool is_rocket = false;
 

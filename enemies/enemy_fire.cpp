@@ -7,6 +7,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "mission/InGameGUI.hpp"
+#include "mission/incoming_fire_display.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace game::enemy_fire {
@@ -34,7 +35,15 @@ engine::object* shoot(engine::world& w, const engine::handle& projectile, const 
     const engine::object* original = projectile.get();
     if (!from || !original) return nullptr;
     engine::object& shot = w.instantiate(*original, from->position(), engine::quat::identity());
-    if (auto* mover = shot.get<enemy_bullet_mover>()) mover->target = aim;
+    const engine::object* top = from;
+    while (top->parent()) top = top->parent();
+    engine::handle shooter = top->self();
+    if (auto* mover = shot.get<enemy_bullet_mover>()) {
+        mover->target = aim;
+        mover->shooter = shooter;
+        mover->muzzle = from->position();
+    }
+    incoming_fire_display::fired_from(w, shooter, from->position());
     return &shot;
 }
 

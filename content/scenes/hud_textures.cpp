@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/render_assets.hpp"
+#include "mission/incoming_fire_display.hpp"
 
 namespace content {
 
@@ -42,6 +43,17 @@ float scratches(float u, float v) {
     return a;
 }
 
+// A soft round dot, the stuff of the hit arcs.
+float soft_dot(float u, float v) { return 1.0f - std::pow(std::min(std::sqrt(u * u + v * v), 1.0f), 2.0f); }
+
+// A ring round a small dot: the marker of an unseen shooter.
+float ringed_dot(float u, float v) {
+    float r = std::sqrt(u * u + v * v);
+    float ring = 1.0f - std::fabs(r - 0.78f) / 0.12f;
+    float dot = 1.0f - r / 0.32f;
+    return std::max(ring, dot) * 1.5f;
+}
+
 // A rounded switch of 2:1, its track in `track` and a white knob at the right end or the left.
 std::vector<std::uint8_t> toggle(const std::uint8_t (&track)[3], bool knob_right) {
     constexpr int wide = size, high = size / 2;
@@ -76,6 +88,8 @@ void add_hud_textures(engine::world& w) {
     if (assets.texture(engine::intern(damage_vignette_texture))) return;
     assets.add_texture(damage_vignette_texture, size, size, white_with_alpha(vignette));
     assets.add_texture(scratches_texture, size, size, white_with_alpha(scratches));
+    assets.add_texture(game::incoming_fire_display::dot_texture, size, size, white_with_alpha(soft_dot));
+    assets.add_texture(game::incoming_fire_display::marker_texture, size, size, white_with_alpha(ringed_dot));
 }
 
 }  // namespace content

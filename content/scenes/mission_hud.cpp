@@ -18,6 +18,7 @@
 #include "engine/ui/image.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
+#include "mission/incoming_fire_display.hpp"
 #include "rifle/clip_size_manager.hpp"
 #include "rifle/rocket_sight.hpp"
 #include "content/templates/rig_paths.hpp"
@@ -321,6 +322,7 @@ mission_hud build_mission_hud(engine::world& w, engine::handle starter, engine::
     hud.root = &root;
     add_hud_textures(w);
     hud.damage_overlay = &build_damage_overlay(w, root);
+    root.add<game::incoming_fire_display>();  // drawn over the canvases, where the fire comes from
     hud.bird_fade = &build_bird_fade(w, root);
 
     object& ingame = panel(w, root, "ingame_penel");
