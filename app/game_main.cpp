@@ -34,6 +34,7 @@ int game_main(int argc, char** argv, const host_maker& make_host) {
         return faults.empty() ? 0 : 1;
     }
     engine::log_control::set_echo(true);  // diagnostics on standard error; results on standard output
+    engine::log_control::set_verbose(opts->verbose);
     runtime game(*opts, make_host);
     return game.run();
 }

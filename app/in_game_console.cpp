@@ -18,18 +18,23 @@ void erase_last(std::string& s) {
 }
 }  // namespace
 
+// While open, the console owns the keyboard: a space typed is a space, not a shot. Esc closes
+// it without pausing the game: the key that closes it is still the console's for that frame.
 void in_game_console::update() {
     auto* in = w().service<engine::input>();
     if (!in) return;
-    if (in->get_key_down(engine::key::backquote)) {
-        open_ = !open_;
+    in->set_keyboard_owned(open_);
+    const bool toggled = in->typing_key_down(engine::key::backquote);
+    if (toggled || (open_ && in->typing_key_down(engine::key::escape))) {
+        open_ = toggled && !open_;
+        if (open_) in->set_keyboard_owned(true);
         return;
     }
     if (!open_) return;
     for (char c : in->typed_text())
         if (c != '`') line_ += c;
-    if (in->get_key_down(engine::key::backspace)) erase_last(line_);
-    if (in->get_key_down(engine::key::return_key) && !line_.empty()) {
+    if (in->typing_key_down(engine::key::backspace)) erase_last(line_);
+    if (in->typing_key_down(engine::key::return_key) && !line_.empty()) {
         history_.push_back("> " + line_);
         finished_ = std::move(line_);
         line_.clear();

@@ -18,7 +18,7 @@ const char* usage() {
     return "usage: sniper [--headless] [--seed N] [--data-dir DIR] [--frames N] [--level N] [--contract N]\n"
            "              [--exec FILE] [--autoplay] [--missions N] [--screenshot FILE]\n"
            "              [--check-content] [--content-dir DIR] [--asset-dir DIR]\n"
-           "              [--date YYYY-MM-DD]\n";
+           "              [--date YYYY-MM-DD] [--verbose]\n";
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -44,6 +44,7 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--check-content") o.check_content = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seed") { if (!number(o.seed, "a whole number")) return std::nullopt; }
         else if (a == "--frames") { if (!number(o.frames, "a whole number")) return std::nullopt; }

@@ -23,6 +23,7 @@ struct options {
     std::string content_dir;    // empty: the data folder the build knows
     std::string date;           // YYYY-MM-DD: the UTC date the run sees (empty: the clock's)
     std::string asset_dir;      // one folder for every data file (a phone's unpacked assets)
+    bool verbose = false;       // echo the debug lines too
     bool help = false;
 };
 

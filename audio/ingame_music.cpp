@@ -23,7 +23,7 @@ void ingame_music::change_music(int i) {
     source->stop();
     source->set_clip(i == 1 ? clip1 : clip2);
     source->play();
-    if (const auto& clip = source->clip()) engine::log("ingame_music: the music changes to " + clip->name());
+    if (const auto& clip = source->clip()) engine::log_debug("ingame_music: the music changes to " + clip->name());
 }
 
 }  // namespace game

@@ -38,7 +38,7 @@ void interactive_sound_player::play_now(const engine::clip_ptr& clip, float volu
         return;
     }
     source->play_one_shot(clip, volume);
-    if (engine::log_control::enabled()) engine::log("voice: " + clip->name());
+    if (engine::log_control::enabled()) engine::log_debug("voice: " + clip->name());
     w().send_to_tagged(tag::subtitle, msg::show_subtitle, clip->name(), true);
 }
 

@@ -61,7 +61,7 @@ void enemy_controller::damage_is(float damage) { take(util::whole_damage(damage)
 void enemy_controller::damage() {
     if (is_soldier_dead) return;
     health_value = util::lose_health(health_value, heavy_damage);
-    engine::log("damage is called " + std::to_string(health_value));
+    engine::log_debug("damage is called " + std::to_string(health_value));
     after_hit(death_clip);
 }
 

@@ -331,7 +331,7 @@ void enemy_movement1::pillar_fire_position() {
 
 void enemy_movement1::pillar_fire_count() {
     if (!pillar_bool || !pillar_check || in_state(firing_stand_tag)) return;
-    engine::log("print for fire, for pillar");
+    engine::log_debug("print for fire, for pillar");
     if (firsttime_look_towards_player_bool) {
         face_player();
         firsttime_look_towards_player_bool = false;
@@ -346,7 +346,7 @@ void enemy_movement1::blocker_fire_cycle() {
         face_player();
         firsttime_look_towards_player_bool = false;
     }
-    engine::log("print for fire, for blocker");
+    engine::log_debug("print for fire, for blocker");
     crouching = false;
     ++fifteen_times;
     set("crouch", false);

@@ -86,7 +86,7 @@ engine::routine loading_text::load_routine(std::string scene) {
         show_progress(*load_);
         if (loaded) {
             load_->allow_activation = true;
-            engine::log("游戏开始");
+            engine::log_debug("游戏开始");
         }
     }
 }

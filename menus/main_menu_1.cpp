@@ -130,7 +130,7 @@ void main_menu_1::mission_btn_pressed(int mission) {
         set_active(mission_selection_panel, false);
         set_active(level_selection_panel, true);
         show_ads();
-        engine::log("任务选择界面");
+        engine::log_debug("任务选择界面");
         mission_hooks::call(mission_hooks::show_native_ad);
         menu_util::click(w());
     });
@@ -149,7 +149,7 @@ void main_menu_1::level_btn_pressed(int level) {
 }
 
 void main_menu_1::choose_level(int level) {
-    engine::log("关卡选择");
+    engine::log_debug("关卡选择");
     level_no = level + mission_no * levels_per_mission;
     if (mission_hooks::advertising_allowed()) show_ads();
     GameManager::level_no = level_no;
@@ -225,7 +225,7 @@ void main_menu_1::share_game() { mission_hooks::call(mission_hooks::share_the_ga
 void main_menu_1::open_nec_panel() { set_active(nec_panel, true); }
 
 void main_menu_1::exit() {
-    engine::log("退出");
+    engine::log_debug("退出");
     mission_hooks::call(mission_hooks::show_quit_dialog);
 }
 

@@ -21,11 +21,14 @@ using mission_util::set_active;
 namespace {
 
 // A stored upgrade level as the rifle takes it: a level below the first (a rifle without rounds,
-// a scope without range) is taken as level 1.
+// a scope without range) is taken as level 1. A key not yet seeded (a new player's first look,
+// before the tracks have run) is the ordinary case, not a fault worth a warning.
 int upgrade_level(const engine::progress_store& store, const std::string& key) {
     int level = store.get_int(key, 0);
     if (level >= 1) return level;
-    engine::log("weapon_selection: " + key + " is " + std::to_string(level) + "; the rifle takes level 1");
+    const std::string line = "weapon_selection: " + key + " is " + std::to_string(level) + "; the rifle takes level 1";
+    if (store.has(key)) engine::log(line);
+    else engine::log_debug(line);
     return 1;
 }
 

@@ -52,7 +52,7 @@ void InGameGUI::calculate_scores() {
     mission_util::record_win(engine::store_of(w()), level_no, total_coins, stars);
     w().send_to_tagged(tag::MainCamera, msg::play_mission_accomplish_sound, {}, true);
     show_end_panel(level_success_panel);
-    engine::log("游戏胜利/失败");
+    engine::log_debug("游戏胜利/失败");
     mission_hooks::call(mission_hooks::show_native_ad);
     set_label(game_end_total_coins, total_coins);
     set_label(game_end_stars, level_stars::glyphs(stars));

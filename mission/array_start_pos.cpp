@@ -12,8 +12,12 @@ namespace game {
 void array_start_pos::awake() {
     engine::object* player = w().find_with_tag(tag::Player);
     engine::object* start = player_start_pos.get();
-    if (!player || !start) {
-        engine::log("array_start_pos: no \"Player\" or no start point, the player stays where it is");
+    if (!player) {  // the menu's backdrop: an environment with nobody to place
+        engine::log_debug("array_start_pos: no \"Player\" to move to the start point");
+        return;
+    }
+    if (!start) {
+        engine::log("array_start_pos: no start point, the player stays where it is");
         return;
     }
     player->set_position(start->position());

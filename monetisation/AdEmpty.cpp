@@ -46,11 +46,11 @@ const engine::message_table& AdEmpty::message_table_of() {
 void AdEmpty::awake() {
     AdEmpty* live = Instance.get();
     if (live && live != this) {
-        engine::log("销毁自身");
+        engine::log_debug("销毁自身");
         w().destroy(owner());
         return;
     }
-    engine::log("赋值自身instance");
+    engine::log_debug("赋值自身instance");
     Instance = this;
     w().keep_on_load(owner().root());
     // The host's messages are addressed to the bridge.
@@ -116,7 +116,7 @@ void AdEmpty::ADShowReward(std::string_view award) {
         AS::ADShowReward(w(), award);
         return;
     }
-    engine::log("ADShowReward:" + std::string(award));
+    engine::log_debug("ADShowReward:" + std::string(award));
     ReceiveRewardFromAndroid(award);
 }
 

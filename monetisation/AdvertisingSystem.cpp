@@ -11,7 +11,7 @@ namespace game {
 
 void AdvertisingSystem::host_call(engine::world& w, std::string_view method, std::string_view log_line,
                                   std::string_view argument, bool with_argument) {
-    if (!log_line.empty()) engine::log(std::string(log_line));
+    if (!log_line.empty()) engine::log_debug(std::string(log_line));
     engine::host_bridge* bridge = w.service<engine::host_bridge>();
     if (!bridge) return;  // no host: the ad is as good as shown
     std::vector<std::string> args;

@@ -29,9 +29,9 @@ engine::routine Share::share_routine() {
 }
 
 void Share::CallShare(const std::string& handle, const std::string& about, const std::string& text) {
-    engine::log("share call start");
+    engine::log_debug("share call start");
     if (auto* bridge = w().service<engine::host_bridge>()) bridge->call(plugin_method, {handle, about, text});
-    engine::log("share call end");
+    engine::log_debug("share call end");
 }
 
 void Share::CallShare() { CallShare(handle_line, subject, invitation + links::rate_us_link); }

@@ -73,7 +73,7 @@ ad_pacing::state ads_calling::pacing() const {
 void ads_calling::start_ad() {
     ad_pacing::state s = pacing();
     if (std::string why = ad_pacing::refusal(s); !why.empty()) {
-        engine::log("ads_calling: no interstitial: " + why);
+        engine::log_debug("ads_calling: no interstitial: " + why);
         return;
     }
     // One interstitial for each win.

@@ -43,15 +43,15 @@ void nec_selection::buy_coins_pack_one() {
     engine::world* world = &w();
     engine::ref<game::show_values> display = show_values;
     AdEmpty::offer_reward(pack_one_offer, [world, display] {
-        engine::log("加金币");
-        engine::log("pack one");
+        engine::log_debug("加金币");
+        engine::log_debug("pack one");
         mission_util::add_stored_coins(*world, pack_one_coins);
         if (game::show_values* shown = display.get()) shown->show();
     });
 }
 
 void nec_selection::ask_for_pack(const char* log_line, engine::name_id purchase) {
-    engine::log(log_line);
+    engine::log_debug(log_line);
     if (engine::object* ads = ads_obj.get()) {
         ads->send(msg::get_callback_gameobject, owner().self());
         ads->send(purchase);

@@ -38,7 +38,7 @@ void rate_us_panel::rate_us_ingame_pressed() {
 void rate_us_panel::close_ingame_pressed() { close(); }
 
 void rate_us_panel::close_main_menu_pressed() {
-    engine::log("退出");
+    engine::log_debug("退出");
     w().request_quit();
 }
 

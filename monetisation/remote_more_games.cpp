@@ -24,7 +24,7 @@ void remote_more_games::MoreApps() {
     const std::string& url = app->platform() == engine::platform_kind::ios ? ios_serverUrl : serverUrl;
     web->get(url, [](const engine::web_response& r) {
         if (!r.ok) {
-            engine::log("more apps: the fetch failed (" + r.error + ")");
+            engine::log_debug("more apps: the fetch failed (" + r.error + ")");
             return;
         }
         std::string address = address_in(r.body);

@@ -16,6 +16,7 @@ packages=(
   nlohmann-json3-dev libstb-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev glslang-tools clang libclang-rt-14-dev
   espeak-ng fonts-dejavu-core fonts-droid-fallback default-jdk-headless python3-matplotlib
+  xvfb xdotool
 )
 add_arch=""
 if [ "$preset" = arm64 ]; then

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/alsa_chatter.hpp"
 #include "engine/audio/audio_ring.hpp"
 #include "engine/core/log.hpp"
 
@@ -75,6 +76,7 @@ private:
 std::unique_ptr<audio_device> make_silent_audio_device() { return std::make_unique<silent_device>(); }
 
 std::unique_ptr<audio_device> open_system_audio_device(int rate) {
+    audio_detail::quiet_alsa_unless_verbose();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log(std::string("sound output unavailable, playing silently: ") + SDL_GetError());
         return nullptr;

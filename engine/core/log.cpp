@@ -11,6 +11,7 @@ constexpr std::size_t kept_lines = 4096;
 struct log_state {
     bool enabled = true;
     bool echo = false;
+    bool verbose = false;
     std::deque<std::string> lines;
 };
 
@@ -19,20 +20,25 @@ log_state& state() {
     return s;
 }
 
-}  // namespace
-
-void log(std::string_view line) {
+void keep(std::string_view line, bool echo) {
     auto& s = state();
     if (!s.enabled) return;
-    if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     if (s.lines.size() == kept_lines) s.lines.pop_front();
     s.lines.emplace_back(line);
 }
+
+}  // namespace
+
+void log(std::string_view line) { keep(line, state().echo); }
+void log_debug(std::string_view line) { keep(line, state().echo && state().verbose); }
 
 namespace log_control {
 void set_enabled(bool on) { state().enabled = on; }
 bool enabled() { return state().enabled; }
 void set_echo(bool on) { state().echo = on; }
+void set_verbose(bool on) { state().verbose = on; }
+bool verbose() { return state().verbose; }
 std::vector<std::string> lines() { return {state().lines.begin(), state().lines.end()}; }
 bool contains(std::string_view fragment) { return count_containing(fragment) > 0; }
 std::size_t count_containing(std::string_view fragment) {

@@ -40,9 +40,15 @@ public:
     const std::vector<touch>& touches() const { return touches_; }
     const touch* find_touch(int finger_id) const;
 
-    bool get_key(key k) const { return held_[index(k)]; }            // held this frame
-    bool get_key_down(key k) const { return pressed_[index(k)]; }    // went down this frame
-    bool get_key_up(key k) const { return released_[index(k)]; }     // went up this frame
+    bool get_key(key k) const { return free(k) && held_[index(k)]; }          // held this frame
+    bool get_key_down(key k) const { return free(k) && pressed_[index(k)]; }  // went down this frame
+    bool get_key_up(key k) const { return free(k) && released_[index(k)]; }   // went up this frame
+    // While a text field owns the keyboard (the console being typed in), the keys above read as
+    // up, so nothing typed fires, zooms or pauses; the owner reads them here. The mouse stays
+    // the game's.
+    void set_keyboard_owned(bool owned) { keyboard_owned_ = owned; }
+    bool keyboard_owned() const { return keyboard_owned_; }
+    bool typing_key_down(key k) const { return pressed_[index(k)]; }
     float wheel_delta() const { return wheel_; }                     // this frame, up positive
     const std::string& typed_text() const { return typed_; }         // UTF-8 typed this frame
 
@@ -82,6 +88,7 @@ private:
     };
     struct tap_memory { vec2 pos{}; double time = -1e9; int count = 0; };
 
+    bool free(key k) const { return !keyboard_owned_ || k == key::mouse_right; }
     static std::size_t index(key k) { return static_cast<std::size_t>(k) < key_count ? static_cast<std::size_t>(k) : 0; }
     void drop_finished_touches();
     void apply_touch_event(const raw_event& e, std::vector<int>& edged);
@@ -100,6 +107,7 @@ private:
     screen_orientation orientation_ = screen_orientation::auto_rotation;
     bool keep_awake_ = false;
     bool mouse_down_ = false;
+    bool keyboard_owned_ = false;
     tap_memory last_tap_;
 };
 

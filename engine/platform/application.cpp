@@ -41,7 +41,7 @@ bool application::open_url(std::string_view address) {
         return false;
     }
     last_opened_ = std::string(address);
-    log("open address " + last_opened_);
+    log_debug("open address " + last_opened_);
     if (!launch_) return true;
     if (!opener_) {
         log("no way to open addresses here: " + last_opened_);

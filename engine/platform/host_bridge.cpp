@@ -13,7 +13,7 @@ std::string describe(std::string_view method, const std::vector<std::string>& ar
 }
 }  // namespace
 
-void logging_host::call(std::string_view method, const std::vector<std::string>& args) { log(describe(method, args)); }
+void logging_host::call(std::string_view method, const std::vector<std::string>& args) { log_debug(describe(method, args)); }
 
 void scripted_host::call(std::string_view method, const std::vector<std::string>& args) {
     calls_.push_back({std::string(method), args});

@@ -127,7 +127,7 @@ void web_client::begin_frame() {
         ready.swap(impl_->finished);
     }
     for (auto& [response, done] : ready) {
-        if (!response.ok) log("web request failed: " + response.error);
+        if (!response.ok) log_debug("web request failed: " + response.error);
         if (done) done(response);
     }
 }

@@ -42,6 +42,49 @@ TEST(in_game_console, backquote_opens_typing_builds_a_line_and_return_hands_it_o
     EXPECT_FALSE(con.is_open());
 }
 
+// While the console is open every game key is typing: space, Z, Esc, G and F reach the line or
+// nothing, never the fire, zoom, pause or weapon controls; Esc closes the console without
+// pausing, and once it is closed the same keys act again.
+TEST(in_game_console, owns_the_keyboard_while_open) {
+    engine::world w;
+    auto& in = w.add_service<engine::input>(w);
+    auto& holder = w.create("console");
+    auto& con = holder.add<app::in_game_console>();
+    holder.add<app::desktop_controls>();
+    int shots = 0, zooms = 0, pauses = 0;
+    w.create("fire_btn").add<engine::button>().callbacks.push_back([&] { ++shots; });
+    w.create("zoom_btn").add<engine::button>().callbacks.push_back([&] { ++zooms; });
+    auto& hud_obj = w.create("hud");
+    hud_obj.set_tag("ingamegui");
+    hud_obj.add<game::InGameGUI>();
+    w.create("pause_btn").add<engine::button>().callbacks.push_back([&] { ++pauses; });
+    auto press = [&](engine::key k, std::string_view typed = {}) {
+        in.inject_key(k, true);
+        if (!typed.empty()) in.inject_text(typed);
+        w.step(1.0f / 60);
+        in.inject_key(k, false);
+        w.step(1.0f / 60);
+    };
+    press(engine::key::backquote);
+    ASSERT_TRUE(con.is_open());
+    for (auto [k, ch] : {std::pair{engine::key::z, "z"}, {engine::key::space, " "}, {engine::key::g, "g"}, {engine::key::f, "f"}}) {
+        press(k, ch);
+        EXPECT_TRUE(in.keyboard_owned());
+    }
+    EXPECT_FALSE(in.get_key_down(engine::key::space));
+    press(engine::key::return_key);
+    EXPECT_EQ(con.take_line(), "z gf");
+    press(engine::key::escape);
+    EXPECT_FALSE(con.is_open());
+    EXPECT_EQ(shots + zooms + pauses, 0) << shots << " shots, " << zooms << " zooms, " << pauses << " pauses";
+    press(engine::key::space);
+    press(engine::key::z);
+    press(engine::key::escape);
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(zooms, 1);
+    EXPECT_EQ(pauses, 1);
+}
+
 }  // namespace
 
 namespace {
