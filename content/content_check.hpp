@@ -37,6 +37,12 @@ float scope_reach();
 inline constexpr float eye_height = 1.6f;
 inline constexpr float chest_height = 1.2f;
 inline constexpr float head_height = 1.65f;
+// The player's first view, before the scope: the main camera's field of view on the reference
+// screen, level with the horizon and turned to the level's start heading. Some soldier placed at
+// the start must stand inside it, whichever spawn point start-up gives the first of them.
+inline constexpr float opening_view_height = 60.0f;  // degrees, top to bottom
+inline constexpr float reference_screen_width = 1280.0f;
+float opening_view_half_width();  // degrees either side of the start heading
 // Spawn points lie at least a body's width apart, so soldiers made on different ones never
 // stand inside one another.
 inline constexpr float spawn_spacing = 1.0f;

@@ -5,6 +5,7 @@
 
 #include "content/content_check.hpp"
 #include "content/json_fields.hpp"
+#include "content/walkable_ground.hpp"
 
 namespace content {
 namespace {
@@ -34,6 +35,29 @@ bool yaw_within(float yaw, float lo, float hi) {
     return false;
 }
 
+// A soldier placed at the start who stands where he is made: neither a bird nor a paratrooper,
+// who is lifted into the sky to come down.
+bool stands_at_start(const std::vector<enemy_template_info>& templates, int index) {
+    if (index < 0 || index >= static_cast<int>(templates.size())) return false;
+    const enemy_template_info& t = templates[static_cast<std::size_t>(index)];
+    return t.family != enemy_family::bird && !t.paratrooper;
+}
+
+// Turns `a` by whole circles into (-180, 180].
+float wrapped(float a) {
+    a = std::fmod(a + 180.0f, 360.0f);
+    return (a <= 0 ? a + 360.0f : a) - 180.0f;
+}
+
+}  // namespace
+
+float opening_view_half_width() {
+    float aspect = reference_screen_width / reference_screen_height;
+    return std::atan(std::tan(opening_view_height * 0.5f * engine::deg_to_rad) * aspect) * engine::rad_to_deg;
+}
+
+namespace {
+
 class level_checker {
 public:
     level_checker(const level_entry& l, const environment_data* env, const sky_table& skies,
@@ -61,6 +85,8 @@ public:
         check_bird_container();
         check_capacity();
         check_spawn_points();
+        if (l_.player_start >= 0 && l_.player_start < static_cast<int>(env_->player_starts.size()))
+            check_first_target();
     }
 
 private:
@@ -189,6 +215,43 @@ private:
         };
         need("level_elements", static_cast<int>(l_.level_elements.size()), "enemies placed at start");
         need("max_number_of_waves", largest_wave(l_), "soldiers of one wave");
+    }
+
+    // In the view the player first sees, with his chest and head in the rifle's clear sight.
+    bool in_opening_view(const walkable_ground& ground, const engine::vec3& eye, const engine::vec3& feet) const {
+        engine::vec3 chest = feet + engine::vec3{0, chest_height, 0};
+        engine::vec3 d = chest - eye;
+        float across = std::fabs(wrapped(yaw_to(eye, chest) - l_.rot_x_limits.z));
+        float below = std::atan2(-d.y, std::hypot(d.x, d.z)) * engine::rad_to_deg;
+        return across <= opening_view_half_width() && std::fabs(below) <= opening_view_height * 0.5f &&
+               !ground.sight_blocker(eye, chest) && !ground.sight_blocker(eye, feet + engine::vec3{0, head_height, 0});
+    }
+
+    // Start-up gives the first enemy a random spawn point and each next one the point after: for
+    // every first point, some soldier standing at the start must be in the opening view, so a
+    // new player finds a target where he first looks.
+    void check_first_target() {
+        const auto& points = env_->array_enemy_pos;
+        if (points.empty() || l_.level_elements.empty()) return;
+        walkable_ground ground(*env_);
+        engine::vec3 eye = env_->player_starts[static_cast<std::size_t>(l_.player_start)].position +
+                           engine::vec3{0, eye_height, 0};
+        auto n = points.size();
+        for (std::size_t first = 0; first < n; ++first) {
+            bool seen = false;
+            std::size_t at = first;
+            for (int e : l_.level_elements) {
+                if (e < 0 || e >= static_cast<int>(templates_.size())) continue;  // skipped: takes no point
+                seen = seen || (stands_at_start(templates_, e) && in_opening_view(ground, eye, points[at]));
+                at = (at + 1) % n;
+            }
+            if (seen) continue;
+            fault("level_elements", "no soldier placed at the start stands in clear sight within the opening view (" +
+                                        number_text(opening_view_half_width()) + " degrees either side of the start heading " +
+                                        number_text(l_.rot_x_limits.z) + ") when the first takes array_enemy_pos[" +
+                                        std::to_string(first) + "]");
+            return;
+        }
     }
 
     const level_entry& l_;

@@ -56,6 +56,15 @@ std::vector<broken_case> broken_cases() {
         {"target outside the aim limits", "levels.json",
          [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 2)["rot_x_limits"] = {5, -5, 0}; }); },
          {"levels.json: level 2: field \"rot_x_limits\"", "outside the aim limits"}},
+        // The player first looks the other way from where start-up puts the soldiers, or only
+        // paratroopers and a bird start, and none of those stands in sight at the start.
+        {"first soldiers behind the opening view", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 1)["rot_x_limits"] = {200, -200, 180}; }); },
+         {"levels.json: level 1: field \"level_elements\"", "no soldier placed at the start stands in clear sight",
+          "start heading 180", "array_enemy_pos[0]"}},
+        {"no first soldier standing", "levels.json",
+         [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 40)["level_elements"] = {3, 4, 3}; }); },
+         {"levels.json: level 40: field \"level_elements\"", "no soldier placed at the start stands in clear sight"}},
         {"too few positions", "levels.json",
          [](const content_copy& c) {
              c.edit("levels.json", [](json& j) { level(j, 1)["level_elements"] = std::vector<int>(30, 0); });
