@@ -133,7 +133,7 @@ void enemy_attacking_1::fire() {
     engine::object* player = player_transform.get();
     if (!cam || !player) return;
     engine::vec3 aim = enemy_fire::soldier_aim(w().rng(), cam->position(), player->position(), ++bullet_count);
-    if (!enemy_fire::shoot(w(), bullet, bullet_fire_pos, aim))
+    if (!enemy_fire::shoot(w(), bullet, bullet_fire_pos, aim, muzzle_flash))
         enemy_fire::report_missing(owner(), type_name, bullet_fire_pos, reported_missing_);
 }
 

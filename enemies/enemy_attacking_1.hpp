@@ -31,6 +31,7 @@ public:
     engine::ref<engine::animator> anim_controller;
     engine::handle bullet;           // template
     engine::handle bullet_fire_pos;  // muzzle point
+    engine::handle muzzle_flash;     // template, at the muzzle on each shot
     engine::handle cam_transform;    // the main camera, bound on the first frame
     int bullet_count = 0;
     engine::ref<engine::nav_agent> agent;

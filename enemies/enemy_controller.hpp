@@ -66,6 +66,7 @@ public:
     engine::ref<InGameGUI> gui_script;
     engine::handle bullet;           // template
     engine::handle bullet_fire_pos;  // muzzle point
+    engine::handle muzzle_flash;     // template, at the muzzle on each shot
     engine::handle arrow_ptr;        // optional pointer above the soldier on early levels
 
     void awake() override;

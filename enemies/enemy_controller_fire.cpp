@@ -116,7 +116,7 @@ void enemy_controller::fire_bullet() {
     const engine::object* cam = cam_transform.get();
     engine::vec3 camera = cam ? cam->position() : player_pos;
     engine::vec3 aim = enemy_fire::soldier_aim(w().rng(), camera, player_pos, ++bullet_count);
-    if (!enemy_fire::shoot(w(), bullet, bullet_fire_pos, aim))
+    if (!enemy_fire::shoot(w(), bullet, bullet_fire_pos, aim, muzzle_flash))
         enemy_fire::report_missing(owner(), type_name, bullet_fire_pos, reported_missing_);
 }
 

@@ -1,5 +1,6 @@
 #include "enemies/enemy_fire.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "enemies/enemy_bullet_mover.hpp"
@@ -29,8 +30,13 @@ engine::vec3 soldier_aim(engine::random& rng, const engine::vec3& camera, const 
     return camera + engine::vec3{a, b, 0};
 }
 
+float flash_scale(float distance) {
+    constexpr float growth = 0.027f;  // a metre of flash for every 37 m: about five pixels unzoomed
+    return std::max(1.0f, distance * growth);
+}
+
 engine::object* shoot(engine::world& w, const engine::handle& projectile, const engine::handle& muzzle,
-                      const engine::vec3& aim) {
+                      const engine::vec3& aim, const engine::handle& flash) {
     const engine::object* from = muzzle.get();
     const engine::object* original = projectile.get();
     if (!from || !original) return nullptr;
@@ -44,6 +50,11 @@ engine::object* shoot(engine::world& w, const engine::handle& projectile, const 
         mover->muzzle = from->position();
     }
     incoming_fire_display::fired_from(w, shooter, from->position());
+    if (const engine::object* look = flash.get()) {
+        engine::vec3 toward = aim - from->position();
+        engine::object& burst = w.instantiate(*look, from->position(), engine::look_rotation(toward));
+        burst.set_local_scale(engine::vec3::one() * flash_scale(engine::length(toward)));
+    }
     return &shot;
 }
 

@@ -30,9 +30,15 @@ bool playing(const engine::ref<InGameGUI>& hud);
 engine::vec3 soldier_aim(engine::random& rng, const engine::vec3& camera, const engine::vec3& player, int bullet_count);
 
 // A copy of `projectile` at the muzzle with no rotation, flying to `aim`; nullptr when the
-// template or the muzzle point is missing.
+// template or the muzzle point is missing. With a `flash` template, a flash at the muzzle
+// turned toward the aim and grown with the distance to it, so the player sees who fires at
+// him without the scope.
 engine::object* shoot(engine::world& w, const engine::handle& projectile, const engine::handle& muzzle,
-                      const engine::vec3& aim);
+                      const engine::vec3& aim, const engine::handle& flash = {});
+
+// How much larger than its model a muzzle flash is drawn `distance` metres from the eye: a few
+// pixels in the plain view at the far end of the range, never smaller than the model.
+float flash_scale(float distance);
 
 // One log line per shooter for a missing template or muzzle point: "<shooter> on "<object>":
 // no muzzle point; it holds its fire".

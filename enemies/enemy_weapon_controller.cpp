@@ -84,7 +84,7 @@ void enemy_weapon_controller::fire(const engine::handle& projectile, bool face_a
     float a = static_cast<float>(rng.range(0, 4));
     float b = static_cast<float>(rng.range(0, 4));
     engine::vec3 aim = player_pos + engine::vec3{a, b, 0};
-    engine::object* shot = enemy_fire::shoot(w(), projectile, bullet_pos, aim);
+    engine::object* shot = enemy_fire::shoot(w(), projectile, bullet_pos, aim, muzzle_flash);
     if (!shot) enemy_fire::report_missing(owner(), type_name, bullet_pos, reported_missing_);
     else if (face_aim) shot->look_at(aim);
 }

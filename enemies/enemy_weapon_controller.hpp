@@ -33,6 +33,7 @@ public:
     float min_distance = 0;  // firing range
     engine::handle bullet;   // template
     engine::handle bullet_pos;  // muzzle point
+    engine::handle muzzle_flash;  // template, at the muzzle on each shot
     bool has_rocket = false;
     engine::handle rocket;  // template
     // A soldier's rifle holds its fire while a kill-cam runs, as every soldier does; a vehicle's

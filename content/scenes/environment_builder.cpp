@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "content/scenes/building_detail.hpp"
+#include "content/scenes/horizon_ring.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/surface_textures.hpp"
 #include "content/scenes/template_copy.hpp"
@@ -90,6 +91,7 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
         add_surface(slab, g.name);
         lift += slab_lift;
     }
+    add_horizon(w, ground, env.name);
 }
 
 object& point_list(engine::world& w, object& root, std::string_view name, const std::vector<vec3>& points,

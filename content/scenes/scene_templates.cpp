@@ -127,6 +127,7 @@ engine::handle equip_health_bar(engine::object& soldier) {
 void equip_weapon(engine::world& w, engine::object& weapon, engine::handle muzzle, const weapon_setting& s) {
     auto& gun = ensure<game::enemy_weapon_controller>(weapon);
     gun.bullet = template_handle(w, template_names::enemy_bullet);
+    gun.muzzle_flash = template_handle(w, template_names::muzzle_flash);
     gun.bullet_pos = muzzle;
     gun.fire_rate = s.fire_rate;
     gun.min_distance = s.min_distance;
@@ -170,6 +171,7 @@ void equip_patrol_rifleman(engine::world& w, engine::object& soldier) {
     if (engine::animator* a = calm.anim_controller.get()) attack.animtor_obj = a->owner().self();
     attack.agent = calm.agent;
     attack.bullet = template_handle(w, template_names::enemy_bullet);
+    attack.muzzle_flash = template_handle(w, template_names::muzzle_flash);
     attack.set_enabled(false);
 }
 
@@ -191,6 +193,7 @@ void equip_clip_soldier(engine::world& w, engine::object& soldier, bool paratroo
     c.is_paratrooper = paratrooper;
     if (paratrooper) c.parachute_obj = child_handle(soldier, "Parachute");
     c.bullet = template_handle(w, template_names::enemy_bullet);
+    c.muzzle_flash = template_handle(w, template_names::muzzle_flash);
 }
 
 // A vehicle's gun on its "Weapon" child; the vehicle's own controller starts it. Returns the

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int round_segments = 18;
+constexpr int coarse_segments = 8;  // seen from afar a few pixels across, the eye cannot tell
 constexpr int tiled_box_cells = 24;
 
 struct builder {
@@ -75,11 +76,12 @@ struct builder {
     void disc(float y, float radius, vec3 n) {
         auto centre = vertex({0, y, 0}, n, {0.5f, 0.5f});
         std::uint32_t first = static_cast<std::uint32_t>(m.positions.size());
-        for (int s = 0; s <= round_segments; ++s) {
-            float a = 2 * pi * static_cast<float>(s) / round_segments;
+        const float n_seg = static_cast<float>(segments);
+        for (int s = 0; s <= segments; ++s) {
+            float a = 2 * pi * static_cast<float>(s) / n_seg;
             vertex({radius * std::sin(a), y, radius * std::cos(a)}, n, {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)});
         }
-        for (std::uint32_t s = 0; s < round_segments; ++s) triangle(centre, first + s, first + s + 1);
+        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) triangle(centre, first + s, first + s + 1);
     }
 };
 
@@ -113,8 +115,9 @@ mesh_data rounded(float radius, float stretch, int half_rings = 7, int segments 
     return b.m;
 }
 
-mesh_data cylinder() {
+mesh_data cylinder(int segments = round_segments) {
     builder b;
+    b.segments = segments;
     b.revolve(2, [](int i, float a) {
         return std::pair{around(a, 0.5f, i == 0 ? 1.0f : -1.0f), vec3{std::sin(a), 0, std::cos(a)}};
     });
@@ -147,6 +150,17 @@ mesh_data build_primitive_mesh(primitive p) {
         case primitive::tiled_box: return box(tiled_box_cells);
         case primitive::box:
         default: return box();
+    }
+}
+
+bool has_coarse_mesh(primitive p) { return p == primitive::cylinder || p == primitive::capsule || p == primitive::sphere; }
+
+mesh_data build_coarse_primitive_mesh(primitive p) {
+    switch (p) {
+        case primitive::cylinder: return cylinder(coarse_segments);
+        case primitive::capsule: return rounded(0.5f, 0.5f, 3, coarse_segments);
+        case primitive::sphere: return rounded(0.5f, 0.0f, 3, coarse_segments);
+        default: return build_primitive_mesh(p);
     }
 }
 

@@ -8,6 +8,9 @@
 namespace engine {
 
 mesh_data build_primitive_mesh(primitive p);
+// The round primitives again with fewer sides, for when they are drawn small.
+bool has_coarse_mesh(primitive p);
+mesh_data build_coarse_primitive_mesh(primitive p);
 // A fine unit sphere: the sky's colours are worked out at its vertices.
 mesh_data build_sky_dome();
 // Radius of the sphere around the mesh's origin that holds every vertex.

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int floats_per_instance = 20;  // model matrix, colour
 constexpr GLuint first_instance_attribute = 3;
+constexpr float coarse_below = 0.05f;  // of the half screen's height: under ~18 px across a round shape has fewer sides
 constexpr float fog_end = 2.35f;  // fog density x distance where exp(-(d x density)^2) falls under 1/255
 
 struct vertex {
@@ -48,12 +49,28 @@ scene_pass::~scene_pass() {
         glDeleteBuffers(1, &g.ibo);
     };
     for (auto& g : primitives_) release(g);
+    for (auto& g : coarse_primitives_) release(g);
     for (auto& [k, g] : named_) release(g);
     release(dome_);
     glDeleteBuffers(1, &instance_vbo_);
     glDeleteProgram(plain_.id);
     glDeleteProgram(textured_.id);
     glDeleteProgram(sky_program_);
+    glDeleteTextures(1, &cloud_texture_);
+}
+
+void scene_pass::make_cloud_texture() {
+    constexpr int side = 256;
+    std::vector<std::uint8_t> pixels = cloud_pixels(side);
+    glGenTextures(1, &cloud_texture_);
+    glBindTexture(GL_TEXTURE_2D, cloud_texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);  // the layer toward the horizon would shimmer without
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 bool scene_pass::make_mesh_program(mesh_program& p, const char* label, const char* fragment) {
@@ -81,11 +98,18 @@ bool scene_pass::init() {
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     sky_u_ = {u(sky_program_, "u_view_proj"), u(sky_program_, "u_fog_density"), u(sky_program_, "u_zenith"), u(sky_program_, "u_horizon"),
               u(sky_program_, "u_ground"), u(sky_program_, "u_sun"), u(sky_program_, "u_sun_toward"),
-              u(sky_program_, "u_sun_size"), u(sky_program_, "u_stars"), u(sky_program_, "u_fog")};
+              u(sky_program_, "u_sun_size"), u(sky_program_, "u_stars"), u(sky_program_, "u_fog"),
+              u(sky_program_, "u_clouds"), u(sky_program_, "u_cover")};
+    make_cloud_texture();
     glGenBuffers(1, &instance_vbo_);
     upload_dome(build_sky_dome());
     primitives_.resize(static_cast<std::size_t>(primitive::count));
-    for (std::size_t i = 0; i < primitives_.size(); ++i) upload(primitives_[i], build_primitive_mesh(static_cast<primitive>(i)));
+    coarse_primitives_.resize(primitives_.size());
+    for (std::size_t i = 0; i < primitives_.size(); ++i) {
+        auto p = static_cast<primitive>(i);
+        upload(primitives_[i], build_primitive_mesh(p));
+        if (has_coarse_mesh(p)) upload(coarse_primitives_[i], build_coarse_primitive_mesh(p));
+    }
     return true;
 }
 
@@ -158,6 +182,10 @@ void scene_pass::draw_sky(const camera& cam, const material& sky, const scene_li
     gl::set(sky_u_.sun_size, s.sun_size);
     gl::set(sky_u_.stars, s.stars);
     glUniform4f(sky_u_.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
+    glUniform2f(sky_u_.cover, s.clouds, s.disc_degrees > 0 ? std::cos(s.disc_degrees * deg_to_rad) : 2.0f);
+    glUniform1i(sky_u_.clouds, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cloud_texture_);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);  // at the far plane: only where no mesh was drawn
     glDepthFunc(GL_LEQUAL);
@@ -199,9 +227,14 @@ bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& r
         if (!g || g->index_count == 0) continue;
         mat4 model = o.local_to_world();
         vec3 centre = view.transform_point({model.m[3][0], model.m[3][1], model.m[3][2]});
-        if (!in_frustum(centre, g->radius * max_axis_scale(model), tan_x, tan_y, cam.near_clip, far_plane)) {
+        const float radius = g->radius * max_axis_scale(model);
+        if (!in_frustum(centre, radius, tan_x, tan_y, cam.near_clip, far_plane)) {
             ++stats.culled;
             continue;
+        }
+        if (r->mesh_name.empty() && radius < coarse_below * centre.z * tan_y) {
+            const gpu_mesh& coarse = coarse_primitives_[std::min(static_cast<std::size_t>(r->shape), coarse_primitives_.size() - 1)];
+            if (coarse.vao) g = &coarse;
         }
         const material& m = r->material();
         GLuint tex = m.main_texture().empty() ? 0 : textures.get(assets, m.main_texture());

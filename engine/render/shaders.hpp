@@ -101,6 +101,10 @@ uniform float u_sun_size;
 uniform vec4 u_fog;
 out vec3 v_color;
 out vec3 v_dir;
+out vec2 v_cloud_uv;
+out vec3 v_cloud_color;  // hazed like the sky behind it
+out float v_cloud_fade;  // none at the horizon, where the layer would smear
+out vec3 v_disc_color;   // the sun's disc, hazed
 void main() {
     vec3 dir = normalize(a_position);
     float e = dir.y;
@@ -108,7 +112,14 @@ void main() {
     float s = max(dot(dir, u_sun_toward), 0.0);
     if (u_sun_size > 0.0) c += u_sun * (pow(s, u_sun_size * 2.0) + 0.25 * pow(s, u_sun_size * 0.5)) * step(0.0, e + 0.02);
     float d = min(u_fog.a * 300.0 * (1.0 - 0.7 * clamp(e, 0.0, 1.0)), 10.0);
-    v_color = mix(u_fog.rgb, c, clamp(exp(-d * d), 0.0, 1.0));
+    float clear = clamp(exp(-d * d), 0.0, 1.0);
+    v_color = mix(u_fog.rgb, c, clear);
+    // A flat layer overhead: nearer the horizon the same cloud lies farther off and smaller.
+    v_cloud_uv = dir.xz / (max(e, 0.0) + 0.12) * 0.3;
+    vec3 lit = mix(u_horizon, vec3(1.0), 0.55) * (0.75 + 0.25 * s) + u_sun * 0.15 * pow(s, 8.0);
+    v_cloud_color = mix(u_fog.rgb, lit, clear);
+    v_cloud_fade = smoothstep(0.02, 0.25, e);
+    v_disc_color = mix(u_fog.rgb, u_sun * 1.3 + vec3(0.1), clear);
     v_dir = dir;
     gl_Position = (u_view_proj * vec4(dir, 1.0)).xyww;
 }
@@ -118,16 +129,30 @@ inline constexpr const char* sky_fragment = R"(#version 300 es
 precision highp float;
 in vec3 v_color;
 in vec3 v_dir;
+in vec2 v_cloud_uv;
+in vec3 v_cloud_color;
+in float v_cloud_fade;
+in vec3 v_disc_color;
 uniform float u_stars;
 uniform float u_fog_density;
+uniform sampler2D u_clouds;
+uniform vec3 u_sun_toward;
+uniform vec2 u_cover;  // x: the sky's share under cloud; y: cosine of the disc's radius (1: none)
 out vec4 o_color;
 float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 void main() {
     vec3 c = v_color;
+    vec3 dir = normalize(v_dir);
     if (u_stars > 0.0) {
-        vec3 dir = normalize(v_dir);
         float haze = exp(-u_fog_density * u_fog_density * 90000.0);
         if (dir.y > 0.05) c += vec3(step(0.9985, hash(floor(dir * 220.0)))) * u_stars * dir.y * haze;
+    }
+    float cosine = dot(dir, u_sun_toward);
+    c = mix(c, v_disc_color, smoothstep(u_cover.y - 0.00003, u_cover.y + 0.00001, cosine));
+    if (u_cover.x > 0.0) {
+        float n = texture(u_clouds, v_cloud_uv).r;
+        float edge = 1.0 - u_cover.x;
+        c = mix(c, v_cloud_color, smoothstep(edge * 0.9, edge * 0.9 + 0.22, n) * v_cloud_fade);
     }
     o_color = vec4(c, 1.0);
 }

@@ -1,6 +1,8 @@
 #include "engine/render/sky_presets.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/log.hpp"
@@ -17,7 +19,39 @@ vec3 toward(float elevation_deg, float azimuth_deg) {
     return {std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)};
 }
 
+// Smooth lattice noise that wraps every `cells` cells.
+float wrapped_noise(float x, float y, int cells, std::uint32_t seed) {
+    auto corner = [&](int i, int j) {
+        auto h = static_cast<std::uint32_t>((i % cells + cells) % cells) * 374761393u +
+                 static_cast<std::uint32_t>((j % cells + cells) % cells) * 668265263u + seed * 2246822519u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+    };
+    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    fx = fx * fx * (3 - 2 * fx);
+    fy = fy * fy * (3 - 2 * fy);
+    float a = corner(x0, y0) + (corner(x0 + 1, y0) - corner(x0, y0)) * fx;
+    float b = corner(x0, y0 + 1) + (corner(x0 + 1, y0 + 1) - corner(x0, y0 + 1)) * fx;
+    return a + (b - a) * fy;
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> cloud_pixels(int side) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            float u = static_cast<float>(x) / static_cast<float>(side), v = static_cast<float>(y) / static_cast<float>(side);
+            float d = 0, weight = 0.5f, total = 0;
+            for (int octave = 0, cells = 4; octave < 5; ++octave, cells *= 2, weight *= 0.5f) {
+                d += weight * wrapped_noise(u * static_cast<float>(cells), v * static_cast<float>(cells), cells, 7u + static_cast<std::uint32_t>(octave));
+                total += weight;
+            }
+            out[static_cast<std::size_t>(y * side + x)] = static_cast<std::uint8_t>(std::clamp(d / total, 0.0f, 1.0f) * 255);
+        }
+    return out;
+}
 
 std::string_view sky_preset_name(sky_preset p) {
     auto i = static_cast<std::size_t>(p);
@@ -34,23 +68,23 @@ sky_colors sky_preset_colors(sky_preset p) {
     switch (p) {
         case sky_preset::dusk:
             return {{0.14f, 0.16f, 0.38f, 1}, {0.98f, 0.56f, 0.30f, 1}, {0.22f, 0.16f, 0.15f, 1},
-                    {1.0f, 0.62f, 0.30f, 1}, toward(4, 30), 48, 0};
+                    {1.0f, 0.62f, 0.30f, 1}, toward(4, 30), 48, 0, 0.45f, 2.0f};
         case sky_preset::overcast:
             return {{0.52f, 0.55f, 0.60f, 1}, {0.74f, 0.75f, 0.77f, 1}, {0.38f, 0.38f, 0.38f, 1},
-                    {0.85f, 0.85f, 0.85f, 1}, toward(45, -20), 4, 0};
+                    {0.85f, 0.85f, 0.85f, 1}, toward(45, -20), 4, 0, 0.9f, 0};
         case sky_preset::night:
             return {{0.01f, 0.02f, 0.07f, 1}, {0.07f, 0.09f, 0.18f, 1}, {0.02f, 0.02f, 0.03f, 1},
-                    {0.70f, 0.75f, 0.90f, 1}, toward(35, 60), 400, 1};
+                    {0.70f, 0.75f, 0.90f, 1}, toward(35, 60), 400, 1, 0, 1.0f};
         case sky_preset::desert_haze:
             return {{0.44f, 0.60f, 0.78f, 1}, {0.93f, 0.80f, 0.62f, 1}, {0.68f, 0.56f, 0.40f, 1},
-                    {1.0f, 0.92f, 0.75f, 1}, toward(55, 10), 24, 0};
+                    {1.0f, 0.92f, 0.75f, 1}, toward(55, 10), 24, 0, 0.15f, 1.3f};
         case sky_preset::snow:
             return {{0.55f, 0.68f, 0.86f, 1}, {0.90f, 0.93f, 0.97f, 1}, {0.90f, 0.92f, 0.95f, 1},
-                    {1.0f, 1.0f, 1.0f, 1}, toward(25, -40), 32, 0};
+                    {1.0f, 1.0f, 1.0f, 1}, toward(25, -40), 32, 0, 0.5f, 1.1f};
         case sky_preset::clear_noon:
         default:
             return {{0.18f, 0.42f, 0.84f, 1}, {0.70f, 0.82f, 0.95f, 1}, {0.42f, 0.40f, 0.36f, 1},
-                    {1.0f, 0.97f, 0.88f, 1}, toward(60, 20), 64, 0};
+                    {1.0f, 0.97f, 0.88f, 1}, toward(60, 20), 64, 0, 0.35f, 1.2f};
     }
 }
 

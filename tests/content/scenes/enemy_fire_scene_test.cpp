@@ -6,6 +6,7 @@
 
 #include "enemies/enemy_bullet_mover.hpp"
 #include "enemies/enemy_controller.hpp"
+#include "enemies/enemy_fire.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "mission/array_start_pos.hpp"
@@ -44,6 +45,14 @@ TEST_F(enemy_fire_scene, clip_soldiers_come_down_and_fire_from_their_muzzles) {
             EXPECT_EQ(b->damage, 5);
         }
     EXPECT_EQ(his, 1);
+    // And a flash at the muzzle, grown so it shows unzoomed from the player's far-off tower.
+    const engine::object* flash = nullptr;
+    for (const engine::handle& h : w->find_all_with_tag("Particle"))
+        if (engine::distance(h.get()->position(), gunner->bullet_fire_pos.get()->position()) < 0.5f) flash = h.get();
+    ASSERT_NE(flash, nullptr) << "no muzzle flash at the gunner's rifle";
+    float range = engine::distance(flash->position(), w->find_with_tag("Player")->position());
+    EXPECT_GT(flash->local_scale().x, 1.0f);
+    EXPECT_NEAR(flash->local_scale().x, game::enemy_fire::flash_scale(range), 0.5f);
 
     frames(7 * 60);  // about 50 units at 9 a second, then half a second on the ground
     EXPECT_NEAR(para->owner().position().y, para->target_point.y, 0.25f);
