@@ -4,13 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/world.hpp"
 #include "engine/render/render_assets.hpp"
+#include "engine/render/tiling_noise.hpp"
 
 namespace content {
 
@@ -19,27 +18,13 @@ namespace {
 constexpr int side = 128;  // pixels; a power of two for the mipmaps
 constexpr float two_pi = 6.2831853f;
 
-// A fixed hash of a lattice corner: the patterns are the same on every start and draw nothing
-// from the game's generator.
-float lattice(int x, int y, int seed) {
-    auto h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-             static_cast<std::uint32_t>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+// Smooth noise on [0,1)^2 with `cells` lattice cells a side, wrapping so the tile repeats.
+float noise(float u, float v, int cells, int seed) {
+    return engine::tiling_noise(u * static_cast<float>(cells), v * static_cast<float>(cells), cells, static_cast<std::uint32_t>(seed));
 }
 
-// Smooth noise on [0,1)^2 with `cells` lattice cells a side, wrapping at the edges so the tile
-// repeats without a seam.
-float noise(float u, float v, int cells, int seed) {
-    float x = u * static_cast<float>(cells), y = v * static_cast<float>(cells);
-    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    fx = fx * fx * (3 - 2 * fx);
-    fy = fy * fy * (3 - 2 * fy);
-    auto at = [&](int i, int j) { return lattice(((x0 + i) % cells + cells) % cells, ((y0 + j) % cells + cells) % cells, seed); };
-    float a = at(0, 0) + (at(1, 0) - at(0, 0)) * fx, b = at(0, 1) + (at(1, 1) - at(0, 1)) * fx;
-    return a + (b - a) * fy;
-}
+// A fixed value per lattice corner (a plank's or a brick's own shade).
+float lattice(int x, int y, int seed) { return engine::tiling_noise(static_cast<float>(x), static_cast<float>(y), 1 << 16, static_cast<std::uint32_t>(seed)); }
 
 // Three octaves, 0..1.
 float fbm(float u, float v, int cells, int seed) {

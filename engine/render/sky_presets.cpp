@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/log.hpp"
+#include "engine/render/tiling_noise.hpp"
 
 namespace engine {
 
@@ -19,23 +20,6 @@ vec3 toward(float elevation_deg, float azimuth_deg) {
     return {std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)};
 }
 
-// Smooth lattice noise that wraps every `cells` cells.
-float wrapped_noise(float x, float y, int cells, std::uint32_t seed) {
-    auto corner = [&](int i, int j) {
-        auto h = static_cast<std::uint32_t>((i % cells + cells) % cells) * 374761393u +
-                 static_cast<std::uint32_t>((j % cells + cells) % cells) * 668265263u + seed * 2246822519u;
-        h = (h ^ (h >> 13)) * 1274126177u;
-        return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
-    };
-    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    fx = fx * fx * (3 - 2 * fx);
-    fy = fy * fy * (3 - 2 * fy);
-    float a = corner(x0, y0) + (corner(x0 + 1, y0) - corner(x0, y0)) * fx;
-    float b = corner(x0, y0 + 1) + (corner(x0 + 1, y0 + 1) - corner(x0, y0 + 1)) * fx;
-    return a + (b - a) * fy;
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> cloud_pixels(int side) {
@@ -45,7 +29,7 @@ std::vector<std::uint8_t> cloud_pixels(int side) {
             float u = static_cast<float>(x) / static_cast<float>(side), v = static_cast<float>(y) / static_cast<float>(side);
             float d = 0, weight = 0.5f, total = 0;
             for (int octave = 0, cells = 4; octave < 5; ++octave, cells *= 2, weight *= 0.5f) {
-                d += weight * wrapped_noise(u * static_cast<float>(cells), v * static_cast<float>(cells), cells, 7u + static_cast<std::uint32_t>(octave));
+                d += weight * tiling_noise(u * static_cast<float>(cells), v * static_cast<float>(cells), cells, 7u + static_cast<std::uint32_t>(octave));
                 total += weight;
             }
             out[static_cast<std::size_t>(y * side + x)] = static_cast<std::uint8_t>(std::clamp(d / total, 0.0f, 1.0f) * 255);
