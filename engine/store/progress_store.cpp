@@ -169,8 +169,20 @@ struct progress_store::impl {
                 "); moved it aside to " + quoted(aside) + " and started a fresh store");
             outcome = db.open(file.string(), values);
         }
+        if (outcome.result == database::status::unusable && mode == database::access::read_write)
+            return read_what_cannot_be_written(dir, file, outcome.reason);
         if (outcome.result != database::status::ok) return fall_back(dir, outcome.reason);
         return true;
+    }
+
+    // The system refuses to write (a full disk, a lock): an intact file still shows its progress.
+    bool read_what_cannot_be_written(const fs::path& dir, const fs::path& file, const std::string& why) {
+        std::error_code ec;
+        if (!fs::exists(file, ec)) return fall_back(dir, why);
+        values.clear();
+        const database::open_outcome outcome = db.open(file.string(), values, database::access::read_only);
+        if (outcome.result == database::status::read_only) return keep_read_only(file, why);
+        return fall_back(dir, why);
     }
 };
 

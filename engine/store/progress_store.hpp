@@ -5,7 +5,8 @@
 //
 // Bad files never stop the game: a corrupt, unreadable or foreign database is moved aside (kept,
 // never deleted) and a fresh one is started; a folder that cannot be used leaves the store in
-// memory for the session, and a file that cannot be written is read and then kept in memory.
+// memory for the session, and a file that cannot be written (read-only, or a full disk) is read
+// and then kept in memory.
 // Each case is one log line, at open.
 
 #include <functional>

@@ -76,8 +76,10 @@ std::string read_only_uri(const std::string& path) {
             uri += escaped;
         }
     }
+    // An empty log (left by an attempt to open for writing on a full disk) holds nothing either.
     std::error_code ec;
-    if (!std::filesystem::exists(path + "-wal", ec)) uri += "?immutable=1";
+    const std::string wal = path + "-wal";
+    if (!std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0) uri += "?immutable=1";
     return uri;
 }
 

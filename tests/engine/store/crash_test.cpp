@@ -132,5 +132,38 @@ TEST_F(store_crash, failed_write_is_logged_and_the_value_kept_for_the_session) {
     EXPECT_FALSE(store.has("during"));
 }
 
+// A disk that is full when the game starts: the file is intact, so its progress is what the
+// player sees, in memory, with one line that says nothing more will be kept.
+TEST_F(store_crash, a_full_disk_at_start_still_shows_the_stored_progress) {
+    {
+        engine::progress_store store = reopen();
+        store.set_int("total_coins", 1234);
+        store.set_int("levels_unlocked", 7);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit no_growth{};
+        getrlimit(RLIMIT_FSIZE, &no_growth);
+        no_growth.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &no_growth);
+        engine::log_control::clear();
+        engine::progress_store store;
+        store.open(folder().string());
+        if (store.get_int("total_coins") != 1234 || store.get_int("levels_unlocked") != 7) _exit(10);
+        if (store.persistent()) _exit(11);
+        if (engine::log_control::lines().size() != 1 || !engine::log_control::contains("its progress is loaded")) _exit(12);
+        store.set_int("total_coins", 1300);  // a win of this run: kept in memory, said once already
+        if (store.get_int("total_coins") != 1300 || engine::log_control::lines().size() != 1) _exit(13);
+        _exit(0);
+    }
+    const int status = wait_for(child);
+    ASSERT_TRUE(WIFEXITED(status));
+    // 10: the stored progress is not shown, 11: claims to save, 12: not one line, 13: the win is lost.
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(reopen().get_int("total_coins"), 1234);
+}
+
 }  // namespace
 }  // namespace store_test
