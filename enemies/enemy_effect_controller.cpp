@@ -54,6 +54,7 @@ engine::routine enemy_effect_controller::wait_for_fade(engine::handle attacker) 
     if (!fade_inout_script) engine::log("enemy_effect_controller: no fade to wait for; the bird strikes at once");
     w().send(attacker, msg::start_killing_player);
     w().send(player_obj, msg::hide_gun);
+    gun_put_away = true;
 }
 
 void enemy_effect_controller::stop_the_effect(engine::animation* attacker) {
@@ -62,6 +63,8 @@ void enemy_effect_controller::stop_the_effect(engine::animation* attacker) {
     w().time().set_time_scale(1);
     if (engine::object* f = fade_in_object.get()) f->set_active(false);
     if (MouseLook* look = touch_script.get()) look->set_enabled(true);
+    if (gun_put_away) w().send(player_obj, msg::show_gun);
+    gun_put_away = false;
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 // The scene's effect of a bird's attack, on the object tagged "enemy_effect_controller": time
 // slows to a fifth, the screen fades, the player is turned to face the bird and cannot look
 // away; once the fade is complete the bird is told to strike and the rifle is put away. A bird
-// brought down before its strike takes the effect back: time runs at its normal pace again,
-// the fade goes and the player looks about freely.
+// brought down before or during its strike takes the effect back: time runs at its normal pace
+// again, the fade goes, the player looks about freely and has his rifle again.
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
@@ -28,6 +28,7 @@ public:
     engine::ref<MouseLook> touch_script;
     engine::ref<fade_in_out> fade_inout_script;
     engine::ref<engine::animation> enemy_anim;  // the attacking bird's clips
+    bool gun_put_away = false;                  // the strike began: the rifle is away
 
     void start() override { bind(); }
 

@@ -86,6 +86,7 @@ inline constexpr engine::name_constant<"make_damage"> make_damage{};
 inline constexpr engine::name_constant<"kill_the_player"> kill_the_player{};
 inline constexpr engine::name_constant<"use_medic_kit"> use_medic_kit{};
 inline constexpr engine::name_constant<"hide_gun"> hide_gun{};
+inline constexpr engine::name_constant<"show_gun"> show_gun{};
 
 // Enemies.
 inline constexpr engine::name_constant<"my_spawn_id"> my_spawn_id{};

@@ -133,6 +133,9 @@ public:
 
     static const engine::message_table& message_table_of();
 
+    // The scope's overlay or the plain one, as Zooming says.
+    void show_zoom_panels();
+
 private:
     enum class hit_kind { blocker, golden, enemy, barrel, scenery };
 
@@ -160,7 +163,6 @@ private:
     void start_clip(const std::string& pose);  // default clip, cross-fade, others stop
     engine::animation_state* clip_state(const std::string& pose);
     void update_field_of_view();
-    void show_zoom_panels();
     void set_roll_and_kick(float roll, float kick);
 };
 

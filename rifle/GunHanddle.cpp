@@ -72,7 +72,19 @@ void GunHanddle::hold_breath() {
 
 void GunHanddle::hide_gun() {
     Gun::Zooming = false;
-    if (Gun* gun = CurrentGun.get()) gun->owner().set_active(false);
+    Gun* gun = CurrentGun.get();
+    if (!gun || !gun->owner().active_self()) return;
+    gun->owner().set_active(false);
+    hidden_gun = CurrentGun;
+}
+
+// The rifle put away comes back as it was (its rounds, its bolt), out of the scope.
+void GunHanddle::show_gun() {
+    Gun* gun = hidden_gun.get();
+    hidden_gun = nullptr;
+    if (!gun || gun != CurrentGun.get()) return;
+    gun->owner().set_active(true);
+    gun->show_zoom_panels();
 }
 
 const engine::message_table& GunHanddle::message_table_of() {
@@ -85,6 +97,7 @@ const engine::message_table& GunHanddle::message_table_of() {
         engine::receive<&GunHanddle::HoldBreath>("HoldBreath"),
         engine::receive<&GunHanddle::hold_breath>("hold_breath"),
         engine::receive<&GunHanddle::hide_gun>(msg::hide_gun),
+        engine::receive<&GunHanddle::show_gun>(msg::show_gun),
     };
     return t;
 }

@@ -20,6 +20,7 @@ public:
     static constexpr int first_rifle = 1;
     int GunIndex = first_rifle;
     engine::ref<Gun> CurrentGun;
+    engine::ref<Gun> hidden_gun;  // put away by a bird's strike, until its effect ends
 
     void start() override;
 
@@ -31,7 +32,9 @@ public:
     void ZoomAdjust(int delta);
     void HoldBreath(float noiseMult);
     void hold_breath();  // the HOLD BREATH control, to the active rifle's view
+    // A bird's strike puts the rifle away; the end of its effect brings the same one back.
     void hide_gun();
+    void show_gun();
 
     static const engine::message_table& message_table_of();
 };

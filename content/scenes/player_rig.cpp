@@ -91,6 +91,7 @@ void equip_launcher(engine::world& w, object& player, const mission_hud& hud) {
     launcher.Seeker = true;
     launcher.is_rocket_launcher = true;
     launcher.Owner = player.self();
+    give_launcher_sounds(launcher);
     auto& controller = ensure<game::WeaponController>(*holder);
     controller.weapon_models = {rifles->self(), model->self()};
     controller.WeaponLists = {{}, launcher_obj->self()};

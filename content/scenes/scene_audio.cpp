@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "rifle/Gun.hpp"
+#include "rifle/WeaponLauncher.hpp"
 
 namespace content {
 
@@ -69,13 +70,17 @@ void add_mission_audio(engine::world& w, engine::object& camera, engine::object&
 }
 
 void pop_up(engine::object& panel, bool sound_tied) {
+    // The source first: behaviours are enabled in the order they were added, so the pop-up finds
+    // its source already active each time the panel shows.
+    if (sound_tied) {
+        ensure<engine::audio_source>(panel);
+        follow_mute(panel, false);
+    }
     auto& pop = ensure<game::popup_scaling>(panel);
     pop.initial_scale_factor = 0.4f;
     pop.curve = {{0, 0.15f}, {0.6f, 0.35f}, {1, 1}};  // quick at first, settling at the end
     pop.speed = 3;
     if (!sound_tied) return;
-    ensure<engine::audio_source>(panel);
-    follow_mute(panel, false);
     pop.is_sound_depended = true;
     pop.hit_sound = scene_sounds().get("popup");
 }
@@ -88,6 +93,15 @@ void give_rifle_sounds(game::Gun& gun) {
     gun.SoundReloadStart = sounds.get("reload_start");
     gun.SoundReloadEnd = sounds.get("reload_end");
     follow_mute(gun.owner(), false);
+}
+
+void give_launcher_sounds(game::WeaponLauncher& launcher) {
+    engine::audio_library& sounds = scene_sounds();
+    launcher.SoundGun = {sounds.get("rocket_fire")};
+    launcher.SoundReloading = sounds.get("reload_start");
+    launcher.SoundReloaded = sounds.get("reload_end");
+    ensure<engine::audio_source>(launcher.owner());
+    follow_mute(launcher.owner(), false);
 }
 
 }  // namespace content

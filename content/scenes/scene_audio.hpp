@@ -7,6 +7,7 @@
 
 namespace game {
 class Gun;
+class WeaponLauncher;
 }
 
 namespace content {
@@ -18,6 +19,8 @@ void add_menu_audio(engine::world& w, engine::object& camera);
 void add_mission_audio(engine::world& w, engine::object& camera, engine::object& music);
 // A rifle's shot, bolt and reload sounds, its source following the sound switch.
 void give_rifle_sounds(game::Gun& gun);
+// The launcher's fire and reload clips, on a source that follows the sound setting.
+void give_launcher_sounds(game::WeaponLauncher& launcher);
 // Makes `panel` pop up each time it is shown; a sound-tied one times its growth to the pop sound.
 void pop_up(engine::object& panel, bool sound_tied);
 // A source that follows the sound switch (`music` false) or the music switch.

@@ -1,5 +1,6 @@
 // The rifle in the real mission scene: rifle number n of the store is the n-th rifle model, and
-// the clip display shows the rifle's real rounds from the first frame on.
+// the clip display shows the rifle's real rounds from the first frame on; a bird's strike
+// ended by an air strike gives the rifle back.
 
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "engine/ui/button.hpp"
 #include "menus/game_data.hpp"
 #include "rifle/GunHanddle.hpp"
+#include "enemies/bird_movement_1.hpp"
+#include "mission/vocabulary.hpp"
 
 namespace {
 
@@ -70,6 +73,40 @@ TEST_F(player_rifle, the_clip_display_shows_the_rifles_real_rounds) {
     frames(1);
     EXPECT_EQ(icons_shown(), 4);
     EXPECT_EQ(holder().CurrentGun->AmmoIn, 4);
+}
+
+// A bird downed by an air strike while it strikes: the player has his rifle again, and its next
+// shot is fired and heard.
+TEST_F(player_rifle, a_striking_bird_downed_by_an_air_strike_gives_the_rifle_back) {
+    load("1", 21);
+    w->find("start_panel/start_btn")->get<engine::button>()->click();
+    frames(30);
+    engine::object& player = *w->find_with_tag("Player");
+    engine::object& bird = w->instantiate(*w->find_template("attack_bird"), player.position() + engine::vec3{0, 2, 8},
+                                          engine::quat::identity());
+    auto* movement = bird.get<game::bird_movement_1>();
+    ASSERT_NE(movement, nullptr);
+    frames(1);
+    w->find("air_strike_btn")->get<engine::button>()->click();  // the jet comes in as the bird strikes
+    bird.send(game::msg::start_shooting);
+    game::Gun* gun = holder().CurrentGun.get();
+    for (int i = 0; i < 1200 && !movement->kill_the_player; ++i) frames(1);
+    ASSERT_TRUE(movement->kill_the_player) << "the bird strikes";
+    frames(1);
+    ASSERT_FALSE(gun->owner().active_self()) << "the strike puts the rifle away";
+
+    for (int i = 0; i < 600 && !movement->is_shot_down; ++i) frames(1);
+    ASSERT_TRUE(movement->is_shot_down) << "the air strike downs the bird";
+    EXPECT_TRUE(gun->owner().active_self());
+    EXPECT_EQ(holder().CurrentGun.get(), gun);
+    EXPECT_FALSE(movement->player_killed);
+
+    frames(60);  // past the fire rate
+    const int rounds = gun->AmmoIn;
+    w->find("fire_btn")->get<engine::button>()->click();
+    frames(2);
+    EXPECT_EQ(gun->AmmoIn, rounds - 1);
+    EXPECT_GT(gun->audiosource->audible_gain("gun_fire"), 0.0f);
 }
 
 }  // namespace

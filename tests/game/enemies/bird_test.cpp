@@ -31,12 +31,14 @@ public:
         static const engine::message_table table{
             engine::receive<&player_spy::kill_the_player>("kill_the_player"),
             engine::receive<&player_spy::hide_gun>("hide_gun"),
+            engine::receive<&player_spy::show_gun>("show_gun"),
         };
         return table;
     }
     void kill_the_player() { ++kills; }
     void hide_gun() { ++guns_hidden; }
-    int kills = 0, guns_hidden = 0;
+    void show_gun() { ++guns_shown; }
+    int kills = 0, guns_hidden = 0, guns_shown = 0;
 };
 
 class bird_test : public ::testing::Test {
@@ -168,6 +170,28 @@ TEST_F(bird_test, a_bird_shot_in_its_dive_gives_the_player_back_his_view_and_his
     EXPECT_EQ(player->guns_hidden, 0);
     EXPECT_EQ(w.find("bird"), nullptr) << "the body is removed";
 }
+
+// Whatever brings a striking bird down gives the rifle back, once.
+class bird_downed_in_its_strike : public bird_test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(bird_downed_in_its_strike, gives_the_rifle_back) {
+    container(3);
+    game::bird_movement_1& b = bird({0, 1.6f, 12});
+    steps(1);
+    b.owner().send("start_shooting"_n);
+    steps_until([&] { return b.kill_the_player; });
+    ASSERT_GE(player->guns_hidden, 1);
+    EXPECT_EQ(player->guns_shown, 0);
+    if (std::string(GetParam()) == "damage_is") b.owner().send("damage_is"_n, 50.0f);
+    else b.owner().send(engine::intern(GetParam()));
+    EXPECT_EQ(player->guns_shown, 1);
+    EXPECT_FLOAT_EQ(w.time().time_scale(), 1.0f);
+    steps(300);
+    EXPECT_EQ(player->kills, 0);
+    EXPECT_EQ(player->guns_shown, 1);
+}
+INSTANTIATE_TEST_SUITE_P(downed_by, bird_downed_in_its_strike,
+                         ::testing::Values("damage_is", "die_with_air_strike", "die_with_barrel_explosion"));
 
 TEST_F(bird_test, without_a_way_point_container_it_says_so_and_still_dives) {
     game::bird_movement_1& b = bird({0, 20, 30});
