@@ -14,6 +14,7 @@
 #include "engine/core/world.hpp"
 #include "engine/store/progress_store.hpp"
 #include "engine/ui/canvas.hpp"
+#include "mission/incoming_fire_display.hpp"
 #include "rifle/FPSController.hpp"
 
 namespace app {
@@ -204,6 +205,15 @@ std::string expect_breath(console_call& c) {
     return c.args[0] == found ? std::string{} : "expected breath " + c.args[0] + ", found " + found;
 }
 
+// The hit arcs or the edge markers showing now.
+std::string expect_threats(console_call& c, bool arcs) {
+    const auto* display = c.world.find_of_type<game::incoming_fire_display>();
+    if (!display) return "expect: the scene has no incoming fire display";
+    auto n = static_cast<int>(arcs ? display->arcs().size() : display->markers().size());
+    if (n == to_int(c.args[0])) return {};
+    return std::string("expected ") + c.args[0] + (arcs ? " hit arcs" : " edge markers") + ", found " + std::to_string(n);
+}
+
 std::string help(console_call& c) {
     const std::string& asked = c.args[0];
     for (const command_row& row : command_rows()) {
@@ -278,6 +288,10 @@ const std::vector<command_row>& command_rows() {
         {"expect breath", {{f::word, "PHASE"}},
          "fails unless the player's breath is PHASE: steady, held (the scope still) or recovering (it sways more)",
          breath_phase_is_known, expect_breath},
+        {"expect arcs", {{f::integer, "N"}}, "fails unless N red arcs show toward shooters who hit the player (one a shooter)",
+         count_not_negative, [](console_call& c) { return expect_threats(c, true); }},
+        {"expect markers", {{f::integer, "N"}}, "fails unless N edge markers show toward shooters who fired from off the screen",
+         count_not_negative, [](console_call& c) { return expect_threats(c, false); }},
         {"expect mode", {{f::integer, "N"}},
          "fails unless the mission's mode is N: -1 not started, 0 playing, 1 paused, 2 ended", no_check, expect_mode},
         {"expect playing", {{f::word, "CLIP"}}, "fails unless the sound CLIP is playing where a player would hear it",
