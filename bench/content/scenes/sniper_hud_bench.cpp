@@ -1,10 +1,9 @@
 // What a marksman's HUD costs a mission frame: level 1 under way, the plain view beside the
 // scope with its drift, the range readout that casts the crosshair's ray every frame and two
-// hit arcs and an edge marker kept showing; and a frame of a kill-cam's flight, the HUD put
-// away but for "TAP TO SKIP", beside a plain frame of the same mission.
+// hit arcs and an edge marker kept showing. (A kill-cam's frame, its HUD put away but for
+// "TAP TO SKIP", is kill_cam_bench's kill_cam_flight_frame.)
 #include <benchmark/benchmark.h>
 
-#include "content/scenes/scene_templates.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
@@ -17,7 +16,6 @@
 #include "mission/incoming_fire_display.hpp"
 #include "mission/vocabulary.hpp"
 #include "rifle/Gun.hpp"
-#include "rifle/golden_effect_controller.hpp"
 #include "rifle/scope_optics.hpp"
 
 namespace {
@@ -39,10 +37,14 @@ struct mission {
         w.find("start_panel/start_btn")->get<engine::button>()->click();
         frames(60);
         gun = w.find_of_type<game::Gun>();
-        engine::vec3 eye = engine::camera::main()->owner().position();
+        // One shooter behind the eye (his shots leave an edge marker), one off to the right.
+        const engine::object& eye = engine::camera::main()->owner();
+        engine::vec3 ahead = engine::normalize(engine::vec3{eye.forward().x, 0, eye.forward().z});
+        engine::vec3 right{ahead.z, 0, -ahead.x};
+        const engine::vec3 places[] = {eye.position() - ahead * 50.0f + right * 10.0f, eye.position() + right * 60.0f};
         for (int i = 0; i < 2; ++i) {
             shooters[i] = &w.create("shooter");
-            shooters[i]->set_position(eye + engine::vec3{i ? 60.0f : -60.0f, 0, i ? -40.0f : 30.0f});
+            shooters[i]->set_position(places[i]);
         }
     }
     void frames(int n) {
@@ -57,16 +59,6 @@ struct mission {
     void under_fire() {
         for (engine::object* s : shooters) game::incoming_fire_display::hit_from(w, s->self(), s->position());
         game::incoming_fire_display::fired_from(w, shooters[0]->self(), shooters[0]->position());
-    }
-    void fire_kill_cam(engine::object& target) {
-        const engine::object* original = w.find_template(content::golden_bullet_template_name);
-        engine::object& b = w.instantiate(*original, w.find_with_tag(game::tag::Player)->position(), engine::quat::identity());
-        b.send(game::msg::set_final_target, target.position());
-        b.send(game::msg::set_final_gb, target.self());
-        frames(3);
-    }
-    void play_out() {
-        for (int i = 0; i < 2000 && game::golden_effect_controller::is_golden_bullet; ++i) w.step(dt);
     }
 };
 
@@ -86,22 +78,5 @@ void scope_sway_range_arcs_frame(benchmark::State& state) {
     }
 }
 BENCHMARK(scope_sway_range_arcs_frame)->Unit(benchmark::kMicrosecond);
-
-void kill_cam_hidden_hud_frame(benchmark::State& state) {
-    mission m;
-    engine::object& target = m.w.create("target");
-    target.set_tag(game::tag::Enemy);  // takes no damage: every kill-cam plays the same
-    target.set_position(m.w.find_with_tag(game::tag::Player)->position() + engine::vec3{0, 0, 120});
-    for (auto _ : state) {
-        state.PauseTiming();
-        m.fire_kill_cam(target);
-        state.ResumeTiming();
-        m.frames(1);
-        state.PauseTiming();
-        m.play_out();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(kill_cam_hidden_hud_frame)->Iterations(150)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
