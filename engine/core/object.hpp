@@ -2,6 +2,7 @@
 // Scene objects: name, tag, layer, active flag, parent and children, a local transform, and
 // the behaviours attached to them. The world owns every object; game code holds handles.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,11 +57,11 @@ public:
     const vec3& local_position() const { return local_pos_; }
     const quat& local_rotation() const { return local_rot_; }
     const vec3& local_scale() const { return local_scale_; }
-    void set_local_position(const vec3& p) { local_pos_ = p; }
-    void set_local_rotation(const quat& r) { local_rot_ = r; }
-    void set_local_scale(const vec3& s) { local_scale_ = s; }
+    void set_local_position(const vec3& p) { local_pos_ = p, ++transform_changes_; }
+    void set_local_rotation(const quat& r) { local_rot_ = r, ++transform_changes_; }
+    void set_local_scale(const vec3& s) { local_scale_ = s, ++transform_changes_; }
     vec3 local_euler_angles() const { return euler_angles(local_rot_); }
-    void set_local_euler_angles(const vec3& e) { local_rot_ = euler(e); }
+    void set_local_euler_angles(const vec3& e) { set_local_rotation(euler(e)); }
 
     vec3 position() const;
     quat rotation() const;
@@ -77,7 +78,10 @@ public:
     vec3 right() const { return rotation() * vec3::right(); }
     vec3 up() const { return rotation() * vec3::up(); }
     void translate(const vec3& delta_world) { set_position(position() + delta_world); }
-    void rotate(const vec3& euler_deg_local) { local_rot_ = normalize(local_rot_ * euler(euler_deg_local)); }
+    void rotate(const vec3& euler_deg_local) { set_local_rotation(normalize(local_rot_ * euler(euler_deg_local))); }
+    // Counts every change of any object's place, turn, size or parent (and every new object):
+    // an unchanged count means nothing has moved since it was read.
+    static std::uint64_t transform_changes() { return transform_changes_; }
     void look_at(const vec3& target, const vec3& up_hint = vec3::up());
 
     // Behaviours.
@@ -99,6 +103,7 @@ private:
     friend class world;
     object(world& w, handle self, std::string name);
     void refresh_active(bool parent_active);
+    static inline std::uint64_t transform_changes_ = 0;
     template <class T> void collect_in_children(std::vector<T*>& out, bool include_inactive) const;
 
     world* world_;

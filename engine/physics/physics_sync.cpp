@@ -84,14 +84,14 @@ void physics_world::sync_transforms() {
     }
 }
 
+// Queries in a row with nothing moved in between (the built-in player's rays) sync once.
 void physics_world::sync_for_query() {
     std::uint64_t frame = w_.time().frame_count();
-    if (s_->query_synced_frame != frame) {
-        sync_transforms();
-        s_->query_synced_frame = frame;
-        return;
-    }
-    for (body_entry* e : s_->mobile) follow_object(*s_, *e);
+    std::uint64_t changes = object::transform_changes();
+    if (s_->query_synced_frame != frame) sync_transforms();
+    else if (s_->query_synced_changes != changes) for (body_entry* e : s_->mobile) follow_object(*s_, *e);
+    s_->query_synced_frame = frame;
+    s_->query_synced_changes = changes;
 }
 
 namespace {

@@ -125,6 +125,29 @@ TEST_F(physics_scene, CollidersFollowMovedRotatedAndScaledObjects) {
     EXPECT_EQ(first_hit({1.5f, 0, 0}, {0, 0, 1}), "Wall");
 }
 
+// Queries in one frame sync once while nothing moves; a move of a moving collider between
+// them, even one of its parent's, is seen by the next query.
+TEST_F(physics_scene, QueriesInARowSeeEveryMoveBetweenThem) {
+    engine::object& cart = w.create("Cart");
+    engine::object& crate = box("Crate", {0, 0, 12});
+    crate.set_parent(&cart);
+    frames(1);
+    crate.set_position({0, 0, 10});  // it has moved: it is followed between queries
+    frames(1);
+    engine::raycast_hit hit;
+    auto distance = [&] { return physics.raycast({0, 0, 0}, {0, 0, 1}, 100, all_layers, hit) ? hit.distance : -1.0f; };
+    EXPECT_NEAR(distance(), 9.5f, 0.01f);
+    EXPECT_NEAR(distance(), 9.5f, 0.01f);
+    cart.set_local_position({0, 0, 5});
+    EXPECT_NEAR(distance(), 14.5f, 0.01f);
+    cart.set_local_euler_angles({0, 180, 0});  // the crate swings round behind the eye
+    EXPECT_EQ(distance(), -1.0f);
+    cart.set_local_rotation(engine::quat::identity());
+    crate.set_parent(nullptr);
+    cart.set_local_position({});  // the crate no longer rides on it
+    EXPECT_NEAR(distance(), 14.5f, 0.01f);
+}
+
 TEST_F(physics_scene, ACopyOfATemplateIsHitWhereTheCopyStands) {
     engine::object& tpl = w.create_template("Crate");
     tpl.add<engine::box_collider>(vec3{2, 2, 2});
