@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "content/scenes/scene_content.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/scene_languages.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/ui/image.hpp"
+#include "menus/language_changer.hpp"
 #include "mission/vocabulary.hpp"
 
 namespace app {
@@ -106,7 +109,7 @@ void desktop_host::close_reward() {
 void desktop_host::show_strip(std::string_view caption) {
     if (!interactive_) return;
     build_overlay();
-    set_text(strip_label_, caption);
+    set_text(strip_label_, game::language_changer::in_language(caption));
     if (engine::object* s = strip_.get()) s->set_active(true);
     strip_left_ = placeholder_seconds;
 }
@@ -161,6 +164,7 @@ void desktop_host::build_overlay() {
     });
     quit.set_active(false);
     quit_panel_ = quit.self();
+    content::follow_language(root, content::scene_content().captions);
 }
 
 }  // namespace app

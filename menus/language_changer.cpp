@@ -32,6 +32,11 @@ std::size_t language_changer::entry_for(std::size_t list_size) {
     return 0;
 }
 
+std::string language_changer::in_language(std::string_view text) {
+    const std::vector<std::string>* texts = captions ? captions(text) : nullptr;
+    return texts && !texts->empty() ? (*texts)[entry_for(texts->size())] : std::string(text);
+}
+
 void language_changer::change_runtime() {
     if (my_text && !texts.empty()) my_text->set(texts[entry_for(texts.size())]);
     if (my_image && !textures.empty()) my_image->set_texture(textures[entry_for(textures.size())]);

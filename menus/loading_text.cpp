@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "menus/language_changer.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
 
@@ -51,7 +52,7 @@ void loading_text::update() {
 }
 
 void loading_text::assign_string() {
-    mission_util::set_label(loading_string, loaded ? done_caption : loading_captions[changer % 3]);
+    mission_util::set_label(loading_string, language_changer::in_language(loaded ? done_caption : loading_captions[changer % 3]));
 }
 
 void loading_text::onlick_next_pressed() {
@@ -101,7 +102,7 @@ void loading_text::show_progress(engine::scene_load& load) {
     }
     if (counter >= hold_frames) {
         loaded = true;
-        mission_util::set_label(percentage_loaded, done_percentage);
+        mission_util::set_label(percentage_loaded, language_changer::in_language(done_percentage));
         set_fill(loading_bar, 1);
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/host_bridge.hpp"
 #include "engine/ui/button.hpp"
+#include "menus/language_changer.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdvertisingSystem.hpp"
 
@@ -85,7 +86,7 @@ void AdEmpty::ShowRewardPanel(std::string_view offer, action on_reward, action o
         bridge->ADShowReward(reward_answer);
         return;
     }
-    if (engine::text* t = DialogText()) t->set(offer);
+    if (engine::text* t = DialogText()) t->set(language_changer::in_language(offer));
     if (engine::object* d = RewardDialog()) d->set_active(true);
     bridge->onReward = std::move(on_reward);
     onFail = std::move(on_fail);
@@ -98,7 +99,7 @@ void AdEmpty::ShowRewardPanel_offer(std::string_view offer) {
         ADShowReward(reward_answer);
         return;
     }
-    if (engine::text* t = DialogText()) t->set(offer);
+    if (engine::text* t = DialogText()) t->set(language_changer::in_language(offer));
     if (engine::object* d = RewardDialog()) d->set_active(true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "menus/language_changer.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
@@ -27,7 +28,7 @@ void nec_selection::show_packs() {
     for (std::size_t i = 0; i < pack_coins_text_fields.size() && i < coins_count.size(); ++i)
         mission_util::set_label(pack_coins_text_fields[i], coins_count[i]);
     for (std::size_t i = 0; i < pack_price_text_fields.size() && i < buy_prices.size(); ++i)
-        mission_util::set_label(pack_price_text_fields[i], buy_prices[i]);
+        mission_util::set_label(pack_price_text_fields[i], language_changer::in_language(buy_prices[i]));
     if (!ads_obj) ads_obj = mission_util::tagged(w(), tag::ads_obj);
     if (engine::object* ads = ads_obj.get()) ads->send(msg::get_values_of_coins);
 }

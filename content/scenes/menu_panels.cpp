@@ -254,8 +254,8 @@ void build_ad_bridge(engine::world& w) {
     dialogs.set_parent(&bridge, false);
     dialogs.set_tag(game::tag::CustomCanvas);
     object& p = panel(w, dialogs, "Panel");
-    for (auto [name, question] : {std::pair{"LoopDialog", "Watch a video for a reward?"},
-                                  std::pair{"RewardDialog", "Watch a video to get your reward?"}}) {
+    // The reward dialog's question is the offer it is shown with, in the chosen language.
+    for (auto [name, question] : {std::pair{"LoopDialog", "WATCH A VIDEO FOR A REWARD?"}, std::pair{"RewardDialog", ""}}) {
         object& d = rect(w, p, name, centre, {}, {640, 320});
         d.add<engine::image>().tint = card;
         label(w, d, "Text_Dialog", top, {0, -90}, {580, 120}, question, 30);

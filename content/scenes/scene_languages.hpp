@@ -8,5 +8,7 @@
 namespace content {
 
 void follow_language(engine::world& w, const caption_table& captions);
+// The same for the labels below one object (a layer built after the scene, as the host's).
+void follow_language(engine::object& root, const caption_table& captions);
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "audio/GameManager1.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "menus/language_changer.hpp"
 #include "mission/mission_hooks.hpp"
 #include "monetisation/AdvertisingSystem.hpp"
 #include "monetisation/Share.hpp"
@@ -42,6 +43,8 @@ void register_scenes(engine::world& w) {
     game::mission_hooks::show_quit_dialog = [] {
         if (engine::world* live = engine::world::current_or_null()) game::AdvertisingSystem::ADShowQuit(*live);
     };
+    // Texts set as the game runs (loading, offers, prices) read in the language too.
+    game::language_changer::captions = [](std::string_view text) { return scene_content().captions.find(text); };
     const content_set& c = scene_content();
     for (const environment_data& env : c.environments) environment_template(w, env);
     // Both scenes read in the chosen language once they are built.

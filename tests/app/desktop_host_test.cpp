@@ -9,14 +9,17 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop_host.hpp"
+#include "content/scenes/scenes.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/store/store_service.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "menus/language_changer.hpp"
 
 namespace {
 
@@ -124,6 +127,26 @@ TEST_F(desktop_host_fixture, the_quit_dialog_asks_first) {
     make(false);
     bridge->call("ADShowQuit", {});
     EXPECT_TRUE(w->quit_requested());  // headless: no one to ask
+}
+
+// The host's layer reads in the chosen language like the game's own panels.
+TEST_F(desktop_host_fixture, its_panels_read_in_the_chosen_language) {
+    make(true);
+    content::register_scenes(*w);
+    const int before = game::language_changer::language_number;
+    engine::store_of(*w).set_int("language_selected", 0);
+    game::language_changer::language_number = 0;
+    auto caption = [&](std::string_view path) { return w->find(path)->get<engine::text>()->get(); };
+    bridge->call("ADShowNative", {});
+    bridge->call("ADShowReward", {"Reward"});
+    EXPECT_EQ(caption("desktop_host/ad_strip/caption"), "广告：原生");
+    EXPECT_EQ(caption("desktop_host/reward_video/title"), "奖励视频");
+    EXPECT_EQ(caption("desktop_host/reward_video/close_btn/Text"), "关闭");
+    host->close_reward();
+    bridge->call("ADShowQuit", {});
+    EXPECT_EQ(caption("desktop_host/quit_dialog/question"), "退出游戏？");
+    EXPECT_EQ(caption("desktop_host/quit_dialog/Button_Yes/Text"), "是");
+    game::language_changer::language_number = before;
 }
 
 TEST_F(desktop_host_fixture, pages_open_through_the_address_opener_and_unknown_calls_are_logged) {

@@ -103,7 +103,7 @@ TEST_F(ad_bridge, the_hosts_answers_grant_once_or_nothing) {
         engine::log_control::clear();
         pack_one();
         ASSERT_TRUE(dialog()->active_self());
-        EXPECT_EQ(bridge().DialogText()->get(), "观看广告增加5000金币");
+        EXPECT_EQ(bridge().DialogText()->get(), "WATCH AN AD FOR 5000 COINS?");  // the offer in English, the first run's language
         EXPECT_EQ(store().get_int("total_coins"), 100);
         int asked = reward_requests();
         press("CustomCanvas/Panel/RewardDialog/Button_Yes");
