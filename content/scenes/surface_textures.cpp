@@ -104,8 +104,9 @@ float container(float u, float v) {
     float rib = f < 0.35f ? 1.0f : (f < 0.5f ? 0.75f : (f < 0.85f ? 0.88f : 0.7f));  // trapezoid ribs
     return rib * (0.9f + 0.1f * noise(u, v, 8, 131));
 }
-float bark(float u, float v) {
-    return 0.62f + 0.3f * noise(u * 8, v, 16, 141) + 0.08f * grain(u, v, 142);
+float bark(float u, float v) {  // furrows running up the trunk, wandering a little
+    float furrow = std::sin(two_pi * (u * 10 + 0.6f * noise(u, v, 4, 141)));
+    return 0.62f + 0.22f * furrow + 0.12f * noise(u, v, 16, 142);
 }
 float leaves(float u, float v) {
     return 0.6f + 0.4f * fbm(u, v, 8, 151) * (grain(u, v, 152) > 0.3f ? 1.0f : 0.7f);
