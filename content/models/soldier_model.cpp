@@ -4,6 +4,9 @@
 
 #include "content/models/model_kit.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/primitive_mesh.hpp"
+#include "engine/render/render_assets.hpp"
 
 namespace content {
 
@@ -12,17 +15,29 @@ using engine::vec3;
 
 namespace {
 
+constexpr engine::color eyes{0.08f, 0.06f, 0.05f, 1};
+
+// A rounded limb of `length` and `thickness` (a low capsule shared by every soldier, so a
+// dozen of them stay within a phone's budget).
+engine::object& limb(engine::object& parent, const char* name, const vec3& at, float length, float thickness,
+                     const engine::color& c) {
+    engine::object& o = part(parent, name, primitive::capsule, at, {thickness, length * 0.5f, thickness}, c);
+    o.get<engine::mesh_renderer>()->set_mesh(soldier_limb_mesh);
+    return o;
+}
+
 void build_leg(engine::object& hips, const char* name, float side, const soldier_look& look) {
     engine::object& leg = pivot(hips, name, {side * 0.1f, -0.05f, 0});
-    part(leg, "Thigh", primitive::box, {0, -0.22f, 0}, {0.15f, 0.45f, 0.17f}, look.trousers);
-    part(leg, "Shin", primitive::box, {0, -0.64f, 0}, {0.14f, 0.42f, 0.16f}, look.trousers);
-    part(leg, "Boot", primitive::box, {0, -0.85f, 0.04f}, {0.16f, 0.1f, 0.26f}, palette::boots);
+    limb(leg, "Thigh", {0, -0.22f, 0}, 0.47f, 0.17f, look.trousers);
+    limb(leg, "Shin", {0, -0.62f, 0}, 0.44f, 0.15f, look.trousers);
+    part(leg, "Boot", primitive::box, {0, -0.85f, 0.04f}, {0.16f, 0.11f, 0.27f}, palette::boots);
+    part(leg, "Toe", primitive::box, {0, -0.87f, 0.16f}, {0.15f, 0.08f, 0.06f}, palette::boots, {20, 0, 0});
 }
 
 void build_arm(engine::object& torso, const char* name, float side, const soldier_look& look) {
     engine::object& arm = pivot(torso, name, {side * 0.28f, 0.46f, 0}, {-30, 0, 0});
-    part(arm, "Upper", primitive::box, {0, -0.15f, 0}, {0.11f, 0.3f, 0.12f}, look.uniform);
-    part(arm, "Fore", primitive::box, {0, -0.43f, 0}, {0.1f, 0.28f, 0.11f}, look.uniform);
+    limb(arm, "Upper", {0, -0.15f, 0}, 0.32f, 0.12f, look.uniform);
+    limb(arm, "Fore", {0, -0.43f, 0}, 0.3f, 0.11f, look.uniform);
     part(arm, "Hand", primitive::box, {0, -0.6f, 0}, {0.09f, 0.09f, 0.09f}, palette::skin);
 }
 
@@ -30,6 +45,9 @@ void build_head(engine::object& torso, const soldier_look& look) {
     part(torso, "Neck", primitive::box, {0, 0.54f, 0}, {0.1f, 0.1f, 0.1f}, palette::skin);
     engine::object& head = pivot(torso, "Head", {0, soldier_size::head_height - soldier_size::hip_height - 0.05f, 0});
     part(head, "Face", primitive::sphere, {}, {0.24f, 0.26f, 0.24f}, palette::skin);
+    // A dark brow band and a nose: a face reads from the front even a few pixels across.
+    part(head, "Eyes", primitive::box, {0, 0.01f, 0.105f}, {0.16f, 0.035f, 0.03f}, eyes);
+    part(head, "Nose", primitive::box, {0, -0.03f, 0.12f}, {0.035f, 0.05f, 0.03f}, palette::skin);
     part(head, "Helmet", primitive::sphere, {0, 0.06f, -0.01f}, {0.29f, 0.17f, 0.31f}, look.helmet);
     part(head, "Brim", primitive::cylinder, {0, 0.03f, 0}, {0.32f, 0.01f, 0.34f}, look.helmet);
 }
@@ -55,6 +73,9 @@ engine::quat rotation_from_up(const vec3& dir) {
 }  // namespace
 
 engine::object& build_soldier_model(engine::object& root, const soldier_look& look) {
+    auto& assets = engine::render_assets::of(root.w());
+    if (!assets.mesh(engine::intern(soldier_limb_mesh)))
+        assets.add_mesh(soldier_limb_mesh, engine::build_coarse_primitive_mesh(primitive::capsule));
     engine::object& body = pivot(root, soldier_paths::body);
     engine::object& hips = pivot(body, "Hips", {0, soldier_size::hip_height, 0});
     part(hips, "Pelvis", primitive::box, {0, -0.02f, 0}, {0.36f, 0.2f, 0.22f}, look.trousers);

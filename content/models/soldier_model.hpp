@@ -20,6 +20,9 @@ class object;
 
 namespace content {
 
+// The rounded limbs' shared mesh in the render assets.
+inline constexpr const char* soldier_limb_mesh = "soldier_limb";
+
 struct soldier_look {
     engine::color uniform;
     engine::color trousers;

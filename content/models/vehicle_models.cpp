@@ -12,6 +12,10 @@ namespace {
 
 constexpr engine::color charred{0.13f, 0.12f, 0.11f, 1};
 constexpr engine::color jet_grey{0.55f, 0.58f, 0.62f, 1};
+constexpr engine::color rotor_blur{0.2f, 0.2f, 0.22f, 0.28f};
+constexpr engine::color scorched{0.24f, 0.2f, 0.16f, 1};
+constexpr engine::color smoke_grey{0.25f, 0.25f, 0.26f, 0.45f};
+constexpr engine::color lamp{1.0f, 0.95f, 0.75f, 1};
 
 void build_gun(engine::object& weapon, float barrel_length) {
     part(weapon, "Mount", primitive::box, {}, {0.3f, 0.25f, 0.4f}, palette::gunmetal);
@@ -50,6 +54,9 @@ void build_helicopter_model(engine::object& root, const engine::color& paint) {
     part(rotor, "Hub", primitive::cylinder, {0, -0.15f, 0}, {0.35f, 0.2f, 0.35f}, palette::gunmetal);
     part(rotor, "Blade_A", primitive::box, {}, {9.0f, 0.05f, 0.3f}, palette::gunmetal);
     part(rotor, "Blade_B", primitive::box, {}, {0.3f, 0.05f, 9.0f}, palette::gunmetal);
+    // The blur of the turning blades: a thin see-through disc, so the rotor reads at any speed.
+    part(rotor, "Disc", primitive::cylinder, {0, 0.02f, 0}, {9.2f, 0.01f, 9.2f}, rotor_blur);
+    part(tail_rotor, "Disc", primitive::cylinder, {}, {0.02f, 0.7f, 1.45f}, rotor_blur, {0, 0, 90});
 
     engine::object& weapon = pivot(root, vehicle_paths::weapon, {0, -1.0f, 2.0f});
     build_gun(weapon, 1.0f);
@@ -62,6 +69,14 @@ void build_humvee_model(engine::object& root, const engine::color& paint) {
     part(body, "Cab", primitive::box, {0, 0.75f, -0.4f}, {2.1f, 0.9f, 2.4f}, paint);
     part(body, "Windscreen", primitive::box, {0, 0.8f, 0.82f}, {1.9f, 0.6f, 0.05f}, palette::glass);
     part(body, "Grille", primitive::box, {0, 0.05f, 2.31f}, {1.6f, 0.5f, 0.05f}, palette::gunmetal);
+    part(body, "Bumper", primitive::box, {0, -0.3f, 2.35f}, {2.3f, 0.22f, 0.2f}, palette::gunmetal);
+    part(body, "Lamp_L", primitive::box, {-0.75f, 0.2f, 2.33f}, {0.22f, 0.14f, 0.04f}, lamp);
+    part(body, "Lamp_R", primitive::box, {0.75f, 0.2f, 2.33f}, {0.22f, 0.14f, 0.04f}, lamp);
+    for (float side : {-1.0f, 1.0f}) {
+        part(body, side < 0 ? "Window_L" : "Window_R", primitive::box, {side * 1.06f, 0.85f, -0.3f}, {0.03f, 0.5f, 1.7f}, palette::glass);
+        part(body, side < 0 ? "Arch_L" : "Arch_R", primitive::box, {side * 1.08f, 0.05f, 0}, {0.1f, 0.25f, 4.0f}, palette::gunmetal);
+    }
+    part(body, "RearWindow", primitive::box, {0, 0.85f, -1.61f}, {1.7f, 0.45f, 0.03f}, palette::glass);
     build_wheel(root, "Wheel_FL", {-1.1f, 0.45f, 1.5f});
     build_wheel(root, "Wheel_FR", {1.1f, 0.45f, 1.5f});
     build_wheel(root, "Wheel_RL", {-1.1f, 0.45f, -1.5f});
@@ -73,11 +88,19 @@ void build_humvee_model(engine::object& root, const engine::color& paint) {
     build_gun(weapon, 1.2f);
 }
 
+// Burnt out: black and rust-brown, the cab crushed, the tyres gone to rims, embers still
+// glowing and a column of smoke over it.
 void build_humvee_wreck_model(engine::object& root) {
     engine::object& body = pivot(root, "Body", {0, 0.6f, 0}, {0, 0, 4});
     part(body, "Chassis", primitive::box, {0, 0, 0}, {2.2f, 0.7f, 4.6f}, charred);
-    part(body, "Cab", primitive::box, {0, 0.6f, -0.4f}, {2.0f, 0.7f, 2.3f}, charred);
+    part(body, "Bonnet", primitive::box, {0, 0.4f, 1.5f}, {2.0f, 0.25f, 1.4f}, scorched, {-8, 0, 3});
+    part(body, "Cab", primitive::box, {0, 0.55f, -0.4f}, {2.0f, 0.55f, 2.3f}, charred, {0, 0, -6});
     part(body, "Embers", primitive::sphere, {0, 1.0f, 0.4f}, {0.9f, 0.5f, 0.9f}, palette::fire);
+    for (float x : {-1.1f, 1.1f})
+        for (float z : {-1.5f, 1.5f})
+            part(root, "Rim", primitive::cylinder, {x, 0.3f, z}, {0.6f, 0.12f, 0.6f}, scorched, {0, 0, 90});
+    part(root, "Smoke_Low", primitive::sphere, {0.2f, 2.6f, 0.3f}, {1.8f, 1.6f, 1.8f}, smoke_grey);
+    part(root, "Smoke_High", primitive::sphere, {0.6f, 4.4f, 0.1f}, {2.6f, 2.2f, 2.6f}, smoke_grey);
 }
 
 void build_jet_model(engine::object& root) {
