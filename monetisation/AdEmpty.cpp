@@ -8,6 +8,8 @@
 #include "engine/platform/host_bridge.hpp"
 #include "engine/ui/button.hpp"
 #include "menus/language_changer.hpp"
+#include "mission/InGameGUI.hpp"
+#include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdvertisingSystem.hpp"
 
@@ -113,6 +115,11 @@ void AdEmpty::offer_reward(std::string_view offer, action on_reward, action on_f
 }
 
 void AdEmpty::ADShowReward(std::string_view award) {
+    (Instance.get() ? Instance.get() : this)->scale_at_request = w().time().time_scale();
+    ask_for_video(award);
+}
+
+void AdEmpty::ask_for_video(std::string_view award) {
     if (AdTag) {
         AS::ADShowReward(w(), award);
         return;
@@ -134,14 +141,28 @@ void AdEmpty::ReceiveRewardFromAndroid(std::string_view result) {
     } else {
         engine::log("ReceiveRewardFromAndroid: \"" + std::string(result) + "\" grants nothing");
     }
-    w().time().set_time_scale(1);
+    bridge->restore_time_scale();
+}
+
+// The pace of the game when the video was asked for comes back, unless the player has paused
+// the mission meanwhile: his pause holds until he resumes. A reply nobody asked for changes
+// nothing.
+void AdEmpty::restore_time_scale() {
+    if (!scale_at_request) return;
+    const float scale = *scale_at_request;
+    scale_at_request.reset();
+    const InGameGUI* hud = mission_util::find_tagged<InGameGUI>(w(), tag::ingamegui);
+    if (hud && hud->Mode == InGameGUI::mode_paused) return;
+    w().time().set_time_scale(scale);
 }
 
 void AdEmpty::SetAdTagToTrue() { AdTag = true; }
 
+// The game stands still while the video plays.
 void AdEmpty::watch_video() {
+    (Instance.get() ? Instance.get() : this)->scale_at_request = w().time().time_scale();
     w().time().set_time_scale(0);
-    ADShowReward(reward_answer);
+    ask_for_video(reward_answer);
 }
 
 void AdEmpty::Btn_Yes() {

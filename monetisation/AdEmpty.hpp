@@ -5,6 +5,7 @@
 // overlay, LoadPanel: a panel change runs under a cover that stays up for one second of game time.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,9 @@ private:
 
     engine::object* dialog(engine::handle& cache, std::string_view name, std::string_view yes, std::string_view no);
     void watch_video();
+    void ask_for_video(std::string_view award);
+    void restore_time_scale();
+    std::optional<float> scale_at_request;  // the game's pace when the waiting video was asked for
     engine::routine hide_later(engine::handle cover);
 };
 

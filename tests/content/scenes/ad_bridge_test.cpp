@@ -130,6 +130,48 @@ TEST_F(ad_bridge, no_in_the_dialog_asks_for_no_video_and_grants_nothing) {
     EXPECT_EQ(store().get_int("total_coins"), 5100);
 }
 
+// A reply gives back the pace the game had when its video was asked for, and never lifts the
+// player's pause: under the pause panel nothing moves whatever the host answers, and when.
+struct pause_case {
+    const char* name;
+    bool asked_in_play;   // the video was asked for while the mission played (else: nothing asked)
+    bool paused_after;    // the player paused before the reply came
+    float scale_after;
+};
+
+TEST_F(ad_bridge, a_reply_never_lifts_the_players_pause) {
+    const pause_case cases[] = {
+        {"asked in play, paused, then the reply", true, true, 0.0f},
+        {"paused, a reply nobody asked for", false, true, 0.0f},
+        {"asked in play, the reply in play", true, false, 1.0f},
+    };
+    bridge().SetAdTagToTrue();
+    for (const pause_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::GameManager::level_no = 1;
+        load("1");
+        press("start_panel/start_btn");
+        frames(30);
+        auto* gui = w->find_of_type<game::InGameGUI>();
+        if (c.asked_in_play) {
+            game::AdEmpty::offer_reward("offer", [] {});
+            press("CustomCanvas/Panel/RewardDialog/Button_Yes");
+        }
+        if (c.paused_after) press("pause_btn");
+        frames(1);
+        const double game_time = w->time().time_precise();
+        answer("Reward");
+        frames(30);
+        EXPECT_EQ(w->time().time_scale(), c.scale_after);
+        if (c.paused_after) {
+            EXPECT_EQ(gui->Mode, game::InGameGUI::mode_paused);
+            EXPECT_EQ(w->time().time_precise(), game_time) << "the world stood still under the pause panel";
+            press("resume_btn");
+            EXPECT_EQ(w->time().time_scale(), 1.0f) << "resume gives the game back its pace";
+        }
+    }
+}
+
 class double_coins_offer : public ad_bridge {
 protected:
     void SetUp() override {
