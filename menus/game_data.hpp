@@ -31,6 +31,10 @@ public:
     // number that names no rifle reads as rifle 1 (and stays stored until a rifle is chosen).
     int ist_weapon_no() const;
     void set_ist_weapon_no(int weapon_no) const;
+    // The one way the chosen rifle's upgrades reach it: its stored clip-size, damage and zoom
+    // levels (a track never bought reads as its first level). A stored level below 1 is
+    // repaired to 1 in the store, with one log line naming the key.
+    void take_upgrades();
 
     static game_data& Instance();
 };

@@ -131,7 +131,7 @@ void main_menu_1::mission_btn_pressed(int mission) {
         set_active(level_selection_panel, true);
         show_ads();
         engine::log_debug("任务选择界面");
-        mission_hooks::call(mission_hooks::show_native_ad);
+        AdEmpty::ADShowNative_Static();
         menu_util::click(w());
     });
 }
@@ -144,7 +144,7 @@ void main_menu_1::back_of_mission_pressed() {
 }
 
 void main_menu_1::level_btn_pressed(int level) {
-    mission_hooks::call(mission_hooks::show_native_ad);
+    AdEmpty::ADShowNative_Static();
     AdEmpty::load_panel(tag::loadingPanel1, [this, level] { choose_level(level); });
 }
 
@@ -226,7 +226,7 @@ void main_menu_1::open_nec_panel() { set_active(nec_panel, true); }
 
 void main_menu_1::exit() {
     engine::log_debug("退出");
-    mission_hooks::call(mission_hooks::show_quit_dialog);
+    AdEmpty::ADShowQuit_Static();
 }
 
 void main_menu_1::close_main_menu_pressed() { w().request_quit(); }

@@ -7,7 +7,7 @@
 #include "menus/menu_util.hpp"
 #include "menus/purchase_meta.hpp"
 #include "mission/GameManager.hpp"
-#include "mission/mission_hooks.hpp"
+#include "monetisation/AdEmpty.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/show_values.hpp"
 #include "mission/vocabulary.hpp"
@@ -88,7 +88,7 @@ void store_selection::buy_armour_pack(engine::handle button) {
 }
 
 void store_selection::play_btn_pressed() {
-    mission_hooks::call(mission_hooks::show_native_ad);
+    AdEmpty::ADShowNative_Static();
     engine::object* loading = loading_panel.get();
     GameManager* manager = w().find_of_type<GameManager>();
     if (!is_game_play || (manager && manager->is_game_ended())) {

@@ -18,22 +18,6 @@ namespace game {
 
 using mission_util::set_active;
 
-namespace {
-
-// A stored upgrade level as the rifle takes it: a level below the first (a rifle without rounds,
-// a scope without range) is taken as level 1. A key not yet seeded (a new player's first look,
-// before the tracks have run) is the ordinary case, not a fault worth a warning.
-int upgrade_level(const engine::progress_store& store, const std::string& key) {
-    int level = store.get_int(key, 0);
-    if (level >= 1) return level;
-    const std::string line = "weapon_selection: " + key + " is " + std::to_string(level) + "; the rifle takes level 1";
-    if (store.has(key)) engine::log(line);
-    else engine::log_debug(line);
-    return 1;
-}
-
-}  // namespace
-
 const engine::message_table& weapon_selection::message_table_of() {
     using engine::receive;
     static const engine::message_table table{
@@ -124,11 +108,7 @@ void weapon_selection::disable_all() { show_only(0); }
 void weapon_selection::set_game_data_values() {
     game_data& data = game_data::Instance();
     data.set_ist_weapon_no(current_weapon);
-    auto& store = engine::store_of(w());
-    std::string prefix = "weapon_" + std::to_string(current_weapon);
-    data.ist_clip_size = upgrade_level(store, prefix + "_clipsize");
-    data.ist_damage = upgrade_level(store, prefix + "_damage");
-    data.zoom = upgrade_level(store, prefix + "_zoom");
+    data.take_upgrades();
 }
 
 }  // namespace game

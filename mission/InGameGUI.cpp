@@ -11,7 +11,7 @@
 #include "engine/store/store_service.hpp"
 #include "enemies/enemy_spawner.hpp"
 #include "mission/GameManager.hpp"
-#include "mission/mission_hooks.hpp"
+#include "monetisation/AdEmpty.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
 
@@ -103,7 +103,7 @@ void InGameGUI::paused_btn_pressed() {
     set_active(adv_obj, true);
     show_ads();
     click_sound();
-    mission_hooks::call(mission_hooks::show_native_ad);
+    AdEmpty::ADShowNative_Static();
 }
 
 void InGameGUI::resume_pressed() {

@@ -10,6 +10,7 @@
 #include "mission/InGameGUI.hpp"
 #include "mission/level_stars.hpp"
 #include "mission/mission_hooks.hpp"
+#include "monetisation/AdEmpty.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
 
@@ -39,8 +40,8 @@ void InGameGUI::calculate_scores() {
     total_coins = 5 * infantry_units_killed + r * soldier_killed + 10 * heli_destroyed;
     if (!game_status) {
         show_end_panel(level_fail_panel);
-        mission_hooks::call(mission_hooks::show_native_ad);
-        mission_hooks::call(mission_hooks::show_interstitial_ad);
+        AdEmpty::ADShowNative_Static();
+        if (AdEmpty* ads = AdEmpty::Instance.get()) ads->ADShowChaPing();
         return;
     }
     if (GameManager::contract_no != 0) {  // a contract pays and records its own win
@@ -53,7 +54,7 @@ void InGameGUI::calculate_scores() {
     w().send_to_tagged(tag::MainCamera, msg::play_mission_accomplish_sound, {}, true);
     show_end_panel(level_success_panel);
     engine::log_debug("游戏胜利/失败");
-    mission_hooks::call(mission_hooks::show_native_ad);
+    AdEmpty::ADShowNative_Static();
     set_label(game_end_total_coins, total_coins);
     set_label(game_end_stars, level_stars::glyphs(stars));
 }

@@ -9,6 +9,7 @@
 #include "mission/InGameGUI.hpp"
 #include "mission/array_start_pos.hpp"
 #include "mission/mission_hooks.hpp"
+#include "monetisation/AdEmpty.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
 
@@ -120,7 +121,7 @@ void game_starter::set_objects_active(bool on) {
 
 void game_starter::start_the_game() {
     if (once_called) return;
-    mission_hooks::call(mission_hooks::show_native_ad);
+    AdEmpty::ADShowNative_Static();
     once_called = true;
     w().send_to_tagged(tag::ads_obj, msg::mission_begun, {}, true);
 

@@ -1,20 +1,17 @@
 #pragma once
 // Calls from the mission into parts of the game that live elsewhere and are wired in at start
-// (the advertising bridge, the release gate, links and sharing, the menu's weapon-selection
-// request). An unset hook does nothing, so a mission plays without them.
+// (the release gate, links and sharing, the menu's weapon-selection request). An unset hook does
+// nothing, so a mission plays without them. Advertising goes through the bridge, AdEmpty, alone.
 
 #include <functional>
 
 namespace game {
 
 struct mission_hooks {
-    static inline std::function<void()> show_native_ad;        // the ad bridge's native advertisement
-    static inline std::function<void()> show_interstitial_ad;  // the ad bridge's interstitial
     static inline std::function<bool()> ads_released;          // the release gate allows advertising
     static inline std::function<void()> open_rate_link;
     static inline std::function<void()> open_more_games_link;
     static inline std::function<void()> share_the_game;
-    static inline std::function<void()> show_quit_dialog;  // the host's own quit dialog decides
     // The menu opens on the weapon selection when the mission-end panel asked for it.
     static inline std::function<void(bool)> set_make_weapon_selection;
 

@@ -74,9 +74,26 @@ void AdEmpty::Btn_DisableShowBanner() { AS::host_call(w(), "DisableShowBanner", 
 void AdEmpty::Btn_EnableShowBanner() { AS::host_call(w(), "EnableShowBanner", "EnableShowBanner"); }
 void AdEmpty::Btn_CloseNativeAd() { AS::host_call(w(), "DestroyNativeAd", "CloseNativeAd"); }
 void AdEmpty::SignoutOnlyAccount() { AS::host_call(w(), "SignOutOnlyAccount", {}); }
-void AdEmpty::ADShowNative_Static() { AS::ADShowNative(engine::world::current()); }
-void AdEmpty::ADShowChaPing_Static() { AS::ADShowChaPing(engine::world::current()); }
-void AdEmpty::ADShowQuit_Static() { AS::ADShowQuit(engine::world::current()); }
+
+// The static twins reach the host through the live world; with none there is nobody to show to.
+namespace {
+void on_live_world(void (*request)(engine::world&), std::string_view name) {
+    if (engine::world* live = engine::world::current_or_null()) request(*live);
+    else engine::log("AdEmpty: no game running; " + std::string(name) + " is dropped");
+}
+}  // namespace
+
+void AdEmpty::ADShowKaiPing_Static() { on_live_world(AS::ADShowKaiPing, "ADShowKaiPing"); }
+void AdEmpty::ADShowBanner_Static() { on_live_world(AS::ADShowBanner, "ADShowBanner"); }
+void AdEmpty::ADShowNative_Static() { on_live_world(AS::ADShowNative, "ADShowNative"); }
+void AdEmpty::ADShowNative_IntervalTime_Static() { on_live_world(AS::ADShowNative_IntervalTime, "ADShowNative_IntervalTime"); }
+void AdEmpty::ADShowNative_IntervalNumber_Static() {
+    on_live_world(AS::ADShowNative_IntervalNumber, "ADShowNative_IntervalNumber");
+}
+void AdEmpty::ADShowChaPing_Static() { on_live_world(AS::ADShowChaPing, "ADShowChaPing"); }
+void AdEmpty::ADShowQuit_Static() { on_live_world(AS::ADShowQuit, "ADShowQuit"); }
+void AdEmpty::ADShowMobileType_Static() { on_live_world(AS::ADShowMobileType, "ADShowMobileType"); }
+void AdEmpty::YinSiZhengCe_Static() { on_live_world(AS::YinSiZhengCe, "YinSiZhengCe"); }
 
 // ---- the reward protocol ----------------------------------------------------------------------
 
@@ -115,8 +132,15 @@ void AdEmpty::offer_reward(std::string_view offer, action on_reward, action on_f
 }
 
 void AdEmpty::ADShowReward(std::string_view award) {
-    (Instance.get() ? Instance.get() : this)->scale_at_request = w().time().time_scale();
+    note_pace();
     ask_for_video(award);
+}
+
+// A video still unanswered keeps the pace from before it: a second request does not take the
+// standstill of the first for the game's pace.
+void AdEmpty::note_pace() {
+    AdEmpty* bridge = Instance.get() ? Instance.get() : this;
+    if (!bridge->scale_at_request) bridge->scale_at_request = w().time().time_scale();
 }
 
 void AdEmpty::ask_for_video(std::string_view award) {
@@ -160,7 +184,7 @@ void AdEmpty::SetAdTagToTrue() { AdTag = true; }
 
 // The game stands still while the video plays.
 void AdEmpty::watch_video() {
-    (Instance.get() ? Instance.get() : this)->scale_at_request = w().time().time_scale();
+    note_pace();
     w().time().set_time_scale(0);
     ask_for_video(reward_answer);
 }

@@ -48,14 +48,21 @@ public:
     void ADShowQuit();
     void ADShowMobileType();
     void YinSiZhengCe();
-    void ADShowMoreExciting() {}
+    void ADShowMoreExciting() {}  // both forms ask for nothing
+    static void ADShowMoreExciting_Static() {}
     void Btn_DisableShowBanner();
     void Btn_EnableShowBanner();
     void Btn_CloseNativeAd();
     void SignoutOnlyAccount();
+    static void ADShowKaiPing_Static();
+    static void ADShowBanner_Static();
     static void ADShowNative_Static();
+    static void ADShowNative_IntervalTime_Static();
+    static void ADShowNative_IntervalNumber_Static();
     static void ADShowChaPing_Static();
     static void ADShowQuit_Static();
+    static void ADShowMobileType_Static();
+    static void YinSiZhengCe_Static();
 
     // The reward protocol.
     void ShowRewardPanel(std::string_view offer, action on_reward, action on_fail);
@@ -92,6 +99,7 @@ private:
     engine::object* dialog(engine::handle& cache, std::string_view name, std::string_view yes, std::string_view no);
     void watch_video();
     void ask_for_video(std::string_view award);
+    void note_pace();
     void restore_time_scale();
     std::optional<float> scale_at_request;  // the game's pace when the waiting video was asked for
     engine::routine hide_later(engine::handle cover);

@@ -27,7 +27,7 @@ struct AdvertisingSystem {
     static void ADShowQuit(engine::world& w) { host_call(w, "ADShowQuit", {}); }
     static void ADShowMobileType(engine::world& w) { call_named(w, "ADShowMobileType"); }
     static void YinSiZhengCe(engine::world& w) { call_named(w, "YinSiZhengCe"); }
-    static void ADShowMoreExciting(engine::world& w) { call_named(w, "MoreExciting"); }
+    static void ADShowMoreExciting(engine::world& w) { host_call(w, "MoreExciting", "ADShowMoreExciting"); }
     static void ADShowReward(engine::world& w, std::string_view award);
 };
 

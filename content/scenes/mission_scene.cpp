@@ -122,13 +122,6 @@ void add_sky(engine::world& w, const content_set& c, engine::directional_light& 
     meta.dir_light = &light;
 }
 
-// The chosen rifle's rounds per clip, from its stored clip-size level: the weapon panel hands
-// over the same value, and a mission started without the menus gets it too.
-void take_clip_size(engine::world& w) {
-    game::game_data& data = game::game_data::Instance();
-    data.ist_clip_size =
-        engine::store_of(w).get_int(game::game_data::clip_size_key(data.ist_weapon_no()), game::game_data::first_clip_size);
-}
 
 }  // namespace
 
@@ -180,7 +173,8 @@ void build_mission_scene(engine::world& w) {
     starter.start_objs.push_back(hud.ingame_panel->self());
     add_spawner(w, c, level, starter);
     add_sky(w, c, add_light(w, c, level));
-    take_clip_size(w);
+    // The chosen rifle's upgrades, whether the mission was reached through the menus or not.
+    game::game_data::Instance().take_upgrades();
     starter_obj.add<game::golden_bullet_setter>();
     add_contract(w, c, hud, starter);
 }

@@ -2,11 +2,13 @@
 // the clip display shows the rifle's real rounds from the first frame on; a bird's strike
 // ended by an air strike gives the rifle back.
 
+#include <optional>
 #include <string>
 
 #include "tests/content/scenes/scene_fixture.hpp"
 
 #include "content/models/rifle_models.hpp"
+#include "engine/core/log.hpp"
 #include "engine/store/store_service.hpp"
 #include "engine/ui/button.hpp"
 #include "menus/game_data.hpp"
@@ -73,6 +75,25 @@ TEST_F(player_rifle, the_clip_display_shows_the_rifles_real_rounds) {
     frames(1);
     EXPECT_EQ(icons_shown(), 4);
     EXPECT_EQ(holder().CurrentGun->AmmoIn, 4);
+}
+
+// One way from the stored clip-size level to the rifle: a level below 1 is level 1, repaired in
+// the store with one log line naming the key, so the rifle always fires.
+TEST_F(player_rifle, a_stored_clip_size_below_one_is_one_round_and_the_rifle_fires) {
+    struct row { std::optional<int> stored; int rounds; bool repaired; };
+    const row rows[] = {{0, 1, true}, {-5, 1, true}, {std::nullopt, game::game_data::first_clip_size, false}, {4, 4, false}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.stored ? std::to_string(*r.stored) : "absent");
+        fresh();
+        engine::log_control::clear();
+        if (r.stored) engine::store_of(*w).set_int(game::game_data::clip_size_key(1), *r.stored);
+        load("1", 1);
+        EXPECT_EQ(holder().CurrentGun->AmmoIn, r.rounds);
+        EXPECT_EQ(engine::log_control::count_containing("\"weapon_1_clipsize\""), r.repaired ? 1u : 0u);
+        if (r.repaired) EXPECT_EQ(engine::store_of(*w).get_int(game::game_data::clip_size_key(1)), 1);
+        start_and_fire();
+        EXPECT_EQ(holder().CurrentGun->AmmoIn, r.rounds - 1) << "the rifle fires";
+    }
 }
 
 // A bird downed by an air strike while it strikes: the player has his rifle again, and its next

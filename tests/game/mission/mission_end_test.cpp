@@ -135,8 +135,7 @@ TEST_F(mission_end, winning_the_highest_level_unlocks_the_next_and_level_nine_pa
 
 TEST_F(mission_end, a_loss_changes_nothing_stored) {
     game::GameManager::soldier_killed = 7;
-    int interstitials = 0;
-    game::mission_hooks::show_interstitial_ad = [&] { ++interstitials; };
+    engine::log_control::clear();
     gui->level_no = 1;
     gui->game_is_ended(false);
     gui->game_is_ended(true);  // acts once
@@ -145,7 +144,8 @@ TEST_F(mission_end, a_loss_changes_nothing_stored) {
     EXPECT_EQ(store().get_int("air_strike_count"), 2);
     EXPECT_TRUE(gui->level_fail_panel->active_self());
     EXPECT_FALSE(gui->level_success_panel->active_self());
-    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(engine::log_control::count_containing("ADShowNative"), 1u);
+    EXPECT_EQ(engine::log_control::count_containing("ADShowChaPing"), 0u) << "a loss asks for no interstitial";
 }
 
 TEST_F(mission_end, rating_prompt_every_second_end_of_a_run) {

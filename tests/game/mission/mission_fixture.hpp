@@ -90,8 +90,6 @@ inline void reset_mission_statics() {
     game::GameManager::shots_missed = 0;
     game::InGameGUI::rate_us_iterator = 1;
     game::enemy_spawner::max_rockets = 0;
-    game::mission_hooks::show_native_ad = {};
-    game::mission_hooks::show_interstitial_ad = {};
     game::mission_hooks::ads_released = {};
     game::mission_hooks::set_make_weapon_selection = {};
     recorder::notes.clear();

@@ -143,13 +143,12 @@ TEST_F(start_up, the_mission_waits_frozen_behind_the_start_panel) {
 TEST_F(start_up, the_start_button_starts_the_mission_once) {
     tagged_recorder("tutorial", "tut_manager");
     tagged_recorder("voice", "interactive_sound");
-    int native_ads = 0;
-    game::mission_hooks::show_native_ad = [&] { ++native_ads; };
     build({});
     steps(2);
+    engine::log_control::clear();
     starter->owner().send("start_the_game"_n);
     starter->start_the_game();  // a second press
-    EXPECT_EQ(native_ads, 1);
+    EXPECT_EQ(engine::log_control::count_containing("ADShowNative"), 1u) << "one native ad, through the bridge";
     EXPECT_EQ(w.time().time_scale(), 1.0f);
     EXPECT_EQ(gui->Mode, game::InGameGUI::mode_playing);
     EXPECT_TRUE(waiting->active_self());
