@@ -297,11 +297,9 @@ engine::object* autoplay::take_target(engine::object& target) {
 
 // Whether the shot the fire button would make now meets the target.
 bool autoplay::crosshair_on(const engine::object& target) const {
-    engine::camera* cam = engine::camera::main();
     game::Gun* gun = view_.active_gun();
-    if (!cam || !gun) return false;
-    engine::ray r = cam->screen_point_to_ray({gun->screen_width_mid, gun->screen_height_mid});
-    return part_of(first_hit(world_, r), target);
+    game::rifle_physics::shot_hit hit;
+    return gun && gun->shot_hit_now(hit) && part_of(hit.object.get(), target);
 }
 
 bool autoplay::aim_at(engine::object& target) {
@@ -322,7 +320,14 @@ engine::vec3 autoplay::aim_point(const engine::object& target) {
     engine::vec3 step = now - last_seen_at_;
     last_seen_at_ = now;
     if (engine::length(step) > 1.0f) step = {};  // a jump is no walk
-    return now + target_offset_ + step * lead_frames;
+    engine::vec3 point = now + target_offset_ + step * lead_frames;
+    // With marksman ballistics the crosshair goes high and into the wind by what the bullet
+    // falls and drifts on its way there.
+    if (const game::Gun* gun = view_.active_gun(); gun && gun->ballistics_on) {
+        engine::vec3 from = eye();
+        point -= gun->shot_offset(engine::distance(from, point), engine::normalize(point - from));
+    }
+    return point;
 }
 
 void autoplay::aim_and_fire(engine::object& target) {

@@ -10,6 +10,7 @@
 #include "menus/menu_util.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/kill_cam_setting.hpp"
+#include "mission/ballistics_setting.hpp"
 #include "mission/sway_setting.hpp"
 #include "mission/left_handed_setting.hpp"
 #include "mission/mission_hooks.hpp"
@@ -66,7 +67,8 @@ void main_menu_1::seed_store(engine::progress_store& store) {
         const char* value;
     } switches[] = {{subtitle_display::setting_key, subtitle_display::first_run_setting},
                     {kill_cam_setting::key, kill_cam_setting::first_run},
-                    {sway_setting::key, sway_setting::first_run}};
+                    {sway_setting::key, sway_setting::first_run},
+                    {ballistics_setting::key, ballistics_setting::first_run}};
     for (const auto& s : switches)
         if (!store.has(s.key)) store.set_text(s.key, s.value);
     if (store.get_int("total_coins") < 0) {

@@ -8,9 +8,11 @@
 #include "engine/input/input.hpp"
 #include "engine/store/store_service.hpp"
 #include "mission/GameManager.hpp"
+#include "mission/ballistics_setting.hpp"
 #include "mission/kill_cam_setting.hpp"
 #include "mission/mission_util.hpp"
 #include "menus/game_data.hpp"
+#include "rifle/ballistics.hpp"
 #include "rifle/bullet_manager.hpp"
 #include "rifle/rifle_physics.hpp"
 #include "rifle/rifle_util.hpp"
@@ -54,6 +56,8 @@ void Gun::start() {
     clip_size_bullets = data.ist_clip_size;
     damage_level = data.ist_damage;
     kill_cam_on = kill_cam_setting::on(engine::store_of(w()));
+    ballistics_on = ballistics_setting::on(engine::store_of(w()));
+    wind = ballistics_on ? ballistics::wind_for(GameManager::current_level()) : vec3{};
     AmmoIn = clip_size_bullets;
     engine::input* in = w().service<engine::input>();
     int width = in ? in->screen_width() : engine::input::default_screen_width;
@@ -68,6 +72,32 @@ void Gun::start() {
 bool Gun::crosshair_hit(engine::world& w, engine::vec2 mid, rifle_physics::shot_hit& out) {
     engine::camera* cam = engine::camera::main();
     return cam && rifle_physics::cast_shot(w, cam->screen_point_to_ray(mid), shot_range, ignored_layer, out);
+}
+
+engine::vec3 Gun::shot_offset(float range, const vec3& direction) const {
+    return ballistics_on ? ballistics::offset(range, direction, wind) : vec3{};
+}
+
+// The bullet's path is taken as the straight line to where it lands: the range the crosshair's
+// ray meets gives the fall and the drift there, and the line to that point decides the hit (a
+// second pass from the range the first line met, for a wall nearer than the sight line's).
+bool Gun::shot_hit_now(rifle_physics::shot_hit& out) const {
+    engine::vec2 mid{screen_width_mid, screen_height_mid};
+    engine::camera* cam = engine::camera::main();
+    if (!ballistics_on || !cam) return crosshair_hit(w(), mid, out);
+    engine::ray sight = cam->screen_point_to_ray(mid);
+    float range = shot_range;
+    if (rifle_physics::shot_hit seen; rifle_physics::cast_shot(w(), sight, shot_range, ignored_layer, seen))
+        range = engine::distance(sight.origin, seen.point);
+    bool got = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        vec3 lands = sight.origin + sight.direction * range + shot_offset(range, sight.direction);
+        engine::ray path{sight.origin, engine::normalize(lands - sight.origin)};
+        got = rifle_physics::cast_shot(w(), path, shot_range, ignored_layer, out);
+        if (!got) break;
+        range = engine::distance(sight.origin, out.point);
+    }
+    return got;
 }
 
 // Through the scope the kick is the plain view's scaled to the scope's field, so the point aimed
@@ -87,7 +117,7 @@ void Gun::Shoot() {
 
     rifle_physics::shot_hit hit;
     if (!engine::camera::main()) engine::log("Gun: no main camera to aim with");
-    bool got = crosshair_hit(w(), {screen_width_mid, screen_height_mid}, hit);
+    bool got = shot_hit_now(hit);
     object* hit_object = got ? hit.object.get() : nullptr;
     if (hit_object) {
         resolve_hit(*hit_object, hit.point);

@@ -85,6 +85,8 @@ public:
     int clip_size_bullets = 0;
     int damage_level = 1;  // the chosen rifle's damage upgrade
     bool kill_cam_on = true;  // the player's setting: the last soldier's shot plays the kill-cam
+    bool ballistics_on = false;  // the player's setting: the bullet falls and drifts (ballistics.hpp)
+    engine::vec3 wind{};         // the level's, with ballistics on
     engine::handle clip_size_panel;
     engine::handle head_shot_obj;
     engine::handle ingame_music;
@@ -128,6 +130,11 @@ public:
     // What the shot through the screen point `mid` of the main camera would meet now; false
     // when it meets nothing (or there is no main camera).
     static bool crosshair_hit(engine::world& w, engine::vec2 mid, rifle_physics::shot_hit& out);
+    // What the shot fired now would meet: the crosshair's ray, or with ballistics on the bullet's
+    // path bent by its fall and the wind to the range the crosshair's ray meets.
+    bool shot_hit_now(rifle_physics::shot_hit& out) const;
+    // Where a shot along `direction` meeting something `range` metres off lands instead.
+    engine::vec3 shot_offset(float range, const engine::vec3& direction) const;
     // The kick a shot gives the view now: KickPower, scaled down to the scope's field while zoomed.
     float view_kick() const;
 

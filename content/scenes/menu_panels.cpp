@@ -17,6 +17,7 @@
 #include "menus/sprite_switch.hpp"
 #include "menus/weapon_selection.hpp"
 #include "mission/kill_cam_setting.hpp"
+#include "mission/ballistics_setting.hpp"
 #include "mission/sway_setting.hpp"
 #include "mission/show_values.hpp"
 #include "mission/subtitle_display.hpp"
@@ -221,6 +222,13 @@ void build_sway_row(engine::world& w, object& p) {
     switch_row(w, p, "sway", "SCOPE SWAY", -250, game::sway_setting::key, 28).first_run = game::sway_setting::first_run;
 }
 
+// The marksman-ballistics switch: off ("no", the first run's) the shot is the instant straight
+// ray; on ("yes") the bullet falls and, from mission 2, drifts in the wind.
+void build_ballistics_row(engine::world& w, object& p) {
+    switch_row(w, p, "ballistics", "BALLISTICS", -320, game::ballistics_setting::key, 28).first_run =
+        game::ballistics_setting::first_run;
+}
+
 void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {
     object& p = panel(w, canvas, "setting_menu_panel", {0.02f, 0.04f, 0.03f, 0.7f});
     label(w, p, "title", top, {0, -100}, {700, 70}, "SETTINGS", 48);
@@ -243,6 +251,7 @@ void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {
     build_left_handed_row(w, p);
     build_kill_cam_row(w, p);
     build_sway_row(w, p);
+    build_ballistics_row(w, p);
     kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK", menu.owner().self(), "back_of_setting_pressed");
     p.set_active(false);
     menu.setting_menu_panel = p.self();

@@ -1,8 +1,12 @@
 #include "content/scenes/scope_readouts.hpp"
 
 #include "content/scenes/scene_kit.hpp"
+
+#include <string>
 #include "engine/ui/image.hpp"
+#include "rifle/ballistics.hpp"
 #include "rifle/breath_gauge.hpp"
+#include "rifle/scope_holdover.hpp"
 #include "rifle/scope_range.hpp"
 
 namespace content {
@@ -40,11 +44,30 @@ void build_hold_breath(engine::world& w, object& zoom, engine::handle player, bo
     if (left_handed) mirror_x(b.owner());
 }
 
+// The marksman's holdover ticks below the crosshair (1, 2 and 3 hundred metres) and the wind's
+// arrow in the dark at the glass's upper right.
+void build_holdover(engine::world& w, object& zoom) {
+    auto& holdover = zoom.add<game::scope_holdover>();
+    int hundreds = 1;
+    for (float range : game::ballistics::holdover_ranges) {
+        object& tick = picture(w, zoom, "holdover_" + std::to_string(static_cast<int>(range)), centre, {}, {26, 3}, readout_green);
+        tick.get<engine::image>()->raycast_target = false;
+        engine::text& n = label(w, tick, "range", right, {12, 0}, {20, 16}, std::to_string(hundreds++), 14);
+        n.tint = readout_green;
+        holdover.marks.push_back(tick.self());
+    }
+    engine::text& arrow = label(w, zoom, "wind_arrow", centre, {300, 250}, {260, 40}, "", 26);
+    arrow.tint = readout_green;
+    arrow.align = engine::text_align::center;
+    holdover.wind_arrow = &arrow;
+}
+
 }  // namespace
 
 void build_scope_readouts(engine::world& w, object& zoom_panel, engine::handle player, bool left_handed) {
     build_range(w, zoom_panel, left_handed);
     build_hold_breath(w, zoom_panel, player, left_handed);
+    build_holdover(w, zoom_panel);
 }
 
 }  // namespace content

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "engine/ui/text.hpp"
+#include "rifle/ballistics.hpp"
 #include "rifle/breath_gauge.hpp"
+#include "rifle/scope_holdover.hpp"
 #include "rifle/scope_range.hpp"
 #include "rifle/scope_sway.hpp"
 #include "rifle_scene.hpp"
@@ -103,6 +105,72 @@ TEST(scope_range, reads_the_metres_to_a_wall_on_the_crosshair_and_dashes_for_not
         s.frames(1);
     }
     EXPECT_EQ(readout.get(), "---");
+}
+
+}  // namespace
+}  // namespace rifle_test
+
+namespace rifle_test {
+namespace {
+
+namespace ballistics = game::ballistics;
+
+TEST(marksman_ballistics, the_bullet_falls_and_drifts_by_range_and_the_wind_blows_from_mission_2_on) {
+    struct row {
+        float range, drop, drift_in_4_m_s;  // metres
+    };
+    const row rows[] = {
+        {0, 0, 0},
+        {100, 0.1363f, 0.2f},
+        {200, 0.545f, 0.4f},
+        {300, 1.226f, 0.6f},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.range << " m");
+        EXPECT_NEAR(ballistics::drop(r.range), r.drop, 1e-3f);
+        EXPECT_NEAR(ballistics::drift(r.range, 4), r.drift_in_4_m_s, 1e-4f);
+        // A crosswind from the left pushes right; one along the line of fire pushes nothing.
+        engine::vec3 ahead{0, 0, 1};
+        engine::vec3 across = ballistics::offset(r.range, ahead, {4, 0, 0});
+        EXPECT_NEAR(across.x, r.drift_in_4_m_s, 1e-4f);
+        EXPECT_NEAR(across.y, -r.drop, 1e-3f);
+        EXPECT_NEAR(ballistics::offset(r.range, ahead, {0, 0, 4}).x, 0, 1e-5f);
+    }
+    EXPECT_EQ(ballistics::wind_for(1), engine::vec3{});
+    EXPECT_EQ(ballistics::wind_for(30), engine::vec3{});
+    for (int level : {31, 45, 60, 61, 90}) {
+        float speed = engine::length(ballistics::wind_for(level));
+        EXPECT_GE(speed, 2.0f) << "level " << level;
+        EXPECT_LE(speed, 6.0f) << "level " << level;
+    }
+    EXPECT_NE(ballistics::wind_for(31), ballistics::wind_for(32));
+}
+
+TEST(marksman_ballistics, the_shot_lands_below_and_downwind_of_the_crosshair_and_the_marks_show_where) {
+    rifle_scene s;
+    s.frames(1);  // the rifle's first frame
+    engine::object& wall = s.add_box("wall", "", {0, 0, 201});  // its face 200 m off, 2 m high
+    wall.set_local_scale({10, 1, 1});
+    s.frames(1);
+    game::rifle_physics::shot_hit hit;
+    ASSERT_TRUE(s.gun.shot_hit_now(hit));
+    EXPECT_NEAR(hit.point.y, 0, 1e-3f) << "without the setting the shot is the straight ray";
+
+    s.gun.ballistics_on = true;
+    s.gun.wind = {-4, 0, 0};  // blowing to the left
+    ASSERT_TRUE(s.gun.shot_hit_now(hit));
+    EXPECT_NEAR(hit.point.y, -ballistics::drop(200), 0.01f);
+    EXPECT_NEAR(hit.point.x, -ballistics::drift(200, 4), 0.01f);
+
+    // The mark for 200 m sits where that is on a 720-high screen, and the arrow points left.
+    float fov = 8;
+    engine::vec2 mark = game::scope_holdover::mark_at(200, fov, {0, 0, 1}, s.gun.wind);
+    float units = 360 / std::tan(fov / 2 * engine::deg_to_rad);
+    EXPECT_NEAR(mark.y, -units * ballistics::drop(200) / 200, 0.01f);
+    EXPECT_NEAR(mark.x, -units * ballistics::drift(200, 4) / 200, 0.01f);
+    EXPECT_EQ(game::scope_holdover::arrow_for({0, 0, 1}, s.gun.wind), "<< WIND 4 m/s");
+    EXPECT_EQ(game::scope_holdover::arrow_for({0, 0, -1}, s.gun.wind), "WIND 4 m/s >>");
+    EXPECT_EQ(game::scope_holdover::arrow_for({-1, 0, 0}, s.gun.wind), "") << "a wind along the line of fire";
 }
 
 }  // namespace
