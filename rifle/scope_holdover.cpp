@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "mission/vocabulary.hpp"
 #include "engine/store/store_service.hpp"
+#include "menus/language_changer.hpp"
 #include "mission/ballistics_setting.hpp"
 #include "rifle/GunHanddle.hpp"
 #include "rifle/ballistics.hpp"
@@ -37,7 +38,8 @@ std::string scope_holdover::arrow_for(const engine::vec3& forward, const engine:
     float across = engine::dot(wind, right_of(forward));
     if (std::fabs(across) < calm) return {};
     std::string speed = std::to_string(static_cast<int>(std::lround(std::fabs(across)))) + " m/s";
-    return across > 0 ? "WIND " + speed + " >>" : "<< WIND " + speed;
+    std::string caption = language_changer::in_language("WIND");
+    return across > 0 ? caption + " " + speed + " >>" : "<< " + caption + " " + speed;
 }
 
 const Gun* scope_holdover::gun() const {
