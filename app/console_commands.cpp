@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "app/console.hpp"
+#include "app/contract_commands.hpp"
+#include "mission/GameManager.hpp"
 #include "app/desktop_host.hpp"
 #include "app/mission_view.hpp"
 #include "app/price_list.hpp"
@@ -230,7 +232,12 @@ const std::vector<command_row>& command_rows() {
     using f = form;
     static const std::vector<command_row> rows{
         {"level", {{f::integer, "N"}}, "loads the mission scene on global level N", no_check,
-         [](console_call& c) { return c.actions.set_level(to_int(c.args[0])); }},
+         [](console_call& c) {
+             game::GameManager::contract_no = 0;
+             return c.actions.set_level(to_int(c.args[0]));
+         }},
+        {"contract", {{f::integer, "N"}}, "loads the mission scene on contract N, played by the rules of its level",
+         contract_commands::contract_number_is_valid, contract_commands::play_contract},
         {"start", {}, "taps the mission's start button", no_check, [](console_call& c) { return c.actions.start(); }},
         {"press", {{f::word, "NAME"}}, "taps the active button on the object named NAME (or at the path NAME, \"armour_offer/buy_btn\")", no_check,
          [](console_call& c) { return c.actions.press(c.args[0]); }},
@@ -292,6 +299,9 @@ const std::vector<command_row>& command_rows() {
          count_not_negative, [](console_call& c) { return expect_threats(c, true); }},
         {"expect markers", {{f::integer, "N"}}, "fails unless N edge markers show toward shooters who fired from off the screen",
          count_not_negative, [](console_call& c) { return expect_threats(c, false); }},
+        {"expect target", {{f::word, "STATE"}},
+         "fails unless the contract's named target is STATE: calm, fleeing, escaped or dead",
+         contract_commands::target_state_is_known, contract_commands::expect_target},
         {"expect mode", {{f::integer, "N"}},
          "fails unless the mission's mode is N: -1 not started, 0 playing, 1 paused, 2 ended", no_check, expect_mode},
         {"expect playing", {{f::word, "CLIP"}}, "fails unless the sound CLIP is playing where a player would hear it",

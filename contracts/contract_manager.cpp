@@ -20,7 +20,7 @@ const engine::message_table& contract_manager::message_table_of() {
     static const engine::message_table table{
         engine::receive<&contract_manager::game_is_ended>(msg::game_is_ended),
         engine::receive<&contract_manager::next_contract>(msg::next_contract),
-        engine::receive<&contract_manager::civilian_hit>("civilian_hit"),
+        engine::receive<&contract_manager::civilian_hit>(msg::civilian_hit),
     };
     return table;
 }

@@ -51,6 +51,8 @@ inline constexpr engine::name_constant<"Particle"> Particle{};
 inline constexpr engine::name_constant<"enemy"> enemy{};
 // Put on a soldier when it dies, so it leaves "enemy_soldier".
 inline constexpr engine::name_constant<"dead_soldier"> dead_soldier{};
+// An unarmed walker of a contract: a shot that hits one fails the contract.
+inline constexpr engine::name_constant<"civilian"> civilian{};
 // The scenes' own classes of object: enemy fire (never "Bullet": soldiers take those as hits)
 // and the birds.
 inline constexpr engine::name_constant<"enemy_bullet"> enemy_bullet{};
@@ -65,6 +67,8 @@ namespace msg {
 inline constexpr engine::name_constant<"game_is_ended"> game_is_ended{};
 // A contract's success panel goes on to the next contract.
 inline constexpr engine::name_constant<"next_contract"> next_contract{};
+// The rifle's shot hit a civilian; the civilian tells the contract.
+inline constexpr engine::name_constant<"civilian_hit"> civilian_hit{};
 inline constexpr engine::name_constant<"player_dead"> player_dead{};
 inline constexpr engine::name_constant<"health_changes"> health_changes{};
 inline constexpr engine::name_constant<"refresh_values"> refresh_values{};

@@ -152,6 +152,7 @@ void Gun::resolve_hit(object& hit, const vec3& point) {
         case hit_kind::golden: hand_over_to_kill_cam(*target, point); break;
         case hit_kind::enemy: hit_enemy(*target, head); break;
         case hit_kind::barrel: target->send(msg::explode_barrel); break;
+        case hit_kind::civilian: target->send(msg::civilian_hit); break;
         case hit_kind::scenery: hit_scenery(); break;
     }
     apply_miss_penalty();
@@ -162,6 +163,7 @@ Gun::hit_kind Gun::classify(const object& target) const {
     if (target.compare_tag(tag::Enemy) || target.compare_tag(tag::enemy_soldier))
         return kill_cam_on && bullet_manager::Instance().should_golden_bullet() ? hit_kind::golden : hit_kind::enemy;
     if (target.compare_tag(tag::explosion_barrel)) return hit_kind::barrel;
+    if (target.compare_tag(tag::civilian)) return hit_kind::civilian;
     return hit_kind::scenery;
 }
 

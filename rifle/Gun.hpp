@@ -144,7 +144,7 @@ public:
     void show_zoom_panels();
 
 private:
-    enum class hit_kind { blocker, golden, enemy, barrel, scenery };
+    enum class hit_kind { blocker, golden, enemy, barrel, civilian, scenery };
 
     void resolve_hit(engine::object& hit, const engine::vec3& point);
     hit_kind classify(const engine::object& target) const;

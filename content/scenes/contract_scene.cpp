@@ -7,6 +7,7 @@
 #include "content/scenes/scene_content.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/templates/template_names.hpp"
+#include "contracts/civilian_walker.hpp"
 #include "contracts/contract_manager.hpp"
 #include "contracts/named_target.hpp"
 #include "engine/core/log.hpp"
@@ -76,6 +77,26 @@ void add_named_target(engine::world& w, const contract_entry& k, const environme
     starter.start_objs.push_back(target.self());  // he waits for the start button with the rest
 }
 
+// The civilians on wandering positions of their own, one after another from the first, walking
+// between all of them.
+void add_civilians(engine::world& w, const contract_entry& k, const environment_data& env, game::game_starter& starter) {
+    object* original = w.find_template(template_names::civilian);
+    if (!original || k.civilians.count <= 0 || env.wandering_positions.empty()) return;
+    std::vector<engine::vec3> places;
+    for (const engine::vec3& p : env.wandering_positions) places.push_back(placed(k.level, p));
+    for (int i = 0; i < k.civilians.count; ++i) {
+        // Every other place, so that two of them never start on one spot.
+        const engine::vec3& at = places[static_cast<std::size_t>(2 * i + 1) % places.size()];
+        object& civilian = w.instantiate(*original, at, engine::quat::identity());
+        civilian.set_name("civilian_" + std::to_string(i + 1));
+        if (auto* walker = civilian.get<game::civilian_walker>()) {
+            walker->places = places;
+            walker->walk_speed = k.civilians.walk_speed;
+        }
+        starter.start_objs.push_back(civilian.self());
+    }
+}
+
 }  // namespace
 
 const content_set& played_content() {
@@ -118,6 +139,7 @@ void add_contract(engine::world& w, const content_set& c, const mission_hud& hud
     if (k->time_limit > 0) add_clock(w, hud, m);
     add_failure_notes(w, *gui, m);
     if (k->objective == contract_objective::named_target) add_named_target(w, *k, *env, m, starter);
+    add_civilians(w, *k, *env, starter);
 }
 
 }  // namespace content

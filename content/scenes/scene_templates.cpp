@@ -18,6 +18,7 @@
 #include "content/models/vehicle_models.hpp"
 #include "enemies/enemy_bullet_mover.hpp"
 #include "enemies/enemy_controller.hpp"
+#include "contracts/civilian_walker.hpp"
 #include "contracts/named_target.hpp"
 #include "enemies/enemy_damage.hpp"
 #include "enemies/enemy_weapon_controller.hpp"
@@ -267,7 +268,7 @@ void follow_sound_switch(engine::object& o) {
 
 void follow_sound_switch(engine::world& w) {
     using namespace template_names;
-    for (std::string_view name : {player, player_ragdoll, rifleman, patrol_rifleman, officer, gunner, paratrooper, attack_bird,
+    for (std::string_view name : {player, player_ragdoll, rifleman, patrol_rifleman, officer, civilian, gunner, paratrooper, attack_bird,
                                   helicopter, humvee, humvee_wreck, explosive_barrel, jet, tracer, shell, enemy_bullet,
                                   enemy_rocket, player_rocket, player_bullet, muzzle_flash, explosion, barrel_explosion,
                                   air_strike_explosion, blood})
@@ -280,6 +281,7 @@ void equip_templates(engine::world& w) {
     for (std::string_view name : {template_names::rifleman, template_names::patrol_rifleman, template_names::officer})
         if (engine::object* t = w.find_template(name)) equip_state_graph_soldier(w, *t);
     if (engine::object* t = w.find_template(template_names::officer)) ensure<game::named_target>(*t);
+    if (engine::object* t = w.find_template(template_names::civilian)) ensure<game::civilian_walker>(*t);
     if (engine::object* t = w.find_template(template_names::rifleman)) equip_rifleman(w, *t);
     if (engine::object* t = w.find_template(template_names::patrol_rifleman)) equip_patrol_rifleman(w, *t);
     if (engine::object* t = w.find_template(template_names::gunner)) equip_clip_soldier(w, *t, false);

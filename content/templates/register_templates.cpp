@@ -24,6 +24,7 @@ constexpr template_entry template_table[] = {
     {n::rifleman, build_rifleman},
     {n::patrol_rifleman, build_patrol_rifleman},
     {n::officer, build_officer},
+    {n::civilian, build_civilian},
     {n::gunner, build_gunner},
     {n::paratrooper, build_paratrooper},
     {n::attack_bird, build_attack_bird},

@@ -38,6 +38,9 @@ constexpr soldier_look paratrooper_look{{0.64f, 0.16f, 0.12f, 1}, {0.20f, 0.13f,
 constexpr soldier_look officer_look{{0.72f, 0.62f, 0.40f, 1}, {0.20f, 0.16f, 0.12f, 1}, {0.16f, 0.20f, 0.14f, 1},
                                     {0.45f, 0.30f, 0.18f, 1}};
 constexpr engine::color cap_band{0.75f, 0.10f, 0.10f, 1};
+// Plain clothes that no uniform comes near: a white shirt, blue jeans, dark hair.
+constexpr soldier_look civilian_look{{0.92f, 0.92f, 0.88f, 1}, {0.22f, 0.32f, 0.58f, 1}, {0.20f, 0.13f, 0.08f, 1},
+                                     {0.92f, 0.92f, 0.88f, 1}};
 constexpr engine::color canopy_colour{0.92f, 0.92f, 0.88f, 1};
 
 // Everything a soldier of either family has; returns the animated Body.
@@ -117,6 +120,19 @@ engine::object& add_officer_cap(engine::object& root) {
 engine::object& build_officer(engine::object& root) {
     build_state_graph_soldier(root, officer_look, rifleman_graph());
     return add_officer_cap(root);
+}
+
+engine::object& build_civilian(engine::object& root) {
+    root.set_tag(game::tag::civilian);
+    root.set_layer(layers::standard);
+    engine::object& body = build_soldier_model(root, civilian_look);
+    // No rifle and no helmet's brim: the helmet's dome is his hair.
+    for (const char* path : {soldier_paths::rifle, "Hips/Torso/Head/Brim", "Hips/Torso/Pack"})
+        if (engine::object* part_of_him = body.find_child(path)) part_of_him->set_active(false);
+    root.add<engine::capsule_collider>(0.28f, soldier_size::height, 1, engine::vec3{0, soldier_size::height / 2, 0});
+    body.add<engine::animator>(rifleman_graph());
+    add_agent(root);
+    return root;
 }
 
 engine::object& build_officer_figure(engine::object& root) {

@@ -14,6 +14,7 @@ inline constexpr std::string_view player_ragdoll = "player_ragdoll";      // the
 inline constexpr std::string_view rifleman = "rifleman";                  // state graph, looks around, takes cover
 inline constexpr std::string_view patrol_rifleman = "patrol_rifleman";    // state graph, patrols then attacks
 inline constexpr std::string_view officer = "officer";                    // a contract's named target: runs for it
+inline constexpr std::string_view civilian = "civilian";                  // a contract's unarmed walker
 inline constexpr std::string_view gunner = "gunner";                      // clip soldier, stands and fires
 inline constexpr std::string_view paratrooper = "paratrooper";            // clip soldier under a parachute
 inline constexpr std::string_view attack_bird = "attack_bird";

@@ -33,6 +33,10 @@ engine::object& build_patrol_rifleman(engine::object& root);
 engine::object& build_officer(engine::object& root);
 // The officer's look alone, with no collider or behaviour: his picture in a contract's briefing.
 engine::object& build_officer_figure(engine::object& root);
+// A contract's civilian, tagged "civilian": plain clothes, bare-headed and unarmed, one capsule
+// from his feet to the top of his head (no separate head: a hit is a hit), on a navigation agent
+// with the rifleman's graph, whose walk he keeps at his own slower pace.
+engine::object& build_civilian(engine::object& root);
 engine::object& build_gunner(engine::object& root);
 engine::object& build_paratrooper(engine::object& root);
 engine::object& build_attack_bird(engine::object& root);
