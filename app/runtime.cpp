@@ -14,6 +14,7 @@
 #include "app/mission_view.hpp"
 #include "app/desktop_host.hpp"
 #include "app/world_state.hpp"
+#include "content/level_table.hpp"
 #include "content/scenes/scene_content.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/backend/desktop.hpp"
@@ -38,6 +39,15 @@ constexpr float headless_frame_time = 1.0f / 60.0f;
 constexpr int frames_after_end = 75;
 // Without --frames, a headless mission gives up after ten minutes of play.
 constexpr std::uint64_t default_mission_frames = 60ull * 60 * 10;
+
+// A level the tables do not have is played as the game plays a level past the last: level 1.
+// The command line says so, so a player who asked for it knows what he sees.
+void tell_the_level_played(int asked) {
+    const int played = content::mission_level(content::scene_content());
+    if (played != asked)
+        std::fprintf(stderr, "sniper: there is no level %d (the levels run from 1 to %d); level %d is played instead\n", asked,
+                     content::level_count, played);
+}
 
 }  // namespace
 
@@ -64,6 +74,7 @@ bool runtime::is_mission_run() const {
 int runtime::run() {
     if (options_.level) game::GameManager::level_no = *options_.level;
     if (options_.contract) game::GameManager::contract_no = *options_.contract;
+    if (options_.level && !options_.contract) tell_the_level_played(*options_.level);
     if (!options_.screenshot.empty() && !is_mission_run()) return run_screenshot();
     if (options_.headless && starts_in_mission())
         if (int code = refuse_unloadable_mission(); code != 0) return code;

@@ -103,8 +103,10 @@ engine::routine position_distributor::give_position(engine::handle soldier, std:
         counter_attack_pos = w().rng().range(0, n);
         co_await engine::next_frame{};
     }
-    // A soldier removed while it waited takes nothing.
-    if (engine::behaviour* b = engine::resolve_behaviour(soldier, index)) hand_over(*b, recieve, counter_attack_pos);
+    // A soldier removed, disabled or killed while it waited takes nothing: nobody would free it.
+    engine::behaviour* b = engine::resolve_behaviour(soldier, index);
+    if (!b || !b->enabled() || !b->owner().active_in_hierarchy() || b->owner().compare_tag(tag::dead_soldier)) co_return;
+    hand_over(*b, recieve, counter_attack_pos);
 }
 
 void position_distributor::hand_over(engine::behaviour& soldier, int recieve, int index) {

@@ -54,10 +54,23 @@ struct desktop_driver::impl {
         return false;
     }
 
+    // Without a display SDL falls back to a driver that shows nothing; only a run that asked for
+    // one (the offscreen option, SDL_VIDEODRIVER) may play there.
+    bool screen_or_asked_for() const {
+        const char* video = SDL_GetCurrentVideoDriver();
+        const bool invisible = video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0);
+        if (!invisible || options.offscreen) return true;
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (asked && std::strcmp(asked, video) == 0) return true;
+        SDL_SetError("the video driver fell back to \"%s\"; is DISPLAY set?", video);
+        return false;
+    }
+
     bool open() {
         if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display could be opened");
         video_started = true;
+        if (!screen_or_asked_for()) return fail("no display could be opened");
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

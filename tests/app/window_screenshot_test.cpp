@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <string>
 
 #include <unistd.h>
@@ -24,6 +25,7 @@ TEST(window_screenshot, reads_the_windows_frame_and_the_game_goes_on) {
         script << "start\nframes 3\nscreenshot " << first.string() << "\nframes 3\nscreenshot " << second.string()
                << "\nframes 2\nquit\n";
     }
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);  // asked for: a window nobody sees
     app::options o;
     o.level = 1;
     o.exec_file = (dir / "shots.txt").string();

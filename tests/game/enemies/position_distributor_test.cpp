@@ -169,18 +169,30 @@ TEST_F(distributor_test, an_attacking_request_with_every_place_taken_waits_and_i
     EXPECT_TRUE(dist->attacking_free_poses.is_reserved(0));
 }
 
-TEST_F(distributor_test, a_soldier_removed_while_waiting_takes_nothing) {
+// A place goes only to a living, enabled soldier: one removed, disabled or dead while he waited
+// takes nothing, and the place stays free for the living.
+class waiting_soldier_lost : public distributor_test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(waiting_soldier_lost, takes_no_place) {
     make_tables(2, 1);
     dist->get_random_attacking_pos_2(taker("holder"), -1);
-    auto& gone = taker("gone");
-    dist->get_random_attacking_pos_2(gone, -1);
-    w.destroy(gone.owner());
+    auto& lost = taker("lost");
+    dist->get_random_attacking_pos_2(lost, -1);
+    const std::string how = GetParam();
+    if (how == "removed") w.destroy(lost.owner());
+    if (how == "dead") {
+        lost.owner().set_tag("dead_soldier");
+        lost.set_enabled(false);
+    }
+    if (how == "disabled") lost.set_enabled(false);
     w.step(frame);
     dist->release_attacking_pos(0);
     w.step(frame);
     w.step(frame);
     EXPECT_FALSE(dist->attacking_free_poses.is_reserved(0));
+    if (how != "removed") EXPECT_TRUE(lost.given.empty());
 }
+INSTANTIATE_TEST_SUITE_P(while_waiting, waiting_soldier_lost, ::testing::Values("removed", "dead", "disabled"));
 
 // The patrol soldier checks its draw itself and may draw the place it holds; with nothing free
 // at all the request ends with a log line instead of drawing for ever.
