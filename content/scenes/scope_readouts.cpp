@@ -26,7 +26,7 @@ void build_range(engine::world& w, object& zoom, bool left_handed) {
     engine::text& t = label(w, zoom, "scope_range", centre, {-300, -250}, {180, 44}, game::scope_range::nothing, 30);
     t.tint = readout_green;
     t.outline = {0, 0, 0, 0.85f};
-    t.align = engine::text_align::right;
+    t.align = left_handed ? engine::text_align::left : engine::text_align::right;  // hugging the glass
     range.readout = &t;
     if (left_handed) mirror_x(t.owner());
 }

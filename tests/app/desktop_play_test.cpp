@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/desktop_controls.hpp"
+#include "app/mission_view.hpp"
 #include "app/in_game_console.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -107,6 +108,25 @@ TEST(desktop_controls, escape_presses_pause_then_resume) {
     }
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(resumes, 1);
+}
+
+// Either Shift is HOLD BREATH, which shows only while zoomed.
+TEST(desktop_controls, shift_holds_the_breath_while_the_button_shows) {
+    for (auto [k, shown] : {std::pair{engine::key::left_shift, true}, {engine::key::right_shift, true},
+                            {engine::key::left_shift, false}}) {
+        engine::world w;
+        auto& in = w.add_service<engine::input>(w);
+        int holds = 0;
+        engine::object& button = w.create(app::hold_breath_button);
+        button.add<engine::button>().callbacks.push_back([&] { ++holds; });
+        button.set_active(shown);
+        w.create("keys").add<app::desktop_controls>();
+        in.inject_key(k, true);
+        w.step(1.0f / 60);
+        in.inject_key(k, false);
+        w.step(1.0f / 60);
+        EXPECT_EQ(holds, shown ? 1 : 0);
+    }
 }
 
 // The fire keys press the fire button, or, while a kill-cam shows its skip area, that area.

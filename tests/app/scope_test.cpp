@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/autoplay.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "live_mission.hpp"
@@ -138,6 +139,20 @@ TEST(scope_sway, the_aim_drifts_through_the_scope_and_a_held_breath_steadies_it)
     float free = widest_drift(m, game::scope_sway::loop_seconds);
     EXPECT_GT(free, 0.8f * amplitude);
     EXPECT_LT(free, 1.3f * amplitude);
+    // Mid-drift the shot goes where the crosshair is as the fire button clicks (on a wall put up
+    // ahead of the view).
+    engine::object& wall = m.w.create("test_wall");
+    const engine::object& eye = mission::cam().owner();
+    wall.set_position(eye.position() + eye.forward() * 50.0f);
+    wall.set_rotation(engine::look_rotation(eye.forward()));
+    wall.add<engine::box_collider>(vec3{40, 40, 0.5f});
+    m.frame();
+    vec3 crosshair, struck;
+    ASSERT_TRUE(crosshair_point(m, crosshair));
+    game::rifle_physics::shot_hit hit;
+    ASSERT_TRUE(m.gun->shot_hit_now(hit));
+    struck = hit.point;
+    EXPECT_LT(engine::distance(crosshair, struck), 1e-3f);
     ASSERT_NE(app::mission_view(m.w).button_named(app::hold_breath_button), nullptr) << "no HOLD BREATH while zoomed";
     app::mission_view(m.w).button_named(app::hold_breath_button)->get<engine::button>()->click();
     m.frames(30);  // the breath eases in
