@@ -6,6 +6,8 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/primitives.hpp"
 #include "engine/store/store_service.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/ballistics_setting.hpp"
@@ -14,6 +16,7 @@
 #include "menus/game_data.hpp"
 #include "rifle/ballistics.hpp"
 #include "rifle/bullet_manager.hpp"
+#include "rifle/impact_surface.hpp"
 #include "rifle/rifle_physics.hpp"
 #include "rifle/rifle_util.hpp"
 #include "rifle/scope_optics.hpp"
@@ -147,7 +150,9 @@ void Gun::resolve_hit(object& hit, const vec3& point) {
         target = &hit.root();
         cons_bullet_miss = 0;
     }
-    switch (classify(*target)) {
+    hit_kind kind = classify(*target);
+    if (kind == hit_kind::blocker || kind == hit_kind::scenery) spawn_impact(hit, point);
+    switch (kind) {
         case hit_kind::blocker: hit_blocker(); break;
         case hit_kind::golden: hand_over_to_kill_cam(*target, point); break;
         case hit_kind::enemy: hit_enemy(*target, head); break;
@@ -253,6 +258,23 @@ void Gun::spawn_tracer() {
     vec3 at = cam->screen_to_world_point({0, 0, cam->near_clip});
     object& tracer = w().instantiate(*tracer_template, at, cam->owner().rotation());
     w().destroy(tracer, LifeTimeBullet);
+}
+
+void Gun::spawn_impact(const object& hit, const vec3& point) {
+    const auto* surface = hit.get<impact_surface>();
+    bool metal = surface && surface->metal;
+    const object* look = (metal ? ImpactSparks : ImpactDust).get();
+    if (!look) return;
+    engine::camera* cam = NormalCamera.get();
+    // A hand's breadth out toward the eye, so the puff stands in front of the face it rose from.
+    vec3 toward = cam ? engine::normalize(cam->owner().position() - point) : vec3{};
+    object& burst = w().instantiate(*look, point + toward * 0.15f, engine::quat::identity());
+    const auto* drawn = hit.get<engine::mesh_renderer>();
+    if (!metal && drawn) {
+        // Dust of the surface's own colour, paler for the sunlit cloud.
+        engine::color c = drawn->material().main_color();
+        engine::set_model_color(burst, {0.5f + 0.5f * c.r, 0.5f + 0.5f * c.g, 0.5f + 0.5f * c.b, 1});
+    }
 }
 
 void Gun::eject_shell() {

@@ -40,6 +40,8 @@ public:
     engine::handle Bullets;  // tracer template
     float LifeTimeBullet = 5;
     engine::handle Shell;       // cartridge-case template
+    engine::handle ImpactDust;    // template: the puff where a shot meets earth, stone or wood
+    engine::handle ImpactSparks;  // template: the sparks where it meets metal
     engine::handle ShellSpawn;  // where cases are ejected
     engine::ref<engine::camera> NormalCamera;
     float FireRate = 0.2f;
@@ -156,6 +158,7 @@ private:
     void count_miss();  // the rifle's own count and the mission's
     void ask_for_wasted_bullet_line() const;
     void spawn_tracer();
+    void spawn_impact(const engine::object& hit, const engine::vec3& point);
     void eject_shell();
     void play_sound(const engine::clip_ptr& clip);
     void play_shot_animation();

@@ -23,6 +23,7 @@
 #include "enemies/target_properties.hpp"
 #include "mission/array_start_pos.hpp"
 #include "rifle/Gun.hpp"
+#include "rifle/impact_surface.hpp"
 #include "survival/on_barrel_explode.hpp"
 #include "mission/vocabulary.hpp"
 
@@ -60,9 +61,12 @@ object& solid(engine::world& w, object& parent, const std::string& name, engine:
     return o;
 }
 
-// The pattern of what the shape is made of, laid on its own colour.
+// The pattern of what the shape is made of, laid on its own colour, and what a shot throws up
+// from it.
 void add_surface(object& o, std::string_view name) {
-    if (auto* r = o.get<engine::mesh_renderer>()) r->material().set_main_texture(surface_texture(surface_of(name)));
+    surface kind = surface_of(name);
+    if (auto* r = o.get<engine::mesh_renderer>()) r->material().set_main_texture(surface_texture(kind));
+    o.add<game::impact_surface>().metal = kind == surface::metal || kind == surface::container;
 }
 
 void add_scenery(engine::world& w, object& root, const environment_data& env) {

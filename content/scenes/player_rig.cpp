@@ -1,4 +1,5 @@
 #include "content/scenes/player_rig.hpp"
+#include "content/templates/template_names.hpp"
 
 #include <string_view>
 
@@ -58,6 +59,8 @@ void equip_rifle(engine::world& w, object& rifle, const object& player, game::FP
     gun.audiosource = rifle.get<engine::audio_source>();
     gun.Bullets = template_handle(w, "tracer");
     gun.Shell = template_handle(w, "shell");
+    gun.ImpactDust = template_handle(w, template_names::impact_dust);
+    gun.ImpactSparks = template_handle(w, template_names::impact_sparks);
     if (const object* spawn = rifle.find_child(rifle_paths::shell_spawn)) gun.ShellSpawn = spawn->self();
     gun.golden_bullet_obj = template_handle(w, "golden_bullet");
     if (const object* pos = player.find_child(golden_bullet_path)) gun.golden_bullet_pos = pos->self();

@@ -76,6 +76,7 @@ struct effect_life {
 };
 constexpr effect_life effect_lives[] = {
     {template_names::blood, 1.0f},          {template_names::muzzle_flash, 0.1f},
+    {template_names::impact_dust, 0.6f},    {template_names::impact_sparks, 0.15f},
     {template_names::explosion, 3.0f},      {template_names::barrel_explosion, 3.0f},
     {template_names::air_strike_explosion, 3.0f},
 };

@@ -47,4 +47,26 @@ engine::object& build_blood(engine::object& root) {
     return root;
 }
 
+// A puff the size of a man's chest, so a miss shows in the scope at the range's far end; the
+// rifle tints it with the colour of what it struck.
+engine::object& build_impact_dust(engine::object& root) {
+    effect(root);
+    constexpr engine::color dust{0.75f, 0.7f, 0.62f, 0.7f};
+    part(root, "Puff", engine::primitive::sphere, {0, 0.15f, 0}, {0.7f, 0.6f, 0.7f}, dust);
+    part(root, "Plume", engine::primitive::sphere, {0.1f, 0.55f, 0}, {0.45f, 0.6f, 0.45f}, dust);
+    part(root, "Grit_L", engine::primitive::sphere, {-0.35f, 0.3f, 0.1f}, {0.18f, 0.18f, 0.18f}, dust);
+    part(root, "Grit_R", engine::primitive::sphere, {0.38f, 0.4f, -0.05f}, {0.14f, 0.14f, 0.14f}, dust);
+    return root;
+}
+
+// A white-hot point and a star of streaks.
+engine::object& build_impact_sparks(engine::object& root) {
+    effect(root);
+    part(root, "Point", engine::primitive::sphere, {}, {0.25f, 0.25f, 0.25f}, palette::tracer);
+    const engine::vec3 tilts[] = {{0, 0, 30}, {0, 0, -40}, {25, 0, 80}, {-30, 0, 120}};
+    for (const engine::vec3& tilt : tilts)
+        part(root, "Streak", engine::primitive::box, {}, {0.03f, 0.7f, 0.03f}, palette::flash, tilt);
+    return root;
+}
+
 }  // namespace content

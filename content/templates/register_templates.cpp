@@ -45,6 +45,8 @@ constexpr template_entry template_table[] = {
     {n::barrel_explosion, build_barrel_explosion},
     {n::air_strike_explosion, build_air_strike_explosion},
     {n::blood, build_blood},
+    {n::impact_dust, build_impact_dust},
+    {n::impact_sparks, build_impact_sparks},
 };
 
 }  // namespace

@@ -35,6 +35,8 @@ inline constexpr std::string_view explosion = "explosion";                // roc
 inline constexpr std::string_view barrel_explosion = "barrel_explosion";
 inline constexpr std::string_view air_strike_explosion = "air_strike_explosion";
 inline constexpr std::string_view blood = "blood";
+inline constexpr std::string_view impact_dust = "impact_dust";      // a shot's strike on earth, stone, wood
+inline constexpr std::string_view impact_sparks = "impact_sparks";  // a shot's strike on metal
 }  // namespace template_names
 
 }  // namespace content

@@ -57,5 +57,7 @@ engine::object& build_explosion(engine::object& root);
 engine::object& build_barrel_explosion(engine::object& root);
 engine::object& build_air_strike_explosion(engine::object& root);
 engine::object& build_blood(engine::object& root);
+engine::object& build_impact_dust(engine::object& root);
+engine::object& build_impact_sparks(engine::object& root);
 
 }  // namespace content

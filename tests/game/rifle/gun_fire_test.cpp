@@ -6,6 +6,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "rifle/impact_surface.hpp"
 #include "mission/GameManager.hpp"
 #include "rifle_scene.hpp"
 
@@ -146,6 +148,35 @@ TEST(rifle, scenery_asks_on_the_first_miss_then_half_the_time) {
     EXPECT_GT(lines, 1 + 3);
     EXPECT_LT(lines, shots - 3);
     EXPECT_EQ(wasted_bullet_lines(11, "wall", shots), lines);  // the same seed, the same lines
+}
+
+// Where a shot strikes scenery it throws up dust of the surface's colour, or sparks off metal;
+// a soldier struck shows neither.
+TEST(rifle, a_strike_on_scenery_throws_up_dust_or_sparks_where_it_lands) {
+    for (bool metal : {false, true}) {
+        rifle_scene s;
+        s.gun.ImpactDust = s.w.create_template("dust").self();
+        engine::object& dust_look = *s.gun.ImpactDust.get();
+        dust_look.add<engine::mesh_renderer>(engine::primitive::sphere);
+        s.gun.ImpactSparks = s.w.create_template("sparks").self();
+        engine::object& wall = s.add_box("wall", "wall", on_line);
+        wall.add<engine::mesh_renderer>(engine::primitive::box, engine::material({0.8f, 0.6f, 0.2f, 1}));
+        wall.add<game::impact_surface>().metal = metal;
+        s.shoot_when_ready();
+        const engine::object* burst = s.w.find(metal ? "sparks" : "dust");
+        ASSERT_NE(burst, nullptr) << (metal ? "no sparks" : "no dust");
+        EXPECT_LT(engine::distance(burst->position(), on_line + vec3{0, 0, -1}), 0.5f) << "at the wall's face toward the eye";
+        EXPECT_EQ(s.w.find(metal ? "dust" : "sparks"), nullptr);
+        if (!metal) {
+            engine::color c = burst->get<engine::mesh_renderer>()->material().final_color();
+            EXPECT_GT(c.r, c.b) << "dust takes the wall's warm colour";
+        }
+    }
+    rifle_scene s;
+    s.gun.ImpactDust = s.w.create_template("dust").self();
+    s.add_box("soldier", "enemy_soldier", on_line);
+    s.shoot_when_ready();
+    EXPECT_EQ(s.w.find("dust"), nullptr);
 }
 
 TEST(rifle, nothing_hit_counts_a_miss_only) {
