@@ -139,7 +139,7 @@ void desktop_host::build_overlay() {
     world_.keep_on_load(root);
     root_ = root.self();
 
-    engine::object& video = kit::panel(world_, root, "reward_video", {0.02f, 0.02f, 0.05f, 0.96f});
+    engine::object& video = kit::panel(world_, root, "reward_video", {0.02f, 0.02f, 0.05f, 1});
     kit::label(world_, video, "title", kit::centre, {0, 120}, {800, 80}, "REWARD VIDEO", 56);
     countdown_ = kit::label(world_, video, "countdown", kit::centre, {0, 0}, {200, 120}, "", 96).owner().self();
     kit::button(world_, video, "close_btn", kit::top_right, {-20, -20}, {160, 60}, "CLOSE")
@@ -147,7 +147,7 @@ void desktop_host::build_overlay() {
     video.set_active(false);
     reward_panel_ = video.self();
 
-    engine::object& strip = kit::picture(world_, root, "ad_strip", kit::bottom, {0, 10}, {520, 56}, {0.9f, 0.9f, 0.9f, 0.85f});
+    engine::object& strip = kit::picture(world_, root, "ad_strip", kit::bottom, {0, 10}, {520, 56}, {0.9f, 0.9f, 0.9f, 1});
     if (auto* i = strip.get<engine::image>()) i->raycast_target = false;  // never in the way of play
     auto& caption = kit::label(world_, strip, "caption", kit::centre, {}, {500, 50}, "", 28);
     caption.tint = {0.1f, 0.1f, 0.1f, 1};
@@ -156,6 +156,7 @@ void desktop_host::build_overlay() {
     strip_ = strip.self();
 
     engine::object& quit = kit::panel(world_, root, "quit_dialog", {0, 0, 0, 0.8f});
+    kit::card(world_, quit, {0, 20}, {720, 280});
     kit::label(world_, quit, "question", kit::centre, {0, 80}, {700, 80}, "QUIT THE GAME?", 48);
     kit::button(world_, quit, "Button_Yes", kit::centre, {-140, -40}, {220, 70}, "YES")
         .add_callback([this] { world_.request_quit(); });

@@ -33,8 +33,13 @@ int show_values::star_total(const engine::progress_store& store) {
     return total;
 }
 
+void show_values::on_gui() {
+    if (engine::store_of(w()).revision() != shown_revision_) show();
+}
+
 void show_values::show() {
     auto& store = engine::store_of(w());
+    shown_revision_ = store.revision();
     int value = 0;
     switch (type) {
     case value_type::coins: value = coins_count = store.get_int("total_coins"); break;

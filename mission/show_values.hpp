@@ -1,6 +1,7 @@
 #pragma once
 // A label that shows one stored count (coins, medic kits, air strikes or the star total),
-// refreshed each time the label is shown.
+// refreshed each time the label is shown and in the interface pass of every frame the store
+// changed in (a reward, a purchase, a pack, double coins, a share), before the frame is drawn.
 
 #include <string_view>
 
@@ -26,12 +27,16 @@ public:
 
     void awake() override;
     void on_enable() override { show(); }
+    void on_gui() override;
     void show();
 
     // The digits at positions 1 to 30 of the three stored star texts, added up.
     static int star_total(const engine::progress_store& store);
 
     static const engine::message_table& message_table_of();
+
+private:
+    std::uint64_t shown_revision_ = 0;
 };
 
 }  // namespace game

@@ -40,6 +40,7 @@ using engine::vec2;
 using namespace kit;
 
 const engine::color card{0.12f, 0.16f, 0.12f, 0.9f};
+const engine::color dialog_face{0.1f, 0.13f, 0.1f, 1};  // a dialog over the others hides them
 const engine::color pip_off{0.28f, 0.28f, 0.28f, 1};
 const engine::color pip_on{0.95f, 0.75f, 0.2f, 1};
 const vec2 small_button{180, 60};
@@ -266,7 +267,7 @@ void build_ad_bridge(engine::world& w) {
     // The reward dialog's question is the offer it is shown with, in the chosen language.
     for (auto [name, question] : {std::pair{"LoopDialog", "WATCH A VIDEO FOR A REWARD?"}, std::pair{"RewardDialog", ""}}) {
         object& d = rect(w, p, name, centre, {}, {640, 320});
-        d.add<engine::image>().tint = card;
+        d.add<engine::image>().tint = dialog_face;
         label(w, d, "Text_Dialog", top, {0, -90}, {580, 120}, question, 30);
         kit::button(w, d, "Button_Yes", bottom, {-140, 40}, small_button, "YES");
         kit::button(w, d, "Button_No", bottom, {140, 40}, small_button, "NO");

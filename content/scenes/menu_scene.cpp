@@ -50,11 +50,9 @@ engine::button& menu_btn(engine::world& w, object& parent, std::string name, vec
 }
 
 void build_header(engine::world& w, object& canvas, game::main_menu_1& menu) {
-    object& header = rect(w, canvas, "header_panel", top, {0, 0}, {1280, 70});
+    object& header = rect(w, canvas, "header_panel", top, {0, 0}, {1280, header_height});
     header.add<engine::image>().tint = {0, 0, 0, 0.45f};
-    picture(w, header, "coin_icon", right, {-230, 0}, {40, 40}, {1.0f, 0.8f, 0.2f, 1});
-    auto& coins = label(w, header, "total_coins", right, {-100, 0}, {180, 60}, "0", 34);
-    coins.owner().add<game::show_values>().text = &coins;
+    coin_balance(w, header);
     label(w, header, "star_icon", right, {-450, 0}, {50, 60}, game::level_stars::filled_star, 40).tint = star_gold;
     auto& stars = label(w, header, "total_stars", right, {-300, 0}, {160, 60}, "0", 34);
     auto& star_total = stars.owner().add<game::show_values>();
@@ -221,6 +219,7 @@ void build_menu_scene(engine::world& w) {
     menu.nec_panel = store.nec_panel;
     for (const char* name : {"rate_us_panel", "share_panel"}) {
         object& prompt = panel(w, canvas, name, {0, 0, 0, 0.7f});
+        card(w, prompt, {0, -40}, {520, 160});
         if (name[0] == 'r') {
             prompt.add<game::rate_us_panel>();
             kit::button(w, prompt, "rate_btn", centre, {-110, -40}, {180, 60}, "RATE", prompt.self(), "rate_us_pressed");

@@ -14,6 +14,7 @@
 #include "mission/left_handed_setting.hpp"
 #include "menus/store_selection.hpp"
 #include "presentation/fade_in_out.hpp"
+#include "presentation/hide_after.hpp"
 #include "engine/store/store_service.hpp"
 #include "engine/ui/image.hpp"
 #include "mission/GameManager.hpp"
@@ -43,6 +44,8 @@ const engine::color crosshair{0.1f, 1.0f, 0.2f, 0.9f};
 const engine::color gold{1.0f, 0.82f, 0.2f, 1};
 const vec2 wide_button{220, 64};
 const vec2 round_button{120, 120};
+const vec2 dialog_card{560, 260};
+constexpr float head_shot_seconds = 1.0f;  // the blip flashes, then goes
 
 void build_start_panel(engine::world& w, mission_hud& hud, engine::handle starter) {
     object& p = panel(w, *hud.root, "start_panel", dim);
@@ -171,6 +174,7 @@ void build_scope(engine::world& w, mission_hud& hud, object& p) {
     picture(w, plain, "crosshair_h", centre, {}, {28, 3}, crosshair);
     picture(w, plain, "crosshair_v", centre, {}, {3, 28}, crosshair);
     object& head = label(w, p, "head_shot_obj", centre, {0, 120}, {400, 60}, "HEAD SHOT", 40).owner();
+    head.add<game::hide_after>().seconds = head_shot_seconds;
     head.set_active(false);
     hud.zoom_panel = &zoom;
     hud.non_zoom_panel = &plain;
@@ -198,6 +202,7 @@ struct panel_row {
     engine::handle game::InGameGUI::*field;
     std::vector<text_row> texts;
     std::vector<button_row> buttons;
+    vec2 card{};  // a panel shown over another one: the card that covers it (none: 0 by 0)
 };
 
 using G = game::InGameGUI;
@@ -225,20 +230,20 @@ const std::vector<panel_row>& overlay_panels() {
           {"rate_us_btn", centre, {240, -220}, wide_button, "RATE US", "rate_us_pressed"}}},
         {"doubled_panel", dim, &G::doubled_panel,
          {{"double_coins_text", centre, {0, 40}, {300, 60}, "0", 44, &G::double_coins_text}},
-         {{"ok_btn", centre, {0, -60}, wide_button, "OK", "ok_pressed_doubled"}}},
+         {{"ok_btn", centre, {0, -60}, wide_button, "OK", "ok_pressed_doubled"}}, dialog_card},
         {"level_fail_panel", dim, &G::level_fail_panel,
          {{"title", centre, {0, 200}, {700, 70}, "MISSION FAILED", 48}},
          {{"restart_btn", centre, {0, 40}, wide_button, "RESTART", "restart_btn_pressed"},
           {"buy_btn", centre, {0, -40}, wide_button, "STORE", "buy_button_pressed"},
           {"home_btn", centre, {0, -120}, wide_button, "HOME", "home_btn_pressed"}}},
         {"rate_us_panel", dim, &G::rate_us_panel, {},
-         {{"rate_btn", centre, {0, 0}, wide_button, "RATE US", "rate_us_pressed"}}},
+         {{"rate_btn", centre, {0, 0}, wide_button, "RATE US", "rate_us_pressed"}}, dialog_card},
         {"share_us_panel", dim, &G::share_us_panel, {},
          {{"share_btn", centre, {0, 40}, wide_button, "SHARE +100", "share_game"},
-          {"close_btn", centre, {0, -40}, wide_button, "CLOSE", "share_close_btn"}}},
+          {"close_btn", centre, {0, -40}, wide_button, "CLOSE", "share_close_btn"}}, dialog_card},
         {"share_added_coins", dim, &G::share_added_coins,
          {{"caption", centre, {0, 40}, {500, 60}, "+100 COINS", 44}},
-         {{"ok_btn", centre, {0, -60}, wide_button, "OK", "ok_pressed_share_added_coins"}}},
+         {{"ok_btn", centre, {0, -60}, wide_button, "OK", "ok_pressed_share_added_coins"}}, dialog_card},
     };
     return rows;
 }
@@ -249,6 +254,7 @@ bool leaves_mission(std::string_view op) {
 
 void build_panel(engine::world& w, object& root, game::InGameGUI& gui, const panel_row& row) {
     object& p = panel(w, root, row.name, row.backdrop);
+    if (row.card.x > 0) card(w, p, {}, row.card);
     for (const text_row& t : row.texts) {
         engine::text& shown = label(w, p, t.name, t.anchor, t.offset, t.size, t.value, t.font_size);
         if (t.field) gui.*t.field = &shown;

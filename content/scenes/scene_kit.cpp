@@ -9,6 +9,7 @@ namespace content::kit {
 namespace {
 
 const engine::color button_face{0.16f, 0.2f, 0.16f, 0.85f};
+const engine::color card_face{0.1f, 0.13f, 0.1f, 1};
 const engine::color slider_track{0.1f, 0.1f, 0.1f, 0.6f};
 const engine::color slider_fill{0.85f, 0.75f, 0.3f, 0.9f};
 const engine::color slider_knob{0.95f, 0.95f, 0.9f, 1};
@@ -58,6 +59,12 @@ engine::object& panel(engine::world& w, engine::object& parent, std::string name
     engine::object& o = w.create(std::move(name), &parent);
     o.add<engine::rect_transform>().stretch();
     if (backdrop.a > 0) o.add<engine::image>().tint = backdrop;
+    return o;
+}
+
+engine::object& card(engine::world& w, engine::object& parent, engine::vec2 offset, engine::vec2 size) {
+    engine::object& o = rect(w, parent, "card", centre, offset, size);
+    o.add<engine::image>().tint = card_face;
     return o;
 }
 

@@ -33,6 +33,9 @@ engine::object& rect(engine::world& w, engine::object& parent, std::string name,
 void mirror_x(engine::object& o);
 // A panel stretched over its parent, with a backdrop colour (alpha 0: no picture).
 engine::object& panel(engine::world& w, engine::object& parent, std::string name, engine::color backdrop = {0, 0, 0, 0});
+// An opaque card behind a dialog's content, the first thing drawn on it: nothing under it reads
+// through, and a tap on it reaches nothing below.
+engine::object& card(engine::world& w, engine::object& parent, engine::vec2 offset, engine::vec2 size);
 // A picture of a flat colour.
 engine::object& picture(engine::world& w, engine::object& parent, std::string name, engine::vec2 anchor,
                         engine::vec2 offset, engine::vec2 size, engine::color c);

@@ -4,6 +4,7 @@
 
 #include "content/scenes/scene_kit.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "menus/purchase_meta.hpp"
 #include "menus/store_selection.hpp"
 #include "mission/show_values.hpp"
@@ -18,8 +19,9 @@ using engine::object;
 using engine::vec2;
 using namespace kit;
 
-const engine::color backdrop{0.04f, 0.07f, 0.05f, 0.94f};
+const engine::color backdrop{0.04f, 0.07f, 0.05f, 1};
 const engine::color card{0.15f, 0.2f, 0.15f, 0.95f};
+const engine::color strip_tint{0.02f, 0.03f, 0.05f, 1};
 const vec2 small_button{180, 60};
 
 // What the store sells: the pack's caption, its size and price, what it is, and the buy
@@ -43,7 +45,7 @@ constexpr offer offers[] = {
 };
 
 void build_offer(engine::world& w, object& p, const offer& o, float y, const object& store) {
-    object& row = rect(w, p, o.name, centre, {0, y}, {760, 82});
+    object& row = rect(w, p, o.name, centre, {0, y}, {760, 78});
     row.add<engine::image>().tint = card;
     label(w, row, "caption", left, {20, 0}, {300, 60}, o.caption, 30);
     if (o.shows_count) {
@@ -62,22 +64,35 @@ void build_offer(engine::world& w, object& p, const offer& o, float y, const obj
     buy.bind(store.self(), o.buy, buy.owner().self());
 }
 
-engine::handle build_coin_packs(engine::world& w, object& canvas, engine::handle main_menu_panel, engine::handle adv_panel) {
-    object& packs = panel(w, canvas, "nec_panel", {0, 0, 0, 0.8f});
+// A panel over the others: an opaque backing below the header strip, so nothing of what it covers
+// reads through and the one balance stays in its header place. Without a header in the scene (the
+// mission) the panel carries the strip with the balance itself.
+object& covering_panel(engine::world& w, object& canvas, std::string name, bool own_header) {
+    object& p = panel(w, canvas, std::move(name));
+    object& backing = w.create("backing", &p);
+    backing.add<engine::rect_transform>().stretch(0, 0, 0, header_height);
+    backing.add<engine::image>().tint = backdrop;
+    if (own_header) {
+        object& strip = rect(w, p, "header_strip", top, {}, {1280, header_height});
+        strip.add<engine::image>().tint = strip_tint;
+        coin_balance(w, strip);
+    }
+    return p;
+}
+
+engine::handle build_coin_packs(engine::world& w, object& canvas, engine::handle main_menu_panel, engine::handle adv_panel,
+                                bool own_header) {
+    object& packs = covering_panel(w, canvas, "nec_panel", own_header);
     auto& nec = packs.add<game::nec_selection>();
     nec.main_menu_panel = main_menu_panel;
     nec.adv_panel = adv_panel;
-    label(w, packs, "title", top, {0, -70}, {700, 70}, "COIN PACKS", 48);
-    auto& coins = label(w, packs, "total_coins", top_right, {-40, -110}, {200, 50}, "0", 32);
-    auto& shown = coins.owner().add<game::show_values>();
-    shown.text = &coins;
-    nec.show_values = &shown;
+    label(w, packs, "title", top, {0, -110}, {700, 70}, "COIN PACKS", 44);
     static constexpr const char* ops[] = {"buy_coins_pack_one", "buy_coins_pack_two", "buy_coins_pack_three",
                                           "buy_coins_pack_fourth", "buy_coins_pack_fifth"};
     nec.coins_count = {5000, 10000, 25000, 60000, 150000};
     nec.buy_prices = {"FREE", "$0.99", "$1.99", "$3.99", "$7.99"};
     for (int i = 0; i < 5; ++i) {
-        object& row = rect(w, packs, "coin_pack_" + std::to_string(i + 1), centre, {0, 190 - 95.0f * i}, {700, 80});
+        object& row = rect(w, packs, "coin_pack_" + std::to_string(i + 1), centre, {0, 150 - 88.0f * i}, {700, 78});
         row.add<engine::image>().tint = card;
         nec.pack_coins_text_fields.emplace_back(&label(w, row, "coins", left, {20, 0}, {260, 60}, "", 32));
         nec.pack_price_text_fields.emplace_back(&label(w, row, "price", right, {-200, 0}, {140, 60}, "", 30));
@@ -91,24 +106,30 @@ engine::handle build_coin_packs(engine::world& w, object& canvas, engine::handle
 
 }  // namespace
 
+engine::text& coin_balance(engine::world& w, object& strip) {
+    picture(w, strip, "coin_icon", right, {-230, 0}, {40, 40}, {1.0f, 0.8f, 0.2f, 1});
+    auto& coins = label(w, strip, "total_coins", right, {-100, 0}, {180, 60}, "0", 34);
+    coins.owner().add<game::show_values>().text = &coins;
+    return coins;
+}
+
 store_pieces build_item_store(engine::world& w, object& canvas, engine::handle back, engine::handle main_menu_panel,
                               engine::handle adv_panel) {
     store_pieces out;
-    object& p = panel(w, canvas, "store_panel", backdrop);
+    const bool own_header = !back;  // the menus' header stays over the store; the mission has none
+    object& p = covering_panel(w, canvas, "store_panel", own_header);
     auto& store = p.add<game::store_selection>();
     store.weapon_sel_panel = back;
-    label(w, p, "title", top, {0, -60}, {700, 70}, "STORE", 48);
-    auto& coins = label(w, p, "total_coins", top_right, {-40, -40}, {200, 50}, "0", 32);
-    coins.owner().add<game::show_values>().text = &coins;
-    float y = 190;
+    label(w, p, "title", top, {0, -110}, {700, 70}, "STORE", 44);
+    float y = 150;
     for (const offer& o : offers) {
         build_offer(w, p, o, y, p);
-        y -= 92;
+        y -= 88;
     }
     kit::button(w, p, "play_btn", bottom_right, {-30, 30}, small_button, "PLAY", p.self(), "play_btn_pressed");
     kit::button(w, p, "back_btn", bottom_left, {30, 30}, small_button, "BACK", p.self(), "back_pressed");
     p.set_active(false);
-    out.nec_panel = build_coin_packs(w, canvas, main_menu_panel, adv_panel);
+    out.nec_panel = build_coin_packs(w, canvas, main_menu_panel, adv_panel, own_header);
     store.nec_panel = out.nec_panel;
     out.store = p.self();
     out.selection = &store;

@@ -91,9 +91,11 @@ struct progress_store::impl {
 
     int batch_depth = 0;
     bool batch_failed = false;
+    std::uint64_t revision = 0;
 
     // Disk first, then memory: the mirror never claims more than the file unless a write failed.
     void set(std::string_view key, stored_value value) {
+        ++revision;
         std::string error;
         if (db.is_open() && !batch_failed && !db.write(key, value, error)) {
             if (batch_depth > 0) batch_failed = true;
@@ -132,6 +134,7 @@ struct progress_store::impl {
     }
 
     void reset() {
+        ++revision;
         db.close();
         values.clear();
     }
@@ -201,6 +204,8 @@ bool progress_store::open(const std::string& data_dir) {
 void progress_store::open_in_memory() { impl_->reset(); }
 
 bool progress_store::persistent() const { return impl_->db.is_open(); }
+
+std::uint64_t progress_store::revision() const { return impl_->revision; }
 
 bool progress_store::has(std::string_view key) const { return impl_->values.find(key) != impl_->values.end(); }
 

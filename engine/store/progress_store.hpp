@@ -9,6 +9,7 @@
 // and then kept in memory.
 // Each case is one log line, at open.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ public:
     void open_in_memory();
     // True when sets reach a file on disk.
     bool persistent() const;
+    // Counts the changes (every set, every open): a display that shows stored values reads them
+    // again only when this has moved.
+    std::uint64_t revision() const;
 
     bool has(std::string_view key) const;
     // Typed reads: the default when the key is absent or was last written with another kind.

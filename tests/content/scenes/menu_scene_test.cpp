@@ -17,6 +17,7 @@
 #include "menus/game_data.hpp"
 #include "menus/main_menu_1.hpp"
 #include "mission/InGameGUI.hpp"
+#include "mission/show_values.hpp"
 #include "monetisation/AdEmpty.hpp"
 
 namespace {
@@ -285,6 +286,53 @@ TEST_F(menu, one_bridge_for_the_run_and_its_cover_waits_for_game_time) {
     w->time().set_time_scale(1);
     frames(61);
     EXPECT_FALSE(shown("loading_holder_1/loadingPanel"));
+}
+
+}  // namespace
+
+namespace {
+
+// One balance on the screen, in the header's place, true the frame after each coin change: a
+// rifle bought, an upgrade, an item bought in the store, the coin pack's reward and coins given
+// while the store is open; in the mission the store carries the strip itself.
+TEST_F(menu, the_one_balance_shown_follows_every_coin_change) {
+    auto coin_displays = [&] {
+        std::vector<std::string> shown_ones;
+        w->for_each_object([&](const engine::object& o) {
+            auto* v = o.get<game::show_values>();
+            if (v && v->type == game::value_type::coins && o.active_in_hierarchy()) shown_ones.push_back(o.name());
+        });
+        return shown_ones;
+    };
+    auto balance = [&](std::string_view where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(coin_displays().size(), 1u);
+        return text(where);
+    };
+    open_menu(1, 1000);
+    to_weapons();
+    press("next_weapon_btn");
+    press("weapon_2/locked/buy_btn");
+    EXPECT_EQ(balance("header_panel/total_coins"), "600");
+    press("weapon_2/open/clipsize_upgrade/upgrade_btn");
+    EXPECT_EQ(balance("header_panel/total_coins"), std::to_string(store().get_int("total_coins")));
+    store().set_int("total_coins", 100);
+    press("weapon_2/open/next_btn");
+    press("medic_kit_offer/buy_btn");
+    EXPECT_EQ(balance("header_panel/total_coins"), "60");
+    store().set_int("total_coins", 20);  // paid by something else while the store is open
+    frames(1);
+    EXPECT_EQ(balance("header_panel/total_coins"), "20");
+    press("medic_kit_offer/buy_btn");  // short: the coin packs open over the store
+    ASSERT_TRUE(shown("nec_panel"));
+    press("coin_pack_1/buy_btn");  // no reward videos yet: the reward is granted at once
+    EXPECT_EQ(balance("header_panel/total_coins"), "5020");
+    load("1");
+    w->find_with_tag("ingamegui")->get<game::InGameGUI>()->store_panel->set_active(true);
+    frames(1);
+    EXPECT_EQ(balance("store_panel/header_strip/total_coins"), "5020");
+    press("medic_kit_offer/buy_btn");
+    EXPECT_EQ(balance("store_panel/header_strip/total_coins"), "4980");
 }
 
 }  // namespace

@@ -227,3 +227,25 @@ TEST_F(mission_controls, the_readme_lists_every_button_of_the_hud) {
 }
 
 }  // namespace
+
+namespace {
+
+// The head-shot blip flashes for about a second of real time and goes, in play and in the
+// kill-cam's slow motion alike; shown again, it starts over.
+TEST_F(mission_controls, the_head_shot_blip_goes_after_a_second) {
+    load("1", 4);
+    press("start_panel/start_btn");
+    for (float scale : {1.0f, 0.1f}) {
+        SCOPED_TRACE(scale);
+        w->time().set_time_scale(scale);
+        engine::object* blip = w->find_with_tag("ingamegui")->find_child("ingame_penel/head_shot_obj");
+        ASSERT_NE(blip, nullptr);
+        blip->set_active(true);
+        frames(54);  // 0.9 s
+        EXPECT_TRUE(blip->active_self());
+        frames(12);
+        EXPECT_FALSE(blip->active_self());
+    }
+}
+
+}  // namespace
