@@ -1,6 +1,6 @@
 // What a marksman's HUD costs a mission frame: level 1 under way, the plain view beside the
-// scope with its drift, the range readout that casts the crosshair's ray every frame and two
-// hit arcs and an edge marker kept showing. (A kill-cam's frame, its HUD put away but for
+// still scope (its overlay and the range readout that casts the crosshair's ray every frame) and
+// the scope with its drift and two hit arcs and an edge marker kept showing. (A kill-cam's frame, its HUD put away but for
 // "TAP TO SKIP", is kill_cam_bench's kill_cam_flight_frame.)
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "engine/ui/slider.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/incoming_fire_display.hpp"
+#include "mission/sway_setting.hpp"
 #include "mission/vocabulary.hpp"
 #include "rifle/Gun.hpp"
 #include "rifle/scope_optics.hpp"
@@ -27,9 +28,10 @@ struct mission {
     engine::world w{3};
     game::Gun* gun = nullptr;
     engine::object* shooters[2] = {};
-    mission() {
+    explicit mission(bool sway = true) {
         engine::log_control::set_echo(false);
         engine::add_standard_services(w, {});
+        engine::store_of(w).set_text(game::sway_setting::key, sway ? "yes" : "no");
         content::register_scenes(w);
         game::GameManager::level_no = 1;
         w.scenes().load("1");
@@ -67,6 +69,14 @@ void plain_mission_frame(benchmark::State& state) {
     for (auto _ : state) m.frames(1);
 }
 BENCHMARK(plain_mission_frame)->Unit(benchmark::kMicrosecond);
+
+// The scope alone: its overlay and the range readout, no drift (the setting off), no arcs.
+void scope_still_frame(benchmark::State& state) {
+    mission m(false);
+    m.look_through_the_scope();
+    for (auto _ : state) m.frames(1);
+}
+BENCHMARK(scope_still_frame)->Unit(benchmark::kMicrosecond);
 
 void scope_sway_range_arcs_frame(benchmark::State& state) {
     mission m;
