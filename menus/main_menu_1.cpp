@@ -1,5 +1,7 @@
 #include "menus/main_menu_1.hpp"
 
+#include <limits>
+
 #include "audio/GameManager1.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -15,6 +17,7 @@
 #include "mission/left_handed_setting.hpp"
 #include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
+#include "mission/stored_values.hpp"
 #include "mission/subtitle_display.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
@@ -53,15 +56,20 @@ const engine::message_table& main_menu_1::message_table_of() {
 }
 
 void main_menu_1::seed_store(engine::progress_store& store) {
+    using stored_values::int_rule;
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
     static constexpr struct {
         const char* key;
-        int value;
-    } seeds[] = {{"total_coins", 5},    {"air_strike_count", 2}, {"medic_pack_count", 2},
-                 {"armour_selected", -1}, {"armour_equipped", 0}, {"rate_us_pressed", 0},
-                 {"levels_unlocked", 1},
-                 {left_handed_setting::key, 0}};
-    for (const auto& s : seeds)
-        if (!store.has(s.key)) store.set_int(s.key, s.value);
+        int_rule rule;
+    } seeds[] = {{"total_coins", {5, 0, most, 0}},
+                 {"air_strike_count", {2, 0, most, 0}},
+                 {"medic_pack_count", {2, 0, most, 0}},
+                 {"armour_selected", {-1, least, most, -1}},
+                 {"armour_equipped", {0, least, most, 0}},
+                 {"rate_us_pressed", {0, least, most, 0}},
+                 {"levels_unlocked", {1, 1, most, 1}},
+                 {left_handed_setting::key, {0, 0, 1, 0}}};
+    for (const auto& s : seeds) stored_values::whole_number(store, "main_menu", s.key, s.rule);
     static constexpr struct {
         const char* key;
         const char* value;
@@ -69,16 +77,7 @@ void main_menu_1::seed_store(engine::progress_store& store) {
                     {kill_cam_setting::key, kill_cam_setting::first_run},
                     {sway_setting::key, sway_setting::first_run},
                     {ballistics_setting::key, ballistics_setting::first_run}};
-    for (const auto& s : switches)
-        if (!store.has(s.key)) store.set_text(s.key, s.value);
-    if (store.get_int("total_coins") < 0) {
-        engine::log("main_menu: the stored balance " + std::to_string(store.get_int("total_coins")) + " is below zero; it is 0");
-        store.set_int("total_coins", 0);
-    }
-    if (store.get_int("levels_unlocked") < 1) {
-        engine::log("main_menu: levels_unlocked " + std::to_string(store.get_int("levels_unlocked")) + " opens no level; it is 1");
-        store.set_int("levels_unlocked", 1);
-    }
+    for (const auto& s : switches) stored_values::text(store, "main_menu", s.key, s.value);
 }
 
 void main_menu_1::start() {

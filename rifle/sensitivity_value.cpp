@@ -4,6 +4,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/store/store_service.hpp"
+#include "mission/stored_values.hpp"
 #include "rifle/MouseLook.hpp"
 
 namespace game {
@@ -14,8 +15,7 @@ void sensitivity_value::start() { set_value(); }
 
 void sensitivity_value::set_value() {
     engine::progress_store& store = engine::store_of(w());
-    if (!store.has(key)) store.set_float(key, first_run_value);
-    float stored = store.get_float(key);
+    const float stored = stored_values::decimal(store, "sensitivity_value", key, first_run_value, lowest, highest);
     engine::slider* s = sen_slider.get();
     if (!s) {
         MouseLook::sensitivity = stored;

@@ -99,7 +99,12 @@ void web_client::get(std::string_view address, callback done) {
     std::string url(address);
     if (url.find("://") == std::string::npos) url = "https://" + url;
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
-        log("web request refused: \"" + url + "\" is not an http or https address");
+        // The refusal is its answer, delivered as every answer is: the caller is never left waiting.
+        web_response refused;
+        refused.error = "refused: \"" + url + "\" is not an http or https address";
+        log("web request " + refused.error);
+        std::lock_guard lock(impl_->mutex);
+        impl_->finished.emplace_back(std::move(refused), std::move(done));
         return;
     }
     std::lock_guard lock(impl_->mutex);

@@ -30,7 +30,8 @@ public:
     explicit web_client(web_limits limits = {});
     ~web_client() override;
 
-    // Starts a GET; only http and https addresses are fetched. `done` runs on the game thread.
+    // Starts a GET; only http and https addresses are fetched (another is answered with its
+    // refusal, not ok). `done` runs on the game thread, once, whatever the outcome.
     void get(std::string_view address, callback done);
     std::size_t pending() const;
     void begin_frame() override;  // delivers finished answers

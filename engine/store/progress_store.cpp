@@ -209,6 +209,13 @@ std::uint64_t progress_store::revision() const { return impl_->revision; }
 
 bool progress_store::has(std::string_view key) const { return impl_->values.find(key) != impl_->values.end(); }
 
+progress_store::kind progress_store::kind_of(std::string_view key) const {
+    const auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return kind::none;
+    constexpr kind kinds[] = {kind::whole_number, kind::decimal, kind::text};
+    return kinds[it->second.index()];
+}
+
 int progress_store::get_int(std::string_view key, int def) const {
     const int* v = impl_->find<int>(key);
     return v != nullptr ? *v : def;

@@ -42,6 +42,9 @@ public:
     std::uint64_t revision() const;
 
     bool has(std::string_view key) const;
+    // The kind a key was last written with.
+    enum class kind { none, whole_number, decimal, text };
+    kind kind_of(std::string_view key) const;
     // Typed reads: the default when the key is absent or was last written with another kind.
     int get_int(std::string_view key, int def = 0) const;
     float get_float(std::string_view key, float def = 0.0f) const;

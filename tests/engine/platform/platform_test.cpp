@@ -74,6 +74,27 @@ TEST(web_get, oversized_answers_and_dead_servers_fail_cleanly) {
     EXPECT_TRUE(big.body.empty());
 }
 
+// An address refused for its scheme is answered with the refusal, once, on the game thread.
+TEST(web_get, a_refused_scheme_is_answered_with_the_refusal) {
+    engine::world w;
+    auto& web = w.add_service<engine::web_client>();
+    for (const char* address : {"ftp://example.com/list", "file:///etc/passwd", "gopher://example.com/"}) {
+        SCOPED_TRACE(address);
+        engine::web_response got;
+        got.ok = true;
+        int calls = 0;
+        web.get(address, [&](const engine::web_response& r) {
+            got = r;
+            ++calls;
+        });
+        EXPECT_EQ(calls, 0) << "never inside the call";
+        web.wait_all();
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(got.ok);
+        EXPECT_NE(got.error.find("not an http or https address"), std::string::npos) << got.error;
+    }
+}
+
 // The process's address space in MB (VmSize): every thread not joined keeps its stack mapped.
 double address_space_mb() {
     std::ifstream status("/proc/self/status");
