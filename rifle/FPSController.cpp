@@ -134,7 +134,21 @@ float FPSController::motor_speed() const {
 }
 
 void FPSController::HideGun(bool visible) {
-    if (engine::camera* cam = GunView.get()) cam->set_enabled(visible);
+    gun_shown_ = visible;
+    show_gun_view();
+}
+
+void FPSController::on_gui() {
+    bool covered = false;
+    for (const engine::handle& h : covering_panels)
+        if (engine::object* p = h.get(); p && p->active_in_hierarchy()) covered = true;
+    if (covered == lowered_) return;
+    lowered_ = covered;
+    show_gun_view();
+}
+
+void FPSController::show_gun_view() {
+    if (engine::camera* cam = GunView.get()) cam->set_enabled(gun_shown_ && !lowered_);
 }
 
 const engine::message_table& FPSController::message_table_of() {

@@ -4,6 +4,8 @@
 // scope's figure-of-eight while zoomed (scaled by the breath value; see scope_sway) and the
 // result turns FPSmain; each physics step the view camera bobs and the bolt's roll fades out.
 
+#include <vector>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
@@ -20,6 +22,9 @@ public:
     engine::ref<engine::camera> FPSCamera;  // unset: the first camera on this object or below
     engine::handle FPSmain;                 // unset: this object
     engine::ref<engine::camera> GunView;    // draws the rifle model
+    // Panels that, while one is shown, lower the rifle out of their way (the start, pause and end
+    // panels, the store, the dialogs): nothing of the rifle is drawn over their buttons.
+    std::vector<engine::handle> covering_panels;
     float minimumX = -360, maximumX = 360;
     float minimumY = -60, maximumY = 60;
     float delayMouse = 3;
@@ -54,6 +59,7 @@ public:
     void start() override;
     void update() override;
     void fixed_update() override;
+    void on_gui() override;  // after the taps of the frame, before it is drawn
 
     // Shows or hides the rifle-model camera.
     void HideGun(bool visible);
@@ -68,6 +74,11 @@ public:
     static float noise_step(float delta, float strength, float wave, int r, float time_scale);
 
     static const engine::message_table& message_table_of();
+
+private:
+    bool gun_shown_ = true;  // as HideGun last asked
+    bool lowered_ = false;   // a covering panel is up
+    void show_gun_view();
 
 private:
     engine::object& view_object() const;

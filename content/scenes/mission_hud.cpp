@@ -98,9 +98,10 @@ void build_consumables(engine::world& w, object& p, game::InGameGUI& gui) {
 void build_controls(engine::world& w, mission_hud& hud, object& p, engine::handle player) {
     kit::button(w, p, "fire_btn", bottom_right, {-40, 40}, {160, 160}, "FIRE", player, "shoot_pressed");
     kit::button(w, p, "zoom_btn", bottom_right, {-230, 40}, round_button, "ZOOM", player, "zoom_pressed");
-    // The zoom slider stands upright along the right edge; its rectangle is its touch area. It
-    // opens at the scope's sniping view (see scope_optics).
-    hud.zoom_slider = &slider(w, p, "zoom_slider", right, {-60, 60}, {60, 300}, engine::slider_direction::bottom_to_top,
+    // The zoom slider stands upright along the right edge, its knob clear of the pause button
+    // above and the ROCKET button below at either end; its rectangle is its touch area. It opens
+    // at the scope's sniping view (see scope_optics).
+    hud.zoom_slider = &slider(w, p, "zoom_slider", right, {-60, 93}, {60, 270}, engine::slider_direction::bottom_to_top,
                               0, game::scope_optics::slider_max, game::scope_optics::slider_start);
     hud.zoom_slider_area = &hud.zoom_slider->owner();
 }

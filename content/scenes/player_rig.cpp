@@ -9,6 +9,10 @@
 #include "content/models/rifle_models.hpp"
 #include "content/scenes/scene_audio.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/store/store_service.hpp"
+#include "menus/store_selection.hpp"
+#include "mission/InGameGUI.hpp"
+#include "mission/left_handed_setting.hpp"
 #include "rifle/FPSController.hpp"
 #include "rifle/FPSInputController.hpp"
 #include "rifle/Gun.hpp"
@@ -101,6 +105,26 @@ void equip_launcher(engine::world& w, object& player, const mission_hud& hud) {
     if (hud.change_weapon) controller.change_weapon = hud.change_weapon->self();
 }
 
+// The rifle is lowered while a panel is up, so their buttons are never under it; held in the
+// left hand, it is drawn mirrored.
+void hold_rifle_clear_of_panels(engine::world& w, game::FPSController& motor, const mission_hud& hud) {
+    auto* gui = hud.root ? hud.root->get<game::InGameGUI>() : nullptr;
+    if (gui) {
+        using G = game::InGameGUI;
+        if (hud.start_panel) motor.covering_panels.push_back(hud.start_panel->self());
+        for (engine::handle G::*panel : {&G::pause_panel, &G::level_success_panel, &G::doubled_panel,
+                                         &G::level_fail_panel, &G::rate_us_panel, &G::share_us_panel,
+                                         &G::share_added_coins, &G::store_panel, &G::loading_obj})
+            motor.covering_panels.push_back(gui->*panel);
+        if (object* store = gui->store_panel.get())
+            if (auto* selection = store->get<game::store_selection>()) motor.covering_panels.push_back(selection->nec_panel);
+    }
+    if (object* dialogs = w.find("ad_bridge/CustomCanvas/Panel"))
+        for (object* d : dialogs->children()) motor.covering_panels.push_back(d->self());
+    if (engine::camera* gun_view = motor.GunView.get())
+        gun_view->mirror_x = game::left_handed_setting::chosen(engine::store_of(w));
+}
+
 }  // namespace
 
 void equip_player(engine::world& w, engine::object& player, const mission_hud& hud, engine::handle music) {
@@ -109,6 +133,7 @@ void equip_player(engine::world& w, engine::object& player, const mission_hud& h
         motor = &ensure<game::FPSController>(*view);
         motor->FPSCamera = camera_at(player, camera_path);
         motor->GunView = camera_at(player, gun_camera_path);
+        hold_rifle_clear_of_panels(w, *motor, hud);
     }
     auto& look = ensure<game::MouseLook>(player);
     look.slider_obj = hud.zoom_slider_area->self();

@@ -35,7 +35,11 @@ mat4 camera::view_matrix() const {
     return inverse(trs(owner().position(), owner().rotation(), vec3::one()));
 }
 
-mat4 camera::projection_matrix() const { return perspective(field_of_view, aspect(), near_clip, far_clip); }
+mat4 camera::projection_matrix() const {
+    mat4 p = perspective(field_of_view, aspect(), near_clip, far_clip);
+    if (mirror_x) p.m[0][0] = -p.m[0][0];
+    return p;
+}
 
 vec3 camera::screen_to_world_point(const vec3& p) const {
     vec2 size = screen_size();

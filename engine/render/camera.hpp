@@ -39,6 +39,7 @@ public:
     camera_clear clear = camera_clear::sky;
     color background{0.19f, 0.30f, 0.47f, 1};
     std::uint32_t culling_mask = all_layers;  // bit n: objects on layer n are drawn
+    bool mirror_x = false;  // the picture mirrored left to right (the rifle held in the left hand)
 
     // The enabled camera on the active object tagged "MainCamera", or nullptr.
     static camera* main();

@@ -327,7 +327,8 @@ void scene_pass::draw(const camera& cam, const std::vector<mesh_renderer*>& rend
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // left-handed world drawn without a mirror: outward faces wind clockwise
+    // Left-handed world: outward faces wind clockwise, and the other way round through a mirror.
+    glFrontFace(cam.mirror_x ? GL_CCW : GL_CW);
     glDisable(GL_BLEND);
     draw_runs(0, opaque_.size(), stats);
     if (sky) {

@@ -11,6 +11,7 @@
 #include "engine/store/store_service.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "mission/left_handed_setting.hpp"
 #include "rifle/MouseLook.hpp"
@@ -88,6 +89,26 @@ TEST_F(left_handed, each_sided_control_is_the_mirror_of_its_right_handed_place_a
         EXPECT_NEAR(after.h, before.h, 0.01f);
         if (r.changes_sides) {
             EXPECT_NE(after.x, before.x) << "a sided control should have moved";
+        }
+    }
+}
+
+// The zoom slider, its knob at either end, runs into neither the ROCKET button below it nor the
+// pause button above it, in either hand.
+TEST_F(left_handed, the_zoom_slider_keeps_clear_of_the_rocket_and_pause_buttons) {
+    auto apart = [](const screen_rect& a, const screen_rect& b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    for (int setting : {0, 1}) {
+        SCOPED_TRACE(setting);
+        mission_with(setting);
+        auto* slider = w->find("ingame_penel/zoom_slider")->get<engine::slider>();
+        for (float value : {slider->min_value, slider->max_value}) {
+            slider->set_value(value);
+            frames(1);
+            for (const char* part : {"ingame_penel/zoom_slider", "ingame_penel/zoom_slider/Handle"})
+                for (const char* other : {"ingame_penel/change_weapon_btn", "ingame_penel/pause_btn"})
+                    EXPECT_TRUE(apart(rect_of(part), rect_of(other))) << part << " at " << value << " runs into " << other;
         }
     }
 }
