@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "content/scenes/building_detail.hpp"
+#include "content/scenes/ground_shade.hpp"
 #include "content/scenes/horizon_ring.hpp"
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/surface_textures.hpp"
@@ -96,6 +97,7 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
         lift += slab_lift;
     }
     add_horizon(w, ground, env.name);
+    add_ground_shade(w, kit::point(w, root, std::string(env_parts::ground_shade)), env);
 }
 
 object& point_list(engine::world& w, object& root, std::string_view name, const std::vector<vec3>& points,

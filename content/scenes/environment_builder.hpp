@@ -22,6 +22,7 @@ namespace content {
 namespace env_parts {
 inline constexpr std::string_view geometry = "geometry";
 inline constexpr std::string_view ground = "ground";
+inline constexpr std::string_view ground_shade = "ground_shade";
 inline constexpr std::string_view player_starts = "player_starts";
 inline constexpr std::string_view spawn_points = "array_enemy_pos";
 inline constexpr std::string_view wandering = game::tag::dest_wand.text();

@@ -98,7 +98,7 @@ protected:
         return times;
     }
     // The ground seen from 8 m above the middle of the widest slab that no later one covers
-    // there, with the scenery away.
+    // there, with the scenery and the shade around it away.
     float ground_pattern() {
         engine::object* geometry = env_part(content::env_parts::geometry);
         engine::object* ground = env_part(content::env_parts::ground);
@@ -118,10 +118,13 @@ protected:
             if (!covered && (!slab || s.x * s.z > slab->lossy_scale().x * slab->lossy_scale().z)) slab = slabs[i];
         }
         if (!slab) return 0;
-        if (geometry) geometry->set_active(false);
+        engine::object* shade = env_part(content::env_parts::ground_shade);
+        for (engine::object* o : {geometry, shade})
+            if (o) o->set_active(false);
         vec3 top = slab->position() + vec3{0, slab->lossy_scale().y * 0.5f, 0};
         float times = pattern(*slab, top + vec3{0, 8, -5}, top, 40, 80);
-        if (geometry) geometry->set_active(true);
+        for (engine::object* o : {geometry, shade})
+            if (o) o->set_active(true);
         return times;
     }
     // Of the pixels in a band about the horizon, the share the silhouette ring changes.
