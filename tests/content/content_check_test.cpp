@@ -132,7 +132,7 @@ std::vector<broken_case> broken_cases() {
          {"city_rooftops.json: bird_moving_container: field \"way_points\": needs at least 2 way-points"}},
         {"birds without their way-point container", "levels.json",
          [](const content_copy& c) { c.edit("environments/canyon_road.json", [](json& j) { j.erase("bird_moving_container"); }); },
-         {"levels.json: level 21: field \"level_elements\": entry 6: the bird \"attack_bird\" needs way-points",
+         {"levels.json: level 21: field \"level_elements\": entry 5: the bird \"attack_bird\" needs way-points",
           "environment \"canyon_road\" has no \"bird_moving_container\""}},
         {"barrel without its explosion template", "harbour.json",
          [](const content_copy& c) { c.edit("environments/harbour.json", [](json& j) { j["barrels"][2].erase("explosion_template"); }); },

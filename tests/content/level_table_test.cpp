@@ -1,4 +1,6 @@
 // The shipped level tables: every level's soldiers fit its positions, and the difficulty rises.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "content/content_check.hpp"
@@ -20,7 +22,47 @@ int threat(const content::level_entry& l) {
     return static_cast<int>(l.level_elements.size()) + waves + 6 * (l.number_of_helis + l.number_of_humvees);
 }
 
+// The enemies at a level's start that hurt: every family but the plain rifleman (template 0).
+int hurting(const content::level_entry& l) {
+    return static_cast<int>(std::count_if(l.level_elements.begin(), l.level_elements.end(), [](int e) { return e != 0; }));
+}
+
+// Waves of riflemen (template 0), then of patrols (1), then of gunners (2): each harder.
+int wave_family(const content::level_entry& l) { return l.wave_template; }
+
+int vehicles(const content::level_entry& l) { return l.number_of_helis + l.number_of_humvees; }
+
+int waves(const content::level_entry& l) { return l.number_of_waves; }
+
 }  // namespace
+
+// Through each mission every count the curve is made of rises or holds, level after level, and
+// no level has ten soldiers up at once (birds counted): that many bring the player's air strike
+// in at once, and the level plays easier than the one before it.
+TEST(level_table, the_curve_rises_through_each_mission) {
+    const auto& levels = shipped().levels;
+    const std::pair<const char*, int (*)(const content::level_entry&)> columns[] = {
+        {"families that hurt at the start", hurting},
+        {"waves", waves},
+        {"wave family", wave_family},
+        {"vehicles", vehicles},
+    };
+    for (const auto& [name, value] : columns)
+        for (int m = 0; m < content::mission_count; ++m)
+            for (int l = 2; l <= 30; ++l) {
+                const auto& level = *levels.find(m * 30 + l);
+                EXPECT_GE(value(level), value(*levels.find(m * 30 + l - 1))) << name << ", level " << level.level;
+            }
+    for (const auto& l : levels.levels) {
+        EXPECT_LE(l.level_elements.size(), 9u) << "level " << l.level;
+        EXPECT_LE(l.min_enemies + std::clamp(l.max_number_of_waves - 1, 2, 10), 9) << "level " << l.level;
+    }
+    // After the first five, every level opens with a gunner firing from his spawn point.
+    for (int n = 6; n <= 90; ++n) {
+        const auto& e = levels.find(n)->level_elements;
+        EXPECT_NE(std::find(e.begin(), e.end(), 2), e.end()) << "level " << n;
+    }
+}
 
 TEST(level_table, every_level_has_positions_for_its_soldiers_alive_at_once) {
     const auto& set = shipped();

@@ -39,6 +39,12 @@ ENEMY_TEMPLATES = [
     {"name": "attack_bird", "family": "bird", "uses_positions": False},
 ]
 
+# Each mission's waves at its first and at its last level: the missions grow longer as they go.
+WAVES = [(1, 4), (2, 6), (4, 7)]
+
+# Soldiers up at once (birds counted) that make the built-in player call the air strike.
+MOST_AT_ONCE = 9
+
 # Environments whose air stays clear (minimum fog) on most of their levels.
 CLEAR_AIR = {"desert_village", "city_rooftops", "airfield", "canyon_road"}
 
@@ -63,29 +69,41 @@ def skies_json():
 def level_elements(level_in_mission, mission, difficulty):
     """The enemies standing at a level's start. The families that hurt come in one by one as the
     campaign goes on (gunners fire from where they stand, patrols walk into sight, paratroopers
-    come down); riflemen fill the rest. Never ten soldiers up at once: that many call in the
-    player's air strike at the first second, and the level would play easier than the one before."""
+    come down, birds dive); riflemen fill the rest. Never ten up at once, birds counted: that
+    many call in the player's air strike at the first second, and the level would play easier
+    than the one before."""
     d = difficulty + mission
-    soldiers = 3 + round(difficulty * 4) + mission
-    patrols = int(d >= 0.3) + int(d >= 1.7)
-    gunners = int(d >= 0.15) + int(d >= 1.4) + int(d >= 2.3)
-    paratroopers = int(d >= 0.6) + int(d >= 1.6)
-    riflemen = max(2, soldiers - patrols - gunners - paratroopers)
-    out = [0] * riflemen + [1] * patrols + [2] * gunners + [3] * paratroopers
+    gunners = 2 * int(d >= 0.17) + int(d >= 1.7)
+    patrols = int(d >= 0.24) + int(d >= 1.8)
+    # Mission 2 opens a step back, without the paratrooper mission 1 ended with.
+    paratroopers = int((mission == 0 and d >= 0.75) or d >= 1.25) + int(d >= 1.6)
     # A bird comes with the vehicles: with no rocket to answer it, the air strike goes on it.
     helis, humvees = vehicles(level_in_mission, mission)
-    if helis + humvees:
-        out += [4] * (int(d >= 0.66) + int(d >= 1.8))
-    return out
+    birds = (int(d >= 0.66) + int(d >= 2.5)) if helis + humvees else 0
+    hurting = gunners + patrols + paratroopers + birds
+    riflemen = min(max(1, 3 + round(difficulty * 4) + mission - hurting), MOST_AT_ONCE - hurting)
+    return [0] * riflemen + [1] * patrols + [2] * gunners + [3] * paratroopers + [4] * birds
+
+
+def wave_template(mission, difficulty):
+    """Waves of riflemen, then at mission 2's end waves of gunners, who fire from the spawn
+    points as they come; mission 3 opens with a few levels of patrol waves, then gunners again."""
+    if (mission == 1 and difficulty >= 0.66) or (mission == 2 and difficulty >= 0.12):
+        return 2
+    return 1 if mission == 2 else 0
 
 
 def vehicles(level_in_mission, mission):
     l = level_in_mission
     if mission == 0:
-        return (0 if l < 16 else 1 + (l >= 26)), (0 if l < 11 else 1 + (l >= 22))
+        # The vehicles come together: a humvee alone among forest_camp's trees is hidden from
+        # the rocket and wears the player down.
+        return (0 if l < 16 else 1 + (l >= 26)), (0 if l < 17 else 1 + (l >= 22))
     if mission == 1:
-        return (0 if l < 6 else 1 + (l >= 20)), (0 if l < 4 else 1 + (l >= 15) + (l >= 26))
-    return 1 + (l >= 12) + (l >= 24), 1 + (l >= 8) + (l >= 18) + (l >= 27)
+        return (0 if l < 6 else 1 + (l >= 20)), (0 if l < 6 else 1 + (l >= 15) + (l >= 26))
+    # Two humvees until the last three levels: more, with the waves of gunners, kill the player
+    # in one run of three.
+    return 1 + (l >= 12) + (l >= 24), 1 + (l >= 8) + (l >= 28)
 
 
 def aim_limits(env, start, level_elements_list):
@@ -114,8 +132,8 @@ def level_table(envs):
             start = (l - 1) % len(env["player_starts"])
             d = difficulty + mission
             min_enemies = 1 + round(difficulty) + (mission == 2)
-            # Waves of patrols from the second half of mission 2 on; a wave with the soldiers
-            # still up stays under ten.
+            first_waves, last_waves = WAVES[mission]
+            # A wave with the soldiers still up stays under ten.
             skies = env["atmosphere"]["skies"]
             levels.append({
                 "level": number,
@@ -123,9 +141,9 @@ def level_table(envs):
                 "placement": {"position": [0, 0, 0], "rotation": [0, 0, 0]},
                 "player_start": start,
                 "level_elements": elements,
-                "wave_template": 1 if mission == 2 or (mission == 1 and l > 20) else 0,
-                "number_of_waves": 1 + round(difficulty * 3) + mission,
-                "max_number_of_waves": min(3 + round(difficulty * 4) + mission, 10 - min_enemies),
+                "wave_template": wave_template(mission, difficulty),
+                "number_of_waves": first_waves + round((last_waves - first_waves) * difficulty),
+                "max_number_of_waves": min(3 + round(difficulty * 4) + mission, MOST_AT_ONCE + 1 - min_enemies),
                 "min_enemies": min_enemies,
                 "number_of_helis": helis,
                 "number_of_humvees": humvees,

@@ -1,4 +1,4 @@
-// Enemy fire as the mission scene wires it: on level 19 the paratrooper starts high above his
+// Enemy fire as the mission scene wires it: on level 23 the paratrooper starts high above his
 // spawn point under his canopy and comes down to it, the gunner's bullets leave his rifle's
 // muzzle once alarmed, and the player's health, overlay and failure path are in place.
 
@@ -23,7 +23,7 @@ game::enemy_controller* clip_soldier(engine::world& w, bool paratrooper) {
 }
 
 TEST_F(enemy_fire_scene, clip_soldiers_come_down_and_fire_from_their_muzzles) {
-    load("1", 19);
+    load("1", 23);
     w->find("start_panel/start_btn")->get<engine::button>()->click();
     frames(2);
     game::enemy_controller* para = clip_soldier(*w, true);

@@ -120,7 +120,7 @@ TEST_F(mission_scene, the_first_enemies_of_the_busiest_levels_stand_apart) {
         SCOPED_TRACE("level " + std::to_string(level) + " (" + env + ")");
         load("1", level);
         auto soldiers = w->find_all_with_tag("enemy_soldier");
-        EXPECT_GE(soldiers.size(), 10u);
+        EXPECT_GE(soldiers.size(), 9u);
         for (std::size_t i = 0; i < soldiers.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_GE(engine::length(soldiers[i]->position() - soldiers[j]->position()), 1.0f)
