@@ -87,13 +87,21 @@ const json* entry_reader::member(std::string_view field, bool (json::*test)() co
     return &*it;
 }
 
+namespace {
+
+// An integer of the file that an int holds: the scalar and the list reader keep to the same range.
+bool fits_int(const json& j) {
+    return j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                  : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                        j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
 int entry_reader::get_int(std::string_view field, int fallback) const {
     const json* j = member(field, &json::is_number_integer, "an integer");
     if (!j) return fallback;
-    const bool fits = j->is_number_unsigned() ? j->get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                                              : j->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                                    j->get<std::int64_t>() <= std::numeric_limits<int>::max();
-    if (fits) return j->get<int>();
+    if (fits_int(*j)) return j->get<int>();
     fault(field, "the number is too large");
     return fallback;
 }
@@ -232,6 +240,10 @@ std::vector<int> entry_reader::get_int_list(std::string_view field) const {
     for (std::size_t i = 0; i < j->size(); ++i) {
         if (!(*j)[i].is_number_integer()) {
             fault(field, "entry " + std::to_string(i) + ": expected an integer");
+            continue;
+        }
+        if (!fits_int((*j)[i])) {
+            fault(field, "entry " + std::to_string(i) + ": the number is too large");
             continue;
         }
         out.push_back((*j)[i].get<int>());

@@ -92,16 +92,22 @@ public:
 private:
     void fault(std::string_view field, std::string_view what) { faults_.push_back(fault_text(file_, entry_, field, what)); }
 
-    void at_least(std::string_view field, int value, int minimum) {
-        if (value < minimum) fault(field, "must be at least " + std::to_string(minimum) + ", is " + std::to_string(value));
+    void within(std::string_view field, int value, int minimum, int maximum) {
+        if (value < minimum || value > maximum)
+            fault(field, "must be from " + std::to_string(minimum) + " to " + std::to_string(maximum) + ", is " +
+                             std::to_string(value));
     }
 
+    // Each count has a bound: past it a mission would grind rather than play.
     void check_counts() {
-        at_least("number_of_waves", l_.number_of_waves, 0);
-        at_least("max_number_of_waves", l_.max_number_of_waves, 2);
-        at_least("min_enemies", l_.min_enemies, 0);
-        at_least("number_of_helis", l_.number_of_helis, 0);
-        at_least("number_of_humvees", l_.number_of_humvees, 0);
+        within("number_of_waves", l_.number_of_waves, 0, level_bounds::most_waves);
+        within("max_number_of_waves", l_.max_number_of_waves, 2, level_bounds::most_wave_bound);
+        within("min_enemies", l_.min_enemies, 0, level_bounds::most_min_enemies);
+        within("number_of_helis", l_.number_of_helis, 0, level_bounds::most_helis);
+        within("number_of_humvees", l_.number_of_humvees, 0, level_bounds::most_humvees);
+        if (l_.level_elements.size() > static_cast<std::size_t>(level_bounds::most_level_elements))
+            fault("level_elements", "at most " + std::to_string(level_bounds::most_level_elements) + " enemies at the start, has " +
+                                        std::to_string(l_.level_elements.size()));
     }
 
     void check_templates() {

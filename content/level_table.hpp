@@ -15,6 +15,16 @@ inline constexpr int levels_per_mission = 30;
 inline constexpr int mission_count = 3;
 inline constexpr int level_count = levels_per_mission * mission_count;
 
+// The most each count of a level may be (the content check names the bound it finds passed).
+namespace level_bounds {
+inline constexpr int most_waves = 30;
+inline constexpr int most_wave_bound = 50;  // max_number_of_waves; the drawn size is clamped to 10
+inline constexpr int most_min_enemies = 30;
+inline constexpr int most_helis = 10;
+inline constexpr int most_humvees = 10;
+inline constexpr int most_level_elements = 40;
+}  // namespace level_bounds
+
 struct placement {
     engine::vec3 position;
     engine::vec3 rotation;  // Euler angles, degrees

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +34,13 @@ struct broken_case {
     std::vector<std::string> expected;
 };
 
+// Level 6 with one count past its bound.
+broken_case past_its_bound(const char* field, int value, const char* bound) {
+    return {field, "levels.json",
+            [=](const content_copy& c) { c.edit("levels.json", [=](json& j) { level(j, 6)[field] = value; }); },
+            {"levels.json: level 6: field \"" + std::string(field) + "\": must be from " + bound + ", is " + std::to_string(value)}};
+}
+
 std::vector<broken_case> broken_cases() {
     return {
         {"missing field", "levels.json",
@@ -44,6 +52,15 @@ std::vector<broken_case> broken_cases() {
         {"enemy index out of range", "levels.json",
          [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 5)["level_elements"] = {0, 9}; }); },
          {"levels.json: level 5: field \"level_elements\"", "entry 1: index 9 out of range"}},
+        // Counts past their bound, and list entries past what an int holds, as the scalars are.
+        past_its_bound("number_of_helis", 99999, "0 to 10"),
+        past_its_bound("number_of_humvees", 99999, "0 to 10"),
+        past_its_bound("number_of_waves", 5000, "0 to 30"),
+        {"list entry past an int", "levels.json",
+         [](const content_copy& c) {
+             c.edit("levels.json", [](json& j) { level(j, 5)["level_elements"] = {0, std::uint64_t{1} << 63}; });
+         },
+         {"levels.json: level 5: field \"level_elements\": entry 1: the number is too large"}},
         {"sky index out of range", "levels.json",
          [](const content_copy& c) { c.edit("levels.json", [](json& j) { level(j, 7)["sky"] = 42; }); },
          {"levels.json: level 7: field \"sky\": index 42 out of range"}},
