@@ -37,6 +37,7 @@ public:
 
     void call(std::string_view method, const std::vector<std::string>& args) override;
     void tick(engine::host_bridge& bridge) override;
+    bool sells() const override { return false; }  // no purchase service behind the stand-in
 
     void set_reward_answer(reward_answer a) { answer_ = a; }
     reward_answer answer() const { return answer_; }

@@ -5,7 +5,9 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/host_bridge.hpp"
+#include "menus/language_changer.hpp"
 #include "monetisation/links.hpp"
+#include "presentation/notice.hpp"
 
 namespace game {
 
@@ -14,10 +16,20 @@ const engine::message_table& Share::message_table_of() {
     return table;
 }
 
+// The phone shares through its share sheet; elsewhere the share text goes to the clipboard,
+// and a notice says so.
 void Share::share_game() {
     auto* app = w().service<engine::application>();
-    if (app && app->platform() == engine::platform_kind::android) start_routine(share_routine());
+    if (!app) return;
+    if (app->platform() == engine::platform_kind::android) {
+        start_routine(share_routine());
+        return;
+    }
+    if (app->platform() == engine::platform_kind::desktop && app->copy_text(share_text()))
+        notice::show(w(), language_changer::in_language(copied));
 }
+
+std::string Share::share_text() const { return invitation + links::rate_us_link; }
 
 engine::routine Share::share_routine() {
     auto* in = w().service<engine::input>();
@@ -34,6 +46,6 @@ void Share::CallShare(const std::string& handle, const std::string& about, const
     engine::log_debug("share call end");
 }
 
-void Share::CallShare() { CallShare(handle_line, subject, invitation + links::rate_us_link); }
+void Share::CallShare() { CallShare(handle_line, subject, share_text()); }
 
 }  // namespace game

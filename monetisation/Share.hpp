@@ -18,6 +18,7 @@ public:
     static constexpr const char* plugin_method = "share";
     static constexpr const char* subject = "Real awesome game";
     static constexpr const char* invitation = "Try this game as a challenge ";
+    static constexpr const char* copied = "SHARE TEXT COPIED";  // the desktop's notice
 
     std::string handle_line = "SniperStrike";  // the game's one-word title
     std::string title, content;                // kept for the scene; nothing reads them
@@ -25,6 +26,7 @@ public:
     void share_game();
     void CallShare(const std::string& handle, const std::string& about, const std::string& text);
     void CallShare();
+    std::string share_text() const;  // the invitation and the rate address
 
     static const engine::message_table& message_table_of();
 

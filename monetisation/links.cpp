@@ -3,6 +3,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/application.hpp"
+#include "menus/language_changer.hpp"
+#include "presentation/notice.hpp"
 
 namespace game {
 
@@ -33,7 +35,9 @@ void links::open(engine::world& w, std::string_view address) {
         engine::log("links: nothing here opens addresses");
         return;
     }
-    app->open_url(address);
+    // No browser to open it (a desktop without one): the player is told where it is.
+    if (!app->open_url(address))
+        notice::show(w, language_changer::in_language(cannot_open) + " " + std::string(address));
 }
 
 }  // namespace game

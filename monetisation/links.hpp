@@ -20,6 +20,7 @@ enum class game_for { android = 0, amazon = 1 };
 class links : public engine::behaviour_of<links> {
 public:
     static constexpr const char* type_name = "links";
+    static constexpr const char* cannot_open = "OPEN IN A BROWSER:";  // the notice, then the address
 
     game_for plate_form = game_for::android;
     std::string android_app_link = "https://play.google.com/store/apps/details?id=com.sniperstrike.sniper";

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/host_bridge.hpp"
 #include "menus/language_changer.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
@@ -24,11 +25,21 @@ const engine::message_table& nec_selection::message_table_of() {
     return table;
 }
 
+bool nec_selection::purchases_available() const {
+    auto* bridge = w().service<engine::host_bridge>();
+    return bridge && bridge->host().sells();
+}
+
+// Pack one is a reward video; the paid packs need a purchase service, and without one they read
+// as not available and take no tap.
 void nec_selection::show_packs() {
+    const bool sold = purchases_available();
     for (std::size_t i = 0; i < pack_coins_text_fields.size() && i < coins_count.size(); ++i)
         mission_util::set_label(pack_coins_text_fields[i], coins_count[i]);
     for (std::size_t i = 0; i < pack_price_text_fields.size() && i < buy_prices.size(); ++i)
-        mission_util::set_label(pack_price_text_fields[i], language_changer::in_language(buy_prices[i]));
+        mission_util::set_label(pack_price_text_fields[i],
+                                language_changer::in_language(i == 0 || sold ? buy_prices[i] : not_sold));
+    for (std::size_t i = 1; i < pack_buttons.size(); ++i) mission_util::set_active(pack_buttons[i], sold);
     if (!ads_obj) ads_obj = mission_util::tagged(w(), tag::ads_obj);
     if (engine::object* ads = ads_obj.get()) ads->send(msg::get_values_of_coins);
 }
@@ -53,6 +64,7 @@ void nec_selection::buy_coins_pack_one() {
 
 void nec_selection::ask_for_pack(const char* log_line, engine::name_id purchase) {
     engine::log_debug(log_line);
+    if (!purchases_available()) return;
     if (engine::object* ads = ads_obj.get()) {
         ads->send(msg::get_callback_gameobject, owner().self());
         ads->send(purchase);

@@ -19,10 +19,12 @@ public:
     static constexpr const char* type_name = "nec_selection";
     static constexpr int pack_one_coins = 5000;
     static constexpr const char* pack_one_offer = "观看广告增加5000金币";
+    static constexpr const char* not_sold = "NOT AVAILABLE";  // a paid pack's price without a purchase service
 
     std::vector<int> coins_count;
     std::vector<std::string> buy_prices;
     std::vector<engine::ref<engine::text>> pack_coins_text_fields, pack_price_text_fields;
+    std::vector<engine::handle> pack_buttons;  // by pack; the paid ones hide without a purchase service
     engine::handle main_menu_panel, adv_panel;
     engine::handle prev_panel;
     engine::handle ads_obj;
@@ -44,6 +46,7 @@ public:
 private:
     void show_packs();
     void ask_for_pack(const char* log_line, engine::name_id purchase);
+    bool purchases_available() const;
 };
 
 }  // namespace game

@@ -23,6 +23,8 @@
 #include "mission/subtitle_display.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
+#include "presentation/hide_after.hpp"
+#include "presentation/notice.hpp"
 #include "monetisation/Share.hpp"
 #include "monetisation/ads_calling.hpp"
 #include "monetisation/links.hpp"
@@ -41,6 +43,7 @@ using namespace kit;
 
 const engine::color card{0.12f, 0.16f, 0.12f, 0.9f};
 const engine::color dialog_face{0.1f, 0.13f, 0.1f, 1};  // a dialog over the others hides them
+constexpr float notice_seconds = 3;
 const engine::color pip_off{0.28f, 0.28f, 0.28f, 1};
 const engine::color pip_on{0.95f, 0.75f, 0.2f, 1};
 const vec2 small_button{180, 60};
@@ -264,6 +267,13 @@ void build_ad_bridge(engine::world& w) {
     dialogs.set_parent(&bridge, false);
     dialogs.set_tag(game::tag::CustomCanvas);
     object& p = panel(w, dialogs, "Panel");
+    // The run's notice, a strip over the top of the screen, kept with the bridge.
+    auto& say = dialogs.add<game::notice>();
+    object& strip = rect(w, dialogs, "notice", top, {0, -90}, {900, 56});
+    strip.add<engine::image>().tint = dialog_face;
+    strip.add<game::hide_after>().seconds = notice_seconds;
+    say.label = &label(w, strip, "caption", centre, {}, {880, 50}, "", 26);
+    strip.set_active(false);
     // The reward dialog's question is the offer it is shown with, in the chosen language.
     for (auto [name, question] : {std::pair{"LoopDialog", "WATCH A VIDEO FOR A REWARD?"}, std::pair{"RewardDialog", ""}}) {
         object& d = rect(w, p, name, centre, {}, {640, 320});

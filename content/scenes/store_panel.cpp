@@ -98,6 +98,7 @@ engine::handle build_coin_packs(engine::world& w, object& canvas, engine::handle
         nec.pack_price_text_fields.emplace_back(&label(w, row, "price", right, {-200, 0}, {140, 60}, "", 30));
         auto& buy = kit::button(w, row, "buy_btn", right, {-20, 0}, {160, 64}, i == 0 ? "WATCH" : "BUY", packs.self(), ops[i]);
         if (i == 0) buy.owner().add<game::can_enable>();  // the reward video waits for the release date
+        nec.pack_buttons.push_back(buy.owner().self());
     }
     kit::button(w, packs, "ok_btn", bottom, {0, 30}, small_button, "OK", packs.self(), "ok_pressed");
     packs.set_active(false);

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include <SDL.h>
+
 #include "engine/core/log.hpp"
 
-#if defined(__ANDROID__)
-#include <SDL.h>
-#else
+#if !defined(__ANDROID__)
 #include <pwd.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -68,5 +68,12 @@ bool open_with_platform(const std::string& address) {
 }
 
 #endif
+
+// The clipboard needs SDL's video: without a window (or a display) it is a log line.
+bool copy_with_platform(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    log("could not copy to the clipboard: " + std::string(SDL_GetError()));
+    return false;
+}
 
 }  // namespace engine

@@ -13,5 +13,6 @@ std::string default_data_folder();
 // Hands an address to the platform's browser or store (Android's intent, the desktop's
 // xdg-open as one argument, never through a shell). False when it could not be started.
 bool open_with_platform(const std::string& address);
+bool copy_with_platform(const std::string& text);
 
 }  // namespace engine

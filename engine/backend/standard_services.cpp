@@ -22,7 +22,9 @@ void add_standard_services(world& w, service_options o) {
     w.add_service<input>(w);
     w.add_service<host_bridge>(w, std::move(o.host));
     w.add_service<web_client>();
-    w.add_service<application>(w, !o.headless).set_opener(&open_with_platform);
+    auto& app = w.add_service<application>(w, !o.headless);
+    app.set_opener(&open_with_platform);
+    app.set_copier(&copy_with_platform);
     // 3. physics steps
     w.add_service<physics_world>(w);
     // 6. animation, navigation, audio, then the interface pass

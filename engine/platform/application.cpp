@@ -35,6 +35,12 @@ bool application::is_openable(std::string_view a) {
     return false;
 }
 
+bool application::copy_text(std::string_view text) {
+    last_copied_ = std::string(text);
+    if (!launch_) return true;
+    return copier_ && copier_(last_copied_);
+}
+
 bool application::open_url(std::string_view address) {
     if (!is_openable(address)) {
         log("refused to open address \"" + std::string(address) + "\": only http, https and store pages open");

@@ -32,6 +32,10 @@ public:
     // What hands a checked address to the platform (the backend's; none: nothing opens).
     using opener = std::function<bool(const std::string& address)>;
     void set_opener(opener o) { opener_ = std::move(o); }
+    // Puts text on the system clipboard (the backend's copier; headless it is only kept).
+    bool copy_text(std::string_view text);
+    void set_copier(opener c) { copier_ = std::move(c); }
+    const std::string& last_copied() const { return last_copied_; }
     platform_kind platform() const { return platform_; }
     bool launches_external() const { return launch_; }  // off headless: nothing outside is reached
     void set_platform(platform_kind p) { platform_ = p; }  // tests and ports
@@ -47,8 +51,10 @@ private:
     bool launch_;
     platform_kind platform_;
     std::string last_opened_;
+    std::string last_copied_;
     std::optional<utc_date> date_;
     opener opener_;
+    opener copier_;
 };
 
 }  // namespace engine

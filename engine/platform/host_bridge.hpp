@@ -25,12 +25,16 @@ public:
     virtual void call(std::string_view method, const std::vector<std::string>& args) = 0;
     // Once a frame on the game thread, before the host's messages are delivered.
     virtual void tick(host_bridge& /*bridge*/) {}
+    // Whether a purchase service answers the game's purchase requests (the phone's does; the
+    // desktop's stand-in has none, so its paid offers read as not available).
+    virtual bool sells() const { return true; }
 };
 
 // Logs every call and answers nothing: the plain desktop and headless host.
 class logging_host : public host {
 public:
     void call(std::string_view method, const std::vector<std::string>& args) override;
+    bool sells() const override { return false; }
 };
 
 // For tests: records calls; answers are posted by the test.

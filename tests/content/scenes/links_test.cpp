@@ -17,6 +17,9 @@
 #include "engine/store/store_service.hpp"
 #include "monetisation/Share.hpp"
 #include "monetisation/links.hpp"
+#include "monetisation/nec_selection.hpp"
+#include "presentation/notice.hpp"
+#include "engine/ui/text.hpp"
 #include "monetisation/rate_us_panel.hpp"
 #include "monetisation/remote_more_games.hpp"
 
@@ -106,6 +109,65 @@ TEST(more_apps, only_an_address_in_the_answer_replaces_the_more_games_page) {
         g.frames(1);
         g.w.service<engine::web_client>()->wait_all();
         EXPECT_EQ(game::links::more_games_link1, r.replaced ? good : "https://before.example/");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's buttons that would lead outside: an address no browser opens is a notice that
+// names it; sharing copies the share text to the clipboard and says so.
+TEST(desktop_links, a_page_that_cannot_open_and_the_share_text_become_notices) {
+    link_world g;
+    g.app->set_opener([](const std::string&) { return false; });
+    std::string copied;
+    g.app->set_copier([&](const std::string& t) {
+        copied = t;
+        return true;
+    });
+    auto& holder = g.w.create("notice");
+    auto& says = holder.add<game::notice>();
+    auto& strip = g.w.create("strip", &holder);
+    says.label = &strip.add<engine::text>("");
+    strip.set_active(false);
+    game::links::rate_us_link = "https://play.google.com/store/apps/details?id=com.sniperstrike";
+    game::links::open(g.w, game::links::rate_us_link);
+    EXPECT_TRUE(strip.active_self());
+    EXPECT_EQ(says.label->get(), "OPEN IN A BROWSER: " + game::links::rate_us_link);
+    auto& share = g.w.create("share").add<game::Share>();
+    share.share_game();
+    EXPECT_EQ(copied, std::string(game::Share::invitation) + game::links::rate_us_link);
+    EXPECT_EQ(says.label->get(), "SHARE TEXT COPIED");
+    EXPECT_TRUE(g.host->calls().empty());  // no share plug-in on the desktop
+}
+
+// The paid coin packs need a purchase service: the desktop's logging host has none, so they
+// read as not available and send nothing; a host that sells gets the purchase messages.
+TEST(desktop_links, the_paid_coin_packs_wait_for_a_purchase_service) {
+    for (bool sells : {false, true}) {
+        SCOPED_TRACE(sells);
+        engine::world w{1};
+        w.add_service<engine::store_service>();
+        std::unique_ptr<engine::host> h = sells ? std::unique_ptr<engine::host>(std::make_unique<engine::scripted_host>())
+                                                : std::make_unique<engine::logging_host>();
+        w.add_service<engine::host_bridge>(w, std::move(h));
+        auto& ads = w.create("ads_obj");
+        ads.set_tag("ads_obj");
+        auto& panel = w.create("nec_panel");
+        auto& nec = panel.add<game::nec_selection>();
+        nec.buy_prices = {"FREE", "$0.99"};
+        for (int i = 0; i < 2; ++i) {
+            nec.pack_price_text_fields.emplace_back(&w.create("price", &panel).add<engine::text>(""));
+            nec.pack_buttons.push_back(w.create("buy_btn", &panel).self());
+        }
+        engine::log_control::clear();
+        w.step(1.0f / 60);
+        EXPECT_EQ(nec.pack_price_text_fields[1]->get(), sells ? "$0.99" : "NOT AVAILABLE");
+        EXPECT_EQ(nec.pack_buttons[1].get()->active_self(), sells);
+        EXPECT_TRUE(nec.pack_buttons[0].get()->active_self());
+        nec.buy_coins_pack_two();
+        EXPECT_EQ(engine::log_control::contains("\"buy_cash_pack_2\" has no receiver"), sells);
     }
 }
 
