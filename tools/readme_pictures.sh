@@ -2,7 +2,8 @@
 # Writes the README's pictures of the eight environments (docs/pictures/ENV_plain.png and
 # ENV_scope.png) with the game's own screenshots: the first level of each environment, started,
 # then the scope on the nearest soldier; and the level selection of a player with seven levels
-# won (docs/pictures/level_selection_stars.png). Needs a release build (tools/test.sh release).
+# won (docs/pictures/level_selection_stars.png); and the contact sheet of the models
+# (docs/pictures/models.png). Needs a release build (tools/test.sh release).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="$root/build/release/app/sniper"
@@ -53,3 +54,6 @@ for script in progress menu; do
   "$game" --headless --seed 1 --data-dir "$work/store-menu" --exec "$work/$script.txt" > /dev/null 2>&1
 done
 echo "level selection: $out/level_selection_stars.png"
+
+# The contact sheet of the soldier, vehicle and prop models.
+SDL_VIDEODRIVER=offscreen "$root/build/release/tools/model_sheet/model_sheet" "$out/models.png"

@@ -2,6 +2,7 @@
 // Private to the renderer: GL textures for the render assets' textures, uploaded on first use
 // and again when the asset is replaced.
 
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,6 +12,12 @@
 namespace engine {
 
 class render_assets;
+
+// Uploads `pixels` (rows of `width` x `height`, `channels` bytes a pixel: 1 for GL_R8, 4 for
+// GL_RGBA8) to the bound texture with every mipmap level, each the average of four pixels of
+// the one above: worked out here rather than by glGenerateMipmap, which a software rasteriser
+// answers by compiling a drawing program of its own at start.
+void upload_with_mipmaps(const std::uint8_t* pixels, int width, int height, int channels);
 
 class gpu_textures {
 public:

@@ -64,9 +64,7 @@ void scene_pass::make_cloud_texture() {
     std::vector<std::uint8_t> pixels = cloud_pixels(side);
     glGenTextures(1, &cloud_texture_);
     glBindTexture(GL_TEXTURE_2D, cloud_texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);  // the layer toward the horizon would shimmer without
+    upload_with_mipmaps(pixels.data(), side, side, 1);  // the layer toward the horizon would shimmer without
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
