@@ -69,6 +69,14 @@ bool part_of(engine::object* hit, const engine::object& target) {
     return false;
 }
 
+// The distance from `at` to the nearest of `objects`.
+float nearest_of(const std::vector<engine::handle>& objects, const engine::vec3& at) {
+    float best = std::numeric_limits<float>::max();
+    for (const engine::handle& h : objects)
+        if (const engine::object* o = h.get()) best = std::min(best, engine::distance(o->position(), at));
+    return best;
+}
+
 // What the rifle's shot along `r` would hit first: the very ray the rifle casts.
 engine::object* first_hit(engine::world& w, const engine::ray& r) {
     game::rifle_physics::shot_hit hit;
@@ -238,13 +246,16 @@ autoplay::sighting autoplay::nearest_in_sight() const {
     if (!cam) return best;
     engine::vec3 eye = cam->owner().position();
     float best_d = std::numeric_limits<float>::max();
+    const auto convoy = world_.find_all_with_tag(game::tag::convoy);
     for (auto h : world_.find_all_with_tag(game::tag::enemy_soldier))
         if (engine::object* o = h.get()) {
             engine::vec3 p = aim_points(*o).front();
             // A soldier in sight first, then a bird in sight (a hard shot while it wheels about).
             int rank = sees(*o, p) ? (o->get<game::bird_movement_1>() ? 1 : 2) : 0;
-            // The swing is the slowest part of a shot: the least turn wins.
-            float d = std::acos(std::clamp(engine::dot(engine::normalize(p - eye), cam->owner().forward()), -1.0f, 1.0f));
+            // The swing is the slowest part of a shot: the least turn wins; with a convoy to
+            // cover, the soldier nearest it, who fires at it first.
+            float d = convoy.empty() ? std::acos(std::clamp(engine::dot(engine::normalize(p - eye), cam->owner().forward()), -1.0f, 1.0f))
+                                     : nearest_of(convoy, o->position());
             if (!best.who || rank > best.rank || (rank == best.rank && d < best_d)) best = {o, p, rank}, best_d = d;
         }
     return best;

@@ -1,5 +1,6 @@
 #include "contracts/contract_manager.hpp"
 
+#include "contracts/convoy_controller.hpp"
 #include "contracts/named_target.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -27,6 +28,7 @@ const engine::message_table& contract_manager::message_table_of() {
 
 void contract_manager::start() {
     contract_rules::seed(engine::store_of(w()));
+    if (GameManager* gm = owner().get<GameManager>(); gm && convoy) gm->win_held = true;
     time_left = time_limit;
     set_active(clock_panel, time_limit > 0);
     for (const engine::handle& note : failure_notes) set_active(note, false);
@@ -48,6 +50,21 @@ void contract_manager::update() {
     if (decided || (gm && gm->is_game_ended()) || !playing()) return;
     tick_clock();
     watch_target();
+    watch_convoy();
+}
+
+// The convoy's health as a player reads it, whole percent; the end when it is lost or through.
+void contract_manager::watch_convoy() {
+    engine::object* o = convoy.get();
+    const convoy_controller* c = o ? o->get<convoy_controller>() : nullptr;
+    if (!c) return;
+    int percent = static_cast<int>(c->health_share() * 100.0f + 0.5f);
+    if (percent != shown_convoy_) {
+        shown_convoy_ = percent;
+        set_label(convoy_label, std::to_string(percent) + "%");
+    }
+    if (c->destroyed()) fail(failure::convoy_lost);
+    else if (c->got_through()) win();
 }
 
 void contract_manager::tick_clock() {
@@ -116,6 +133,8 @@ void contract_manager::score_win() {
     r.time_left_share = time_limit > 0 ? std::max(0.0f, time_left) / time_limit : 1.0f;
     r.missed_shots = GameManager::shots_missed;
     r.health = hud ? hud->player_health : 100;
+    if (engine::object* o = convoy.get())
+        if (const auto* c = o->get<convoy_controller>()) r.convoy_health_share = c->health_share();
     stars_won = contract_rules::stars(star_rule, r);
     auto& store = engine::store_of(w());
     contract_rules::record_win(store, contract_no, reward, stars_won);

@@ -33,6 +33,8 @@ public:
     int reward = 0;
     std::string title;     // in the chosen language
     engine::handle target;             // the named target's soldier
+    engine::handle convoy;             // the convoy_controller's object
+    engine::ref<engine::text> convoy_label;  // the convoy's health on the HUD
     engine::handle clock_panel;        // shown when there is a clock
     engine::ref<engine::text> clock_label;
     engine::ref<engine::text> level_show_text;  // the start panel's heading
@@ -60,11 +62,13 @@ private:
     bool playing() const;
     void tick_clock();
     void watch_target();
+    void watch_convoy();
     void end(bool won);
     void score_win();
     void show_clock();
 
     std::string shown_clock_;
+    int shown_convoy_ = -1;
     bool heading_set_ = false;
 };
 

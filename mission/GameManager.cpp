@@ -54,6 +54,7 @@ void GameManager::update() {
 }
 
 bool GameManager::win_conditions_met() const {
+    if (win_held) return false;
     if (w().find_with_tag(tag::enemy_soldier)) return false;
     return humvee_destroyed >= max_humvee && heli_destroyed >= max_heli;
 }

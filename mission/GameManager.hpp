@@ -32,6 +32,9 @@ public:
     int max_heli = 0;
     bool game_end_called = false;
     bool is_game_status = false;  // true for a win
+    // A contract's objective decides the win itself (a convoy must get through): no soldier left
+    // is no win then.
+    bool win_held = false;
 
     void awake() override;
     void start() override;

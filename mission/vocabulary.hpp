@@ -53,6 +53,8 @@ inline constexpr engine::name_constant<"enemy"> enemy{};
 inline constexpr engine::name_constant<"dead_soldier"> dead_soldier{};
 // An unarmed walker of a contract: a shot that hits one fails the contract.
 inline constexpr engine::name_constant<"civilian"> civilian{};
+// A truck of a contract's friendly convoy.
+inline constexpr engine::name_constant<"convoy"> convoy{};
 // The scenes' own classes of object: enemy fire (never "Bullet": soldiers take those as hits)
 // and the birds.
 inline constexpr engine::name_constant<"enemy_bullet"> enemy_bullet{};
@@ -69,6 +71,8 @@ inline constexpr engine::name_constant<"game_is_ended"> game_is_ended{};
 inline constexpr engine::name_constant<"next_contract"> next_contract{};
 // The rifle's shot hit a civilian; the civilian tells the contract.
 inline constexpr engine::name_constant<"civilian_hit"> civilian_hit{};
+// A soldier's rocket struck a contract's convoy, with its damage.
+inline constexpr engine::name_constant<"convoy_hit"> convoy_hit{};
 inline constexpr engine::name_constant<"player_dead"> player_dead{};
 inline constexpr engine::name_constant<"health_changes"> health_changes{};
 inline constexpr engine::name_constant<"refresh_values"> refresh_values{};

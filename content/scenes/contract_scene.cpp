@@ -9,6 +9,8 @@
 #include "content/templates/template_names.hpp"
 #include "contracts/civilian_walker.hpp"
 #include "contracts/contract_manager.hpp"
+#include "contracts/convoy_controller.hpp"
+#include "contracts/convoy_truck.hpp"
 #include "contracts/named_target.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -97,6 +99,39 @@ void add_civilians(engine::world& w, const contract_entry& k, const environment_
     }
 }
 
+// The convoy's trucks in a column at the route's start, facing along it, and the convoy's
+// health on the HUD.
+void add_convoy(engine::world& w, const contract_entry& k, const mission_hud& hud, game::contract_manager& m,
+                game::game_starter& starter) {
+    object* truck_template = w.find_template(template_names::convoy_truck);
+    if (!truck_template || k.convoy.route.size() < 2) return;
+    std::vector<engine::vec3> route;
+    for (const engine::vec3& p : k.convoy.route) route.push_back(placed(k.level, p));
+    object& holder = w.create("convoy");
+    auto& convoy = holder.add<game::convoy_controller>();
+    convoy.max_health = k.convoy.health;
+    if (object* r = w.find_template(template_names::convoy_rocket)) convoy.rocket = r->self();
+    engine::vec3 ahead = engine::normalize(route[1] - route[0]);
+    for (int i = 0; i < k.convoy.vehicles; ++i) {
+        // Each waits behind the one before, back along the road it comes in on.
+        engine::vec3 at = route[0] - ahead * (8.0f * static_cast<float>(i));
+        object& truck = w.instantiate(*truck_template, at, engine::look_rotation(ahead));
+        truck.set_name("convoy_truck_" + std::to_string(i + 1));
+        if (auto* t = truck.get<game::convoy_truck>()) {
+            t->route = route;
+            t->speed = k.convoy.speed;
+        }
+        convoy.trucks.push_back(truck.self());
+        starter.start_objs.push_back(truck.self());
+    }
+    m.convoy = holder.self();
+    if (!hud.ingame_panel) return;
+    object& back = kit::picture(w, *hud.ingame_panel, "contract_convoy", kit::top, {0, -84}, {260, 54},
+                                {0.05f, 0.05f, 0.05f, 0.55f});
+    kit::label(w, back, "caption", kit::centre, {-50, 0}, {150, 54}, "CONVOY", 28);
+    m.convoy_label = &kit::label(w, back, "convoy_text", kit::centre, {72, 0}, {100, 54}, "100%", 34);
+}
+
 }  // namespace
 
 const content_set& played_content() {
@@ -140,6 +175,7 @@ void add_contract(engine::world& w, const content_set& c, const mission_hud& hud
     add_failure_notes(w, *gui, m);
     if (k->objective == contract_objective::named_target) add_named_target(w, *k, *env, m, starter);
     add_civilians(w, *k, *env, starter);
+    if (k->objective == contract_objective::convoy) add_convoy(w, *k, hud, m, starter);
 }
 
 }  // namespace content

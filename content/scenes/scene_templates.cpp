@@ -19,6 +19,8 @@
 #include "enemies/enemy_bullet_mover.hpp"
 #include "enemies/enemy_controller.hpp"
 #include "contracts/civilian_walker.hpp"
+#include "contracts/convoy_rocket.hpp"
+#include "contracts/convoy_truck.hpp"
 #include "contracts/named_target.hpp"
 #include "enemies/enemy_damage.hpp"
 #include "enemies/enemy_weapon_controller.hpp"
@@ -269,7 +271,7 @@ void follow_sound_switch(engine::object& o) {
 
 void follow_sound_switch(engine::world& w) {
     using namespace template_names;
-    for (std::string_view name : {player, player_ragdoll, rifleman, patrol_rifleman, officer, civilian, gunner, paratrooper, attack_bird,
+    for (std::string_view name : {player, player_ragdoll, rifleman, patrol_rifleman, officer, civilian, convoy_truck, gunner, paratrooper, attack_bird,
                                   helicopter, humvee, humvee_wreck, explosive_barrel, jet, tracer, shell, enemy_bullet,
                                   enemy_rocket, player_rocket, player_bullet, muzzle_flash, explosion, barrel_explosion,
                                   air_strike_explosion, blood})
@@ -283,6 +285,8 @@ void equip_templates(engine::world& w) {
         if (engine::object* t = w.find_template(name)) equip_state_graph_soldier(w, *t);
     if (engine::object* t = w.find_template(template_names::officer)) ensure<game::named_target>(*t);
     if (engine::object* t = w.find_template(template_names::civilian)) ensure<game::civilian_walker>(*t);
+    if (engine::object* t = w.find_template(template_names::convoy_truck)) ensure<game::convoy_truck>(*t);
+    if (engine::object* t = w.find_template(template_names::convoy_rocket)) ensure<game::convoy_rocket>(*t);
     if (engine::object* t = w.find_template(template_names::rifleman)) equip_rifleman(w, *t);
     if (engine::object* t = w.find_template(template_names::patrol_rifleman)) equip_patrol_rifleman(w, *t);
     if (engine::object* t = w.find_template(template_names::gunner)) equip_clip_soldier(w, *t, false);

@@ -25,6 +25,8 @@ constexpr template_entry template_table[] = {
     {n::patrol_rifleman, build_patrol_rifleman},
     {n::officer, build_officer},
     {n::civilian, build_civilian},
+    {n::convoy_truck, build_convoy_truck},
+    {n::convoy_rocket, build_convoy_rocket},
     {n::gunner, build_gunner},
     {n::paratrooper, build_paratrooper},
     {n::attack_bird, build_attack_bird},

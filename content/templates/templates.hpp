@@ -37,6 +37,11 @@ engine::object& build_officer_figure(engine::object& root);
 // from his feet to the top of his head (no separate head: a hit is a hit), on a navigation agent
 // with the rifleman's graph, whose walk he keeps at his own slower pace.
 engine::object& build_civilian(engine::object& root);
+// A friendly truck of a contract's convoy: the humvee's body in the convoy's white paint with a
+// red cross, a solid body and a navigation agent.
+engine::object& build_convoy_truck(engine::object& root);
+// A rocket fired at the convoy: a small glowing body, no collider.
+engine::object& build_convoy_rocket(engine::object& root);
 engine::object& build_gunner(engine::object& root);
 engine::object& build_paratrooper(engine::object& root);
 engine::object& build_attack_bird(engine::object& root);

@@ -23,6 +23,8 @@ namespace {
 
 constexpr engine::color heli_paint{0.26f, 0.32f, 0.24f, 1};
 constexpr engine::color humvee_paint{0.62f, 0.54f, 0.38f, 1};
+constexpr engine::color convoy_paint{0.90f, 0.90f, 0.86f, 1};
+constexpr engine::color convoy_cross{0.80f, 0.08f, 0.08f, 1};
 
 // Vehicles are moved by their controllers; a kinematic body lets rockets collide with them.
 void add_vehicle_body(engine::object& root, const engine::vec3& size, const engine::vec3& center) {
@@ -44,16 +46,45 @@ engine::object& build_helicopter(engine::object& root) {
     return root;
 }
 
-engine::object& build_humvee(engine::object& root) {
-    build_humvee_model(root, humvee_paint);
+namespace {
+
+// The humvee's solid body and the agent it drives on, at its own speed.
+void add_humvee_body(engine::object& root, float speed, float acceleration) {
     add_vehicle_body(root, {2.4f, 2.6f, 4.8f}, {0, 1.3f, 0});
     auto& agent = root.add<engine::nav_agent>();
-    agent.speed = 8;
-    agent.acceleration = 6;
+    agent.speed = speed;
+    agent.acceleration = acceleration;
     agent.angular_speed = 90;
     agent.stopping_distance = 0;
     agent.radius = 1.3f;
     agent.height = 2.6f;
+}
+
+}  // namespace
+
+engine::object& build_humvee(engine::object& root) {
+    build_humvee_model(root, humvee_paint);
+    add_humvee_body(root, 8, 6);
+    return root;
+}
+
+engine::object& build_convoy_truck(engine::object& root) {
+    build_humvee_model(root, convoy_paint);
+    // A red cross on the roof and both flanks: friendly, seen from any side.
+    for (const engine::vec3& at : {engine::vec3{0, 2.62f, 0}, engine::vec3{1.22f, 1.6f, 0}, engine::vec3{-1.22f, 1.6f, 0}}) {
+        bool roof = at.x == 0;
+        engine::vec3 bar = roof ? engine::vec3{0.3f, 0.02f, 1.2f} : engine::vec3{0.02f, 0.3f, 1.2f};
+        engine::vec3 cross = roof ? engine::vec3{1.2f, 0.02f, 0.3f} : engine::vec3{0.02f, 1.2f, 0.3f};
+        part(root, "Cross", engine::primitive::box, at, bar, convoy_cross);
+        part(root, "Cross", engine::primitive::box, at, cross, convoy_cross);
+    }
+    add_humvee_body(root, 6, 4);
+    root.set_tag(game::tag::convoy);  // no enemy: neither the rifle nor the launcher takes it for one
+    return root;
+}
+
+engine::object& build_convoy_rocket(engine::object& root) {
+    part(root, "Body", engine::primitive::box, {}, {0.25f, 0.25f, 0.25f}, palette::fire);
     return root;
 }
 

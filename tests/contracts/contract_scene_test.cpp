@@ -6,6 +6,8 @@
 
 #include "contracts/contract_manager.hpp"
 #include "contracts/contract_rules.hpp"
+#include "contracts/convoy_controller.hpp"
+#include "contracts/convoy_truck.hpp"
 #include "contracts/named_target.hpp"
 #include "engine/store/store_service.hpp"
 #include "engine/ui/button.hpp"
@@ -120,6 +122,53 @@ TEST_F(contract_scene, every_soldier_down_inside_the_clock_wins_with_stars_for_t
     EXPECT_EQ(m.stars_won, 3);  // nearly all the time was left
     EXPECT_EQ(game::contract_rules::unlocked(store()), 2);
     EXPECT_EQ(store().get_int("total_coins"), coins_before + m.reward);
+}
+
+game::convoy_controller* convoy_of(game::contract_manager& m) {
+    object* o = m.convoy.get();
+    return o ? o->get<game::convoy_controller>() : nullptr;
+}
+
+TEST_F(contract_scene, the_convoy_destroyed_by_rockets_fails_the_contract) {
+    play(4);
+    game::convoy_controller* convoy = convoy_of(*manager());
+    ASSERT_NE(convoy, nullptr);
+    ASSERT_EQ(convoy->trucks.size(), 3u);
+    frames(60 * 4);
+    const auto* first = convoy->trucks[0]->get<game::convoy_truck>();
+    EXPECT_GT(engine::distance(convoy->trucks[0]->position(), first->route[0]), 5.0f) << "the first truck drives";
+    // The soldiers' rockets: one in the air at the convoy, then enough to finish it.
+    w->find("convoy")->send(game::msg::convoy_hit, 60.0f);
+    frames(1);
+    EXPECT_EQ(manager()->convoy_label->get(), "40%");
+    EXPECT_FALSE(hud()->is_game_ended);
+    w->find("convoy")->send(game::msg::convoy_hit, 60.0f);
+    ASSERT_TRUE(play_to_end(120));
+    EXPECT_FALSE(hud()->game_status);
+    frames(10);
+    EXPECT_TRUE(note_shown(game::contract_manager::failure::convoy_lost));
+    EXPECT_EQ(game::contract_rules::unlocked(store()), 1);
+}
+
+TEST_F(contract_scene, the_convoy_that_leaves_the_level_wins_and_soldiers_down_alone_do_not) {
+    play(4);
+    game::convoy_controller* convoy = convoy_of(*manager());
+    ASSERT_NE(convoy, nullptr);
+    // The soldiers fall as they show, so no rocket flies; the trucks drive on to their exit.
+    int frames_to_leave = 0;
+    for (; frames_to_leave < 60 * 240 && !hud()->is_game_ended; ++frames_to_leave) {
+        for (auto h : w->find_all_with_tag(game::tag::enemy_soldier)) w->send(h, game::msg::damage_is, 10000.0f);
+        frames(1);
+        if (frames_to_leave == 60 * 20) {
+            EXPECT_TRUE(w->find_all_with_tag(game::tag::enemy_soldier).empty());
+            EXPECT_FALSE(hud()->is_game_ended) << "no soldier left is no win while the convoy drives";
+        }
+    }
+    ASSERT_TRUE(play_to_end(10));
+    EXPECT_TRUE(convoy->got_through());
+    EXPECT_TRUE(hud()->game_status);
+    EXPECT_EQ(manager()->stars_won, 3);  // the convoy's whole health
+    EXPECT_EQ(game::contract_rules::unlocked(store()), 5) << "contract 4 opens 5";
 }
 
 }  // namespace

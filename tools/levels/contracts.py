@@ -85,8 +85,10 @@ def contract(number, env, kind, round_no):
     if kind in ("civilians", "convoy"):
         level["civilians"] = {"count": 3 + round_no if kind == "civilians" else 0, "walk_speed": 1.2}
     if kind == "convoy":
-        level["convoy"] = {"route": [env["humvee_spawn_pos"][0], env["humvee_end_pos"][0]], "vehicles": 3,
-                           "speed": 4.0, "health": 100}
+        # In by one road to the middle of the level, out by another.
+        route = [env["humvee_spawn_pos"][0], env["humvee_end_pos"][0], env["humvee_end_pos"][1],
+                 env["humvee_spawn_pos"][1]]
+        level["convoy"] = {"route": route, "vehicles": 3, "speed": 6.0, "health": 100}
     return level
 
 
