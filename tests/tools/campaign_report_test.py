@@ -14,6 +14,8 @@ from pathlib import Path
 REPORT = Path(os.environ["REPORT"])
 sys.dont_write_bytecode = True  # nothing left behind in the source tree
 sys.path.insert(0, str(REPORT.parent / "report"))
+from campaign_contracts import COLUMNS as CONTRACT_COLUMNS  # noqa: E402
+from campaign_contracts import contract_summary, read_contract_runs  # noqa: E402
 from campaign_curve import curve_breaks, curve_table  # noqa: E402
 from campaign_economy import read_prices, steps, write_economy  # noqa: E402
 from campaign_runs import COLUMNS, Run, by_level, read_runs, spans, summary  # noqa: E402
@@ -58,7 +60,7 @@ class ThreeLevels(unittest.TestCase):
 
     def test_table_pictures_and_summary(self):
         with tempfile.TemporaryDirectory() as out:
-            done = report("--levels", "1-3", "--seeds", "1", "--jobs", "3", "--out", out,
+            done = report("--levels", "1-3", "--seeds", "1", "--contracts", "1-2", "--jobs", "3", "--out", out,
                           "--game", os.environ["SNIPER"])
             self.assertEqual(done.returncode, 0, done.stderr)
             with open(Path(out, "campaign.csv"), newline="") as table:
@@ -84,6 +86,14 @@ class ThreeLevels(unittest.TestCase):
             for row in ["rifle AWM", "upgrade M24 zoom level 2", "item medic kit x1", "every rifle and upgrade"]:
                 self.assertIn(row, page)
             self.assertEqual(len(Path(out, "economy.csv").read_text().splitlines()), 4)
+            # The contracts' table and picture, their objectives from the game's data.
+            with open(Path(out, "contracts.csv"), newline="") as table:
+                rows = list(csv.reader(table))
+            self.assertEqual(rows[0], CONTRACT_COLUMNS)
+            self.assertEqual([row[:3] for row in rows[1:]], [["1", "against_the_clock", "1"], ["2", "named_target", "1"]])
+            self.assertIsNone(png_fault(Path(out, "contracts.png")))
+            self.assertIn("contracts: won ", text)
+            self.assertIn("contracts never won: ", text)
 
 
 # Loses every level but level 2, where it exits 6 before any line.
@@ -134,7 +144,7 @@ class RunsRead(unittest.TestCase):
             game = Path(out, "game")
             game.write_text(CRASHING_GAME)
             game.chmod(0o755)
-            done = report("--levels", "1-3", "--seeds", "4", "--out", out, "--game", str(game))
+            done = report("--levels", "1-3", "--seeds", "4", "--contracts", "0", "--out", out, "--game", str(game))
             self.assertEqual(done.returncode, 1, done.stderr)
             self.assertIn("level 2, seed 4: the game exited with 6 and printed no mission line", done.stderr)
             rows = Path(out, "campaign.csv").read_text().splitlines()
@@ -275,6 +285,36 @@ class Economy(unittest.TestCase):
             self.assertIn("prices: none (the game printed no price list)", lines)
 
 
+class Contracts(unittest.TestCase):
+    """The contracts' runs read back beside the levels', and the summary's lines about them."""
+
+    def test_runs_and_summary(self):
+        with tempfile.TemporaryDirectory() as folder:
+            def contract_run(number, seed, status="0", result="won"):
+                prefix = Path(folder, f"contract-{number}-seed-{seed}")
+                line = "" if status != "0" else (
+                    f'{{"contract":{number},"level":10,"result":"{result}","kills":3,"coins":180,"damage":12,'
+                    f'"vehicles":0,"kill_cams":0,"frames":1200,"seed":{seed},"state":"0"}}')
+                prefix.with_suffix(".status").write_text(status + "\n")
+                prefix.with_suffix(".json").write_text(line + "\n")
+                prefix.with_suffix(".wall").write_text("0.5\n")
+            contract_run(2, 1)
+            contract_run(2, 2, result="lost")
+            contract_run(3, 1, result="lost")
+            contract_run(4, 1, status="134")
+            write_run(folder, 1, 1)  # a level's run is no contract's
+            runs, faults = read_contract_runs(folder, {2: "named_target", 3: "civilians"})
+        self.assertEqual([(run.contract, run.seed, run.objective, run.result) for run in runs],
+                         [(2, 1, "named_target", "won"), (2, 2, "named_target", "lost"), (3, 1, "civilians", "lost")])
+        self.assertEqual(len(faults), 1)
+        self.assertTrue(faults[0].startswith("contract 4, seed 1: the game exited with 134"), faults)
+        lines = contract_summary(runs, faults)
+        self.assertIn("contracts: won 1 of 3 runs", lines)
+        self.assertIn("  named_target: won 1 of 2 runs", lines)
+        self.assertIn("contracts never won: 3", lines)
+        self.assertEqual(contract_summary([], []), [], "no contracts played: no lines")
+
+
 class BadArguments(unittest.TestCase):
     """Nothing is played on a bad argument: exit 2 with the reason."""
 
@@ -285,6 +325,7 @@ class BadArguments(unittest.TestCase):
                                  (["--levels", "1,x"], '--levels: "x" is not a number or a range'),
                                  (["--seeds", "1-"], '--seeds: "1-" is not a number or a range'),
                                  (["--jobs", "0"], '--jobs: "0" is not a positive number'),
+                                 (["--contracts", "0-3"], '--contracts: "0-3" is outside 1-99'),
                                  (["--frames", "-5"], '--frames: "-5" is not a positive number'),
                                  (["--level", "3"], "unknown option --level"),
                                  (["--out"], "--out needs a value")]:

@@ -83,7 +83,8 @@ def contract(number, env, kind, round_no):
         spawn = len(elements) % len(env["array_enemy_pos"])
         level["target"] = {"spawn": spawn, "escape": escape_point(env, spawn), "run_speed": 3.5}
     if kind in ("civilians", "convoy"):
-        level["civilians"] = {"count": 3 + round_no if kind == "civilians" else 0, "walk_speed": 1.2}
+        # A convoy drives through a town with a few people about.
+        level["civilians"] = {"count": 3 + round_no if kind == "civilians" else 2, "walk_speed": 1.2}
     if kind == "convoy":
         # In by one road to the middle of the level, out by another.
         route = [env["humvee_spawn_pos"][0], env["humvee_end_pos"][0], env["humvee_end_pos"][1],
