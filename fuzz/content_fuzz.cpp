@@ -76,6 +76,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const content::contract_table contracts = content::load_contract_table(file, shown, base.captions.languages, faults);
         for (const content::contract_entry& k : contracts.contracts) content::check_contract(k, base, shown, faults);
         expect_named(faults, shown);
+    } else if (file_kind == "captions.json") {
+        // The languages every captioned file is read in, and the look-ups the screens make.
+        const content::caption_table captions = content::load_caption_table(file, shown, faults);
+        expect_named(faults, shown);
+        for (const auto& [caption, texts] : base.captions.captions) captions.find(caption);
+        const std::size_t before = faults.size();
+        content::load_subtitle_table(content::default_content_dir() / "subtitles.json", "subtitles.json", captions.languages, faults);
+        content::load_contract_table(content::default_content_dir() / "contracts.json", "contracts.json", captions.languages, faults);
+        for (std::size_t i = before; i < faults.size(); ++i)
+            if (faults[i].rfind("subtitles.json", 0) != 0 && faults[i].rfind("contracts.json", 0) != 0) std::abort();
+    } else if (file_kind == "voice_lines.json") {
+        const content::voice_table voices = content::load_voice_table(file, shown, faults);
+        expect_named(faults, shown);
+        voices.every_clip();
+        content::check_subtitles(base.subtitles, voices, "subtitles.json", faults);
     } else if (file_kind == "subtitles.json") {
         const content::subtitle_table subtitles = content::load_subtitle_table(file, shown, base.captions.languages, faults);
         content::check_subtitles(subtitles, base.voices, shown, faults);

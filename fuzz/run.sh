@@ -21,6 +21,7 @@ done
 shift $((OPTIND - 1))
 
 all=(content_levels_fuzz content_environment_fuzz content_skies_fuzz content_enemy_templates_fuzz content_subtitles_fuzz content_contracts_fuzz
+     content_captions_fuzz content_voice_lines_fuzz
      console_script_fuzz store_open_fuzz wav_fuzz host_message_fuzz web_answer_fuzz)
 names=("$@")
 ((${#names[@]})) || names=("${all[@]}")

@@ -89,6 +89,11 @@ TEST_F(effects, sound_off_silences_every_effect_and_follower_within_a_frame_and_
     EXPECT_TRUE(camera->get<engine::audio_source>()->mute);
     EXPECT_FALSE(music->get<engine::audio_source>()->mute);
     EXPECT_TRUE(heard("calm"));
+    // Every effect played after the switch is silent from its first sample.
+    for (engine::name_id m : sends) camera->send(m);
+    for (const char* c : clips) EXPECT_FALSE(heard(c)) << c << " played after muting";
+    step();
+    for (const char* c : clips) EXPECT_FALSE(heard(c)) << c << " played after muting";
     // The mission's click does not ask the switch; the camera's follower keeps it silent.
     camera->send(game::msg::play_click_sound);
     EXPECT_TRUE(camera->get<engine::audio_source>()->is_playing());

@@ -196,10 +196,15 @@ TEST_F(patrol_test, while_the_golden_bullet_flies_neither_phase_moves_or_fires) 
     ASSERT_TRUE(run_until([&] { return a.is_running; }, 1));
     s.owner().send("golden_shot_stop_navmesh_agent"_n);
     game::golden_effect_controller::is_golden_bullet = true;
-    vec3 at = s.owner().position();
-    int shots = bullet_marker::made;
+    // A running soldier never fires, so the check is that nothing of his advances: not his
+    // place, not his attack's state, not his run.
+    const vec3 at = s.owner().position();
+    const std::string state = a.tracking.current_state_name;
+    const int shots = bullet_marker::made;
     steps(120);
     EXPECT_LT(engine::distance(s.owner().position(), at), 0.05f);
+    EXPECT_EQ(a.tracking.current_state_name, state);
+    EXPECT_TRUE(a.is_running);
     EXPECT_EQ(bullet_marker::made, shots);
 }
 

@@ -94,15 +94,24 @@ TEST_F(vehicle_scene, DamageDestroysBelowZeroAndCountsOnce) {
         for (int i = 0; i < c.survived; ++i) v.send("damage"_n, c.hit);
         steps(1);
         ASSERT_TRUE(vehicle.get()) << "still there after " << c.survived << " hits";
+        // The destroying hit counts the vehicle and makes its effects; a second destroying hit
+        // and an explosion in the same frame add nothing. Checked after each of them.
+        const auto destroyed_once = [&](const char* after) {
+            SCOPED_TRACE(after);
+            EXPECT_EQ(game::GameManager::heli_destroyed, is_heli ? 1 : 0);
+            EXPECT_EQ(game::GameManager::humvee_destroyed, is_heli ? 0 : 1);
+            EXPECT_EQ(count_of("air_strike_explosion: created"), 1);
+            EXPECT_EQ(count_of("humvee_wreck: created"), is_heli ? 0 : 1);
+        };
         v.send("damage"_n, c.hit);
-        v.send("damage"_n, c.hit);  // a second destroying hit is ignored
+        destroyed_once("the destroying hit");
+        v.send("damage"_n, c.hit);
+        destroyed_once("a second destroying hit");
         v.send("explode"_n);
+        destroyed_once("an explosion after it");
         steps(1);
         EXPECT_FALSE(vehicle.get());
-        EXPECT_EQ(game::GameManager::heli_destroyed, is_heli ? 1 : 0);
-        EXPECT_EQ(game::GameManager::humvee_destroyed, is_heli ? 0 : 1);
-        EXPECT_EQ(count_of("air_strike_explosion: created"), 1);
-        EXPECT_EQ(count_of("humvee_wreck: created"), is_heli ? 0 : 1);
+        destroyed_once("the frame after");
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(loading_screen, holds_at_ninety_nine_for_fifteen_frames_then_starts_the_s
         }
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"", "33%", "66%", "99%", "完成"}));
-    EXPECT_EQ(held, game::loading_text::hold_frames);
+    EXPECT_EQ(held, 15) << "fifteen frames at 99%";
     EXPECT_FLOAT_EQ(frames.back().bar, 1.0f);
     EXPECT_TRUE(engine::log_control::contains("游戏开始"));
     EXPECT_NE(w.find("to"), nullptr);

@@ -102,6 +102,7 @@ TEST_F(barrel_test, with_no_soldier_left_it_still_sounds_switches_the_music_and_
     w.find("barrel")->send("explode_barrel"_n);
     steps(2);
     EXPECT_EQ(count_of("barrel_shot_sound"), 1);
+    EXPECT_EQ(count_of("change_music 2"), 1) << "the combat music, though nobody is left to fight";
     EXPECT_EQ(w.find("barrel"), nullptr);
 }
 
