@@ -23,6 +23,9 @@
 #include "mission/subtitle_display.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
+#include "monetisation/fb_ads_implmentation.hpp"
+#include "monetisation/fb_interstital.hpp"
+#include "monetisation/purchase_succeeded.hpp"
 #include "presentation/hide_after.hpp"
 #include "presentation/notice.hpp"
 #include "monetisation/Share.hpp"
@@ -289,11 +292,14 @@ void build_ad_bridge(engine::world& w) {
         object& scheduler = w.create(std::string(game::tag::ads_obj.text()), &bridge);
         scheduler.set_tag(game::tag::ads_obj);
         scheduler.add<game::ads_calling>();
+        scheduler.add<game::fb_interstital>();
+        scheduler.add<game::fb_ads_implmentation>();
     }
     bridge.add<game::AdEmpty>();
     bridge.add<game::links>();
     bridge.add<game::Share>();
     bridge.add<game::remote_more_games>();
+    bridge.add<game::purchase_succeeded>();
 }
 
 }  // namespace content

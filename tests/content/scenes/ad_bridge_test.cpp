@@ -23,6 +23,7 @@
 #include "mission/InGameGUI.hpp"
 #include "monetisation/AdEmpty.hpp"
 #include "monetisation/nec_selection.hpp"
+#include "monetisation/purchase_succeeded.hpp"
 
 namespace {
 
@@ -169,6 +170,25 @@ TEST_F(ad_bridge, a_reply_never_lifts_the_players_pause) {
             press("resume_btn");
             EXPECT_EQ(w->time().time_scale(), 1.0f) << "resume gives the game back its pace";
         }
+    }
+}
+
+// A purchase's coins are paid in either scene, and the scene on the screen is told; a fresh
+// store is seeded with advertising not bought.
+TEST_F(ad_bridge, a_purchase_pays_its_coins_in_the_menu_and_in_the_mission) {
+    EXPECT_EQ(store().get_int("ads_bought", -1), 0);
+    EXPECT_TRUE(game::purchase_succeeded::should_show_ads);
+    for (const char* scene : {"main_menu", "1"}) {
+        SCOPED_TRACE(scene);
+        game::GameManager::level_no = 1;
+        load(scene);
+        store().set_int("total_coins", 100);
+        auto* receiver = w->find_of_type<game::purchase_succeeded>();
+        ASSERT_NE(receiver, nullptr);
+        receiver->set_coins_value(250);
+        EXPECT_EQ(store().get_int("total_coins"), 350);
+        EXPECT_EQ(receiver->scene_no, std::string_view(scene) == "1" ? 1 : 0);
+        EXPECT_FALSE(engine::log_control::contains("Camera not found"));
     }
 }
 
