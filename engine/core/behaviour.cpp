@@ -27,7 +27,9 @@ world& behaviour::w() const { return owner_->w(); }
 void behaviour::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (owner_) owner_->w().behaviour_enabled_changed(*this);
+    if (!owner_) return;
+    owner_->note_tree_change();
+    owner_->w().behaviour_enabled_changed(*this);
 }
 
 bool behaviour::is_active_and_enabled() const {

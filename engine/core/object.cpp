@@ -30,6 +30,7 @@ void object::set_layer(int l) {
 void object::set_active(bool on) {
     if (active_self_ == on) return;
     active_self_ = on;
+    note_tree_change();
     if (template_) return;
     refresh_active(parent_ ? parent_->active_in_hierarchy_ : true);
 }
@@ -46,15 +47,23 @@ void object::set_parent(object* p, bool keep_world) {
     if (p == parent_ || p == this || (p && p->is_descendant_of(*this))) return;
     vec3 wp = position();
     quat wr = rotation();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->note_tree_change();
+    }
     parent_ = p;
     ++transform_changes_;
+    note_tree_change();
     if (p) p->children_.push_back(this);
     if (keep_world) {
         set_position(wp);
         set_rotation(wr);
     }
     if (!template_) refresh_active(p ? p->active_in_hierarchy_ : true);
+}
+
+void object::note_tree_change() {
+    for (object* o = this; o; o = o->parent_) ++o->tree_changes_;
 }
 
 object& object::root() {
@@ -131,6 +140,7 @@ behaviour& object::add_behaviour(std::unique_ptr<behaviour> b) {
     behaviour& ref = *b;
     ref.owner_ = this;
     ref.class_ = &behaviour_class::of(ref);
+    note_tree_change();
     ref.index_ = static_cast<std::uint16_t>(behaviours_.size());
     behaviours_.push_back(std::move(b));
     world_->attach(*this, ref);

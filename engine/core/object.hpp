@@ -52,6 +52,10 @@ public:
     // Child by path relative to this object: "Panel/LoopDialog".
     object* find_child(std::string_view path) const;
     bool is_descendant_of(const object& o) const;
+    // Counts the changes at this object and below it: objects made, removed or moved in or out,
+    // activity switched, behaviours added, enabled or disabled. The same count means the same
+    // tree with the same parts switched on.
+    std::uint64_t tree_changes() const { return tree_changes_; }
 
     // Transform: local values and world values derived through the parents.
     const vec3& local_position() const { return local_pos_; }
@@ -101,7 +105,9 @@ public:
 
 private:
     friend class world;
+    friend class behaviour;
     object(world& w, handle self, std::string name);
+    void note_tree_change();  // here and at every parent up
     void refresh_active(bool parent_active);
     static inline std::uint64_t transform_changes_ = 0;
     template <class T> void collect_in_children(std::vector<T*>& out, bool include_inactive) const;
@@ -116,6 +122,7 @@ private:
     bool template_ = false;
     bool removal_pending_ = false;
     bool keep_on_load_ = false;
+    std::uint64_t tree_changes_ = 0;
     object* parent_ = nullptr;
     std::vector<object*> children_;
     vec3 local_pos_{};

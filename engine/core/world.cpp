@@ -62,6 +62,7 @@ object& world::create(std::string name, object* parent) {
         o.template_ = parent->template_;
         o.parent_ = parent;
         parent->children_.push_back(&o);
+        parent->note_tree_change();
         o.active_in_hierarchy_ = !o.template_ && parent->active_in_hierarchy_;
     }
     return o;

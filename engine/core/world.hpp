@@ -93,6 +93,7 @@ public:
     // Runs one frame of `real_dt` seconds of real time.
     void step(float real_dt);
     void set_rendering(bool on) { rendering_ = on; }
+    bool rendering() const { return rendering_; }  // frames are drawn (a window or a screenshot)
     void request_quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 

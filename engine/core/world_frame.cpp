@@ -170,7 +170,10 @@ void world::remove_now(object& o) {
 }
 
 void world::free_object(object& o) {
-    if (o.parent_) std::erase(o.parent_->children_, &o);
+    if (o.parent_) {
+        std::erase(o.parent_->children_, &o);
+        o.parent_->note_tree_change();
+    }
     if (!o.tag_.empty() && !o.template_) {
         auto it = tagged_.find(o.tag_.value);
         if (it != tagged_.end()) std::erase(it->second, &o);

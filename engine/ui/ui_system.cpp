@@ -52,16 +52,33 @@ int ui_system::screen_height() const {
 
 void ui_system::add_canvas(canvas& c) {
     if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+    canvases_changed_ = true;
 }
-void ui_system::remove_canvas(canvas& c) { std::erase(canvases_, &c); }
+void ui_system::remove_canvas(canvas& c) {
+    std::erase(canvases_, &c);
+    canvases_changed_ = true;
+}
 
 void ui_system::interface_pass() {
     gui_rects_last_ = std::move(gui_rects_);
     gui_rects_.clear();
-    layout(false);
+    if (layout_changed()) layout();
+    const input* in = the_input();
+    bool touched = !pointers_.empty() || (in && !in->touches().empty());
     route_touches();
     update_gui_touches();
-    layout(true);
+    if (touched && layout_changed()) layout();
+    list_.clear();
+    list_filled_ = false;
+    if (world_.rendering()) fill_draw_list();
+}
+
+const draw_list& ui_system::draw_list() {
+    if (!list_filled_) {
+        if (layout_changed()) layout();  // objects may have gone since the pass
+        fill_draw_list();
+    }
+    return list_;
 }
 
 // ---- layout and drawing -------------------------------------------------------------------
@@ -82,26 +99,61 @@ std::vector<canvas*> ui_system::root_canvases() const {
     return roots;
 }
 
-void ui_system::layout(bool draw) {
+std::vector<ui_system::canvas_read> ui_system::read_canvases() const {
+    std::vector<canvas_read> read;
+    for (const canvas* c : root_canvases())
+        read.push_back({c, c->owner().tree_changes(), c->sort_order, c->match_width_or_height, c->reference_resolution});
+    return read;
+}
+
+// Whether anything the last layout read is different now. The trees are compared first: while
+// they are unchanged, every element laid out is still there to be read.
+bool ui_system::layout_changed() const {
+    if (canvases_changed_ || screen_width() != screen_read_w_ || screen_height() != screen_read_h_) return true;
+    if (read_canvases() != canvases_read_) return true;
+    return std::any_of(laid_out_.begin(), laid_out_.end(), [](const laid_out& e) { return e.inputs() != e.read; });
+}
+
+void ui_system::layout() {
+    ++layouts_;
     hits_.clear();
-    if (draw) list_.clear();
-    for (canvas* c : root_canvases()) visit(c->owner(), canvas_frame(*c, screen_width(), screen_height()), draw);
+    laid_out_.clear();
+    for (canvas* c : root_canvases()) visit(c->owner(), canvas_frame(*c, screen_width(), screen_height()));
+    // Read after the layout: slider visuals have been put where their values say.
+    for (laid_out& e : laid_out_) e.read = e.inputs();
+    canvases_read_ = read_canvases();
+    canvases_changed_ = false;
+    screen_read_w_ = screen_width();
+    screen_read_h_ = screen_height();
 }
 
-void ui_system::visit(object& o, const ui_frame& f, bool draw) {
+void ui_system::visit(object& o, const ui_frame& f) {
     if (!o.active_in_hierarchy()) return;
-    screen_rect r = f.to_screen(static_cast<float>(screen_height()));
-    if (auto* rt = o.get<rect_transform>()) rt->record_layout(r, f.size);
-    if (auto* s = o.get<slider>(); s && s->enabled()) s->sync_visuals();  // before its fill and handle
-    if (takes_touches(o)) hits_.push_back({o.self(), r});
-    if (draw) emit(o, r, f.scale.y);
-    for (object* child : o.children()) visit(*child, child_frame(f, *child), draw);
+    laid_out e(o);
+    e.rect = f.to_screen(static_cast<float>(screen_height()));
+    e.px_per_unit = f.scale.y;
+    if (e.rt) e.rt->record_layout(e.rect, f.size);
+    if (e.sld && e.sld->enabled()) e.sld->sync_visuals();  // before its fill and handle
+    if (e.takes_touches()) hits_.push_back({o.self(), e.rect});
+    laid_out_.push_back(e);
+    for (object* child : o.children()) visit(*child, child_frame(f, *child));
 }
 
-void ui_system::emit(object& o, const screen_rect& r, float px_per_unit) {
-    if (const image* img = o.get<image>(); img && img->enabled()) {
+void ui_system::fill_draw_list() {
+    engine::draw_list gui = std::move(list_);  // immediate-mode drawing goes on top
+    list_.clear();
+    for (const laid_out& e : laid_out_) emit(e);
+    list_.commands.insert(list_.commands.end(), std::make_move_iterator(gui.commands.begin()),
+                          std::make_move_iterator(gui.commands.end()));
+    list_filled_ = true;
+}
+
+void ui_system::emit(const laid_out& e) {
+    const screen_rect& r = e.rect;
+    const float px_per_unit = e.px_per_unit;
+    if (const image* img = e.img; img && img->enabled()) {
         color tint = img->tint;
-        if (const button* b = o.get<button>(); b && b->enabled()) tint = times(tint, b->current_tint());
+        if (const button* b = e.btn; b && b->enabled()) tint = times(tint, b->current_tint());
         if (tint.a > 0) {
             draw_command cmd;
             cmd.type = draw_command::kind::image;
@@ -114,7 +166,7 @@ void ui_system::emit(object& o, const screen_rect& r, float px_per_unit) {
             list_.commands.push_back(std::move(cmd));
         }
     }
-    if (const text* txt = o.get<text>(); txt && txt->enabled() && !txt->value.empty() && txt->tint.a > 0) {
+    if (const text* txt = e.txt; txt && txt->enabled() && !txt->value.empty() && txt->tint.a > 0) {
         draw_command cmd;
         cmd.type = draw_command::kind::text;
         cmd.rect = r;

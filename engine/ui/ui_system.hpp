@@ -5,7 +5,11 @@
 //      last), and from there to the nearest button or slider at or above it in the hierarchy;
 //      a button clicks when the touch that pressed it is released on it; a slider follows the
 //      finger that pressed it,
-//   3. lays out again (so a click that opened a panel shows this frame) and fills the draw list.
+//   3. lays out again after touches (so a click that opened a panel shows this frame) and, when
+//      the world is drawn, fills the draw list.
+// A layout is kept while nothing it read has changed (the canvases' trees, what is switched on
+// in them, the rectangles, slider values, the screen): most frames lay out nothing. A run that
+// draws nothing fills the draw list only when someone reads it.
 // The behaviours' on_gui hooks run right after and may add immediate-mode drawing (gui.hpp).
 // Inactive objects and disabled components are neither drawn nor hit.
 
@@ -15,6 +19,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/service.hpp"
 #include "engine/ui/draw_list.hpp"
+#include "engine/ui/laid_out.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
@@ -32,7 +37,10 @@ public:
     ~ui_system() override;
 
     void interface_pass() override;
-    const engine::draw_list& draw_list() const { return list_; }
+    // This frame's drawing (filled now if the pass left it for a reader).
+    const engine::draw_list& draw_list();
+    // Layouts made so far: one more means the last pass laid out again.
+    std::uint64_t layouts() const { return layouts_; }
 
     // Hit tests between passes, positions in the touch convention (bottom-left origin).
     // The topmost element that takes touches, or nullptr.
@@ -78,9 +86,20 @@ private:
     };
     struct handler { button* btn = nullptr; slider* sld = nullptr; };
 
-    void layout(bool draw);
-    void visit(object& o, const ui_frame& f, bool draw);
-    void emit(object& o, const screen_rect& r, float px_per_unit);
+    struct canvas_read {
+        const canvas* c;
+        std::uint64_t tree_changes;
+        int sort_order;
+        float match;
+        vec2 reference;
+        bool operator==(const canvas_read&) const = default;
+    };
+    bool layout_changed() const;
+    std::vector<canvas_read> read_canvases() const;
+    void layout();
+    void visit(object& o, const ui_frame& f);
+    void fill_draw_list();
+    void emit(const laid_out& e);
     std::vector<canvas*> root_canvases() const;
     const canvas* root_canvas_of(const object& o) const;
     input* the_input() const;
@@ -96,6 +115,12 @@ private:
 
     world& world_;
     engine::draw_list list_;
+    bool list_filled_ = false;  // this frame's canvases are in list_
+    std::vector<laid_out> laid_out_;  // the last layout, in draw order
+    std::vector<canvas_read> canvases_read_;
+    int screen_read_w_ = -1, screen_read_h_ = -1;
+    bool canvases_changed_ = true;
+    std::uint64_t layouts_ = 0;
     std::vector<canvas*> canvases_;
     std::vector<hit_entry> hits_;  // in draw order
     std::vector<pointer> pointers_;
