@@ -12,6 +12,7 @@
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/surface_textures.hpp"
 #include "content/scenes/template_copy.hpp"
+#include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/nav/navigation.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -332,6 +333,9 @@ bool build_navigation(engine::world& w, const environment_data& env, const place
         key.append(1, '/').append(std::to_string(where.rotation.y));
     }
     if (nav->has_mesh(key)) return nav->use(key);
+    // Built on first use and kept beside the generated sounds (on a phone, beside the unpacked
+    // assets), so later starts read the mesh instead of building it.
+    if (nav->cache_folder().empty()) nav->set_cache_folder(engine::assets::locate("navigation", SNIPER_NAVIGATION_DIR));
     return nav->build(key, navigation_geometry(env, where), navigation_settings());
 }
 

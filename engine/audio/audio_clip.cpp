@@ -26,6 +26,16 @@ audio_clip::audio_clip(std::string name, int sample_rate, int channels, std::vec
     frames_ = samples_.size() / channels_;
 }
 
+audio_clip::audio_clip(std::string name, int sample_rate, int channels, std::size_t frames,
+                       std::function<std::vector<float>()> decode)
+    : name_(std::move(name)), sample_rate_(std::max(1, sample_rate)), channels_(std::clamp(channels, 1, 2)),
+      frames_(frames), decode_(std::move(decode)) {}
+
+void audio_clip::decode_now() const {
+    samples_ = decode_();
+    samples_.resize(frames_ * channels_);
+}
+
 std::shared_ptr<const audio_clip> audio_clip::silent(std::string name) {
     return std::make_shared<const audio_clip>(std::move(name), 44100, 1, std::vector<float>{});
 }

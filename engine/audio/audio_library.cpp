@@ -26,7 +26,7 @@ int audio_library::load_folder(const std::string& folder) {
 }
 
 bool audio_library::load_file(const std::string& name, const std::string& path) {
-    wav_result r = load_wav(path);
+    wav_result r = open_wav(path);
     if (!r.ok()) {
         log("sound not loaded: " + r.error);
         return false;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "engine/core/log.hpp"
 
 namespace engine {
 
@@ -78,9 +81,18 @@ void put_tag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.e
 
 }  // namespace
 
-wav_result decode_wav(std::span<const std::uint8_t> bytes, const std::string& label) {
+namespace {
+
+// Where the samples lie in a checked file, and how they are encoded.
+struct wav_layout {
+    wav_format format;
+    std::size_t data = 0, size = 0;  // offset and bytes of the data chunk's body
+};
+
+// `bytes` may be the file's first part only: `total` is its whole length.
+std::string scan_wav(std::span<const std::uint8_t> bytes, std::size_t total, wav_layout& out) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        return fail(label, "not a WAV file (no RIFF/WAVE header)");
+        return ("not a WAV file (no RIFF/WAVE header)");
     wav_format f;
     bool have_format = false;
     std::size_t pos = 12;
@@ -88,34 +100,78 @@ wav_result decode_wav(std::span<const std::uint8_t> bytes, const std::string& la
         const std::uint8_t* chunk = bytes.data() + pos;
         std::uint32_t size = read_u32(chunk + 4);
         std::size_t body = pos + 8;
-        std::size_t available = bytes.size() - body;
+        std::size_t available = total - body;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size > available) return fail(label, "format chunk is cut short");
-            if (std::string why = parse_format(chunk + 8, size, f); !why.empty()) return fail(label, why);
+            if (size > bytes.size() - body) return ("format chunk is cut short");
+            if (std::string why = parse_format(chunk + 8, size, f); !why.empty()) return why;
             have_format = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!have_format) return fail(label, "data comes before the format chunk");
+            if (!have_format) return ("data comes before the format chunk");
             if (size > available)
-                return fail(label, "data chunk is cut short (" + std::to_string(available) + " of " +
+                return ("data chunk is cut short (" + std::to_string(available) + " of " +
                                        std::to_string(size) + " bytes)");
-            const int width = f.bits / 8;
-            const std::size_t count = size / width;
-            std::vector<float> samples(count);
-            for (std::size_t i = 0; i < count; ++i) samples[i] = decode_sample(chunk + 8 + i * width, f);
-            return {std::make_shared<const audio_clip>(stem_of(label), f.sample_rate, f.channels, std::move(samples)), {}};
+            out = {f, body, size};
+            return {};
         }
         pos = body + size + (size & 1);  // chunks are padded to an even length
     }
-    return fail(label, have_format ? "no data chunk (the file is truncated)" : "no format chunk (the file is truncated)");
+    return have_format ? "no data chunk (the file is truncated)" : "no format chunk (the file is truncated)";
 }
 
+std::vector<float> decode_samples(std::span<const std::uint8_t> bytes, const wav_layout& l) {
+    const int width = l.format.bits / 8;
+    std::vector<float> samples(l.size / width);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = decode_sample(bytes.data() + l.data + i * width, l.format);
+    return samples;
+}
+
+// The file's first `most` bytes (all of it by default), its whole length in `total`.
+std::string read_file(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t& total,
+                      std::size_t most = SIZE_MAX) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return "cannot be opened";
+    total = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+    bytes.resize(std::min(total, most));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return "read error";
+    return {};
+}
+
+}  // namespace
+
+wav_result decode_wav(std::span<const std::uint8_t> bytes, const std::string& label) {
+    wav_layout l;
+    if (std::string why = scan_wav(bytes, bytes.size(), l); !why.empty()) return fail(label, why);
+    return {std::make_shared<const audio_clip>(stem_of(label), l.format.sample_rate, l.format.channels, decode_samples(bytes, l)), {}};
+}
+
+
+
 wav_result load_wav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(path, "cannot be opened");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return fail(path, "read error");
-    wav_result r = decode_wav(bytes, path);
-    return r;
+    std::vector<std::uint8_t> bytes;
+    std::size_t total = 0;
+    if (std::string why = read_file(path, bytes, total); !why.empty()) return fail(path, why);
+    return decode_wav(bytes, path);
+}
+
+// Only the file's head is read to check it, unless its chunks before the samples are long.
+wav_result open_wav(const std::string& path) {
+    constexpr std::size_t head = 4096;
+    std::vector<std::uint8_t> bytes;
+    std::size_t total = 0;
+    if (std::string why = read_file(path, bytes, total, head); !why.empty()) return fail(path, why);
+    wav_layout l;
+    std::string why = scan_wav(bytes, total, l);
+    if (!why.empty()) return total > head ? load_wav(path) : fail(path, why);  // a whole read checks the rest
+    if (l.format.channels > 2) return load_wav(path);  // kept as mono: decoded now
+    const std::size_t frames = l.size / (l.format.bits / 8) / l.format.channels;
+    auto decode = [path]() -> std::vector<float> {
+        wav_result r = load_wav(path);
+        if (r.ok()) return r.clip->samples();
+        log("sound not decoded: " + r.error);
+        return {};
+    };
+    return {std::make_shared<const audio_clip>(stem_of(path), l.format.sample_rate, l.format.channels, frames, decode), {}};
 }
 
 std::string write_wav(const std::string& path, const audio_clip& clip) {

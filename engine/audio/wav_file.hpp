@@ -18,6 +18,9 @@ struct wav_result {
 
 // The clip is named after the file's stem ("sounds/gun_fire.wav" gives "gun_fire").
 wav_result load_wav(const std::string& path);
+// The same checks, but the samples are decoded when the clip is first played (a file that has
+// gone bad by then is a log line and plays as silence).
+wav_result open_wav(const std::string& path);
 // Decodes a whole file already in memory; `label` names it in errors and names the clip.
 wav_result decode_wav(std::span<const std::uint8_t> bytes, const std::string& label);
 

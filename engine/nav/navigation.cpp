@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_agent.hpp"
+#include "engine/nav/nav_cache.hpp"
 #include "engine/nav/navigation_state.hpp"
 
 namespace engine {
@@ -22,18 +23,53 @@ navigation::~navigation() {
 
 bool navigation::build(std::string key, const nav_geometry& geometry, const nav_build_settings& settings) {
     if (!has_mesh(key)) {
-        std::string error;
-        auto built = nav_detail::build_nav_mesh(geometry, settings, error);
-        auto mesh = built ? std::make_unique<nav_mesh>(std::move(built)) : nullptr;
-        if (!mesh || !mesh->valid()) {
-            log("navigation: the mesh of \"" + key + "\" could not be built (" + (error.empty() ? "query" : error) + ")");
-            return false;
-        }
-        ++s_->builds;
+        nav_detail::kept_file file;
+        if (!s_->cache_folder.empty())
+            file = {nav_detail::cache_file(s_->cache_folder, key), nav_detail::source_hash(geometry, settings)};
+        auto mesh = kept_mesh(key, file);
+        if (!mesh) mesh = built_mesh(key, geometry, settings, file);
+        if (!mesh) return false;
         s_->meshes.emplace(key, std::move(mesh));
     }
     return use(key);
 }
+
+std::unique_ptr<nav_mesh> navigation::kept_mesh(const std::string& key, const nav_detail::kept_file& file) {
+    if (file.path.empty()) return nullptr;
+    std::string why;
+    auto loaded = nav_detail::load_mesh(file, why);
+    auto mesh = loaded ? std::make_unique<nav_mesh>(std::move(loaded)) : nullptr;
+    if (!mesh || !mesh->valid()) {
+        if (!why.empty()) log("navigation: the kept mesh of \"" + key + "\" is " + why + "; it is built again");
+        return nullptr;
+    }
+    ++s_->loads;
+    return mesh;
+}
+
+std::unique_ptr<nav_mesh> navigation::built_mesh(const std::string& key, const nav_geometry& geometry,
+                                                 const nav_build_settings& settings, const nav_detail::kept_file& file) {
+    std::string error;
+    auto built = nav_detail::build_nav_mesh(geometry, settings, error);
+    if (built && !file.path.empty()) {
+        std::string why;
+        if (!nav_detail::save_mesh(file, *built, why) && !s_->told_cache_unwritable) {
+            log("navigation: meshes cannot be kept in " + s_->cache_folder.string() + " (" + why + "); they are built in memory");
+            s_->told_cache_unwritable = true;
+        }
+    }
+    auto mesh = built ? std::make_unique<nav_mesh>(std::move(built)) : nullptr;
+    if (!mesh || !mesh->valid()) {
+        log("navigation: the mesh of \"" + key + "\" could not be built (" + (error.empty() ? "query" : error) + ")");
+        return nullptr;
+    }
+    ++s_->builds;
+    return mesh;
+}
+
+void navigation::set_cache_folder(std::filesystem::path folder) { s_->cache_folder = std::move(folder); }
+const std::filesystem::path& navigation::cache_folder() const { return s_->cache_folder; }
+int navigation::load_count() const { return s_->loads; }
 
 bool navigation::use(std::string_view key) {
     auto it = s_->meshes.find(key);

@@ -1,9 +1,11 @@
 #pragma once
 // The navigation service: builds one navigation mesh per environment (kept in memory under the
-// environment's name, so placing the same environment again costs nothing), answers position
+// environment's name, so placing the same environment again costs nothing, and with a cache
+// folder on disk too, so the next start reads it instead of building it), answers position
 // and path queries on the active mesh, and moves the agents of its crowd each frame in the
 // navigation pass, by the game's frame time (agents freeze while the time scale is 0).
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,10 @@ namespace engine {
 
 class world;
 class nav_agent;
+namespace nav_detail {
+class nav_mesh;
+struct kept_file;
+}  // namespace nav_detail
 
 class navigation : public service {
 public:
@@ -40,6 +46,12 @@ public:
     const std::string& active_key() const;
     bool has_active_mesh() const;
     int build_count() const;  // meshes built, not counting reuse of cached ones
+    // Meshes are kept in `folder`, one file each with a hash of what it was built from: a build
+    // reads the file when the hash matches and builds (and writes) it otherwise. A folder that
+    // cannot be written is a log line; the meshes are then built in memory.
+    void set_cache_folder(std::filesystem::path folder);
+    const std::filesystem::path& cache_folder() const;
+    int load_count() const;  // meshes read from the cache folder
 
     // Queries on the active mesh.
     std::optional<vec3> sample_position(const vec3& p, float max_distance) const;
@@ -72,6 +84,9 @@ private:
     std::optional<vec3> next_position(const nav_agent& a) const;
     bool warp(nav_agent& a, const vec3& p);
     void steer(nav_agent& a);
+    std::unique_ptr<nav_detail::nav_mesh> kept_mesh(const std::string& key, const nav_detail::kept_file& file);
+    std::unique_ptr<nav_detail::nav_mesh> built_mesh(const std::string& key, const nav_geometry& geometry,
+                                                     const nav_build_settings& settings, const nav_detail::kept_file& file);
     void follow(nav_agent& a, float dt);
 
     world& w_;

@@ -1,6 +1,7 @@
 #pragma once
 // Private: what the navigation service keeps between frames.
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,9 @@ struct navigation::state {
     nav_detail::nav_mesh* active = nullptr;
     std::string active_key;
     int builds = 0;
+    int loads = 0;
+    std::filesystem::path cache_folder;
+    bool told_cache_unwritable = false;
     int max_agents = default_max_agents;
     std::vector<nav_agent*> agents;  // enabled agents, in the crowd or waiting for a mesh
 

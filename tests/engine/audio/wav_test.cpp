@@ -95,6 +95,26 @@ TEST_F(wav_test, reads_odd_chunks_and_other_sample_widths) {
     EXPECT_FLOAT_EQ(r.clip->sample(1, 1), 0.5f);
 }
 
+// A file opened for the library is checked at once and decoded when first played: its length
+// is known before, and one spoiled in between plays as silence of that length.
+TEST_F(wav_test, an_opened_file_decodes_when_first_played) {
+    std::vector<float> s(2 * 441, 0.5f);
+    ASSERT_EQ(engine::write_wav(path("shot.wav"), audio_clip("shot", 44100, 2, s)), "");
+    ASSERT_EQ(engine::write_wav(path("spoiled.wav"), audio_clip("spoiled", 44100, 2, s)), "");
+    auto shot = engine::open_wav(path("shot.wav"));
+    auto spoiled = engine::open_wav(path("spoiled.wav"));
+    ASSERT_TRUE(shot.ok() && spoiled.ok());
+    EXPECT_EQ(engine::open_wav(path("nowhere.wav")).error, path("nowhere.wav") + ": cannot be opened");
+    write_bytes("spoiled.wav", {'R', 'I', 'F', 'F'});
+    EXPECT_FLOAT_EQ(spoiled.clip->length(), 0.01f);
+    EXPECT_EQ(shot.clip->channels(), 2);
+    EXPECT_NEAR(shot.clip->sample(440, 1), 0.5f, 1.0f / 16000);
+    engine::log_control::clear();
+    ASSERT_EQ(spoiled.clip->samples().size(), s.size());
+    EXPECT_EQ(spoiled.clip->sample(440, 1), 0.0f);
+    EXPECT_TRUE(engine::log_control::contains("sound not decoded: " + path("spoiled.wav")));
+}
+
 TEST_F(wav_test, library_loads_a_folder_and_stands_in_silence_for_missing_sounds) {
     audio_clip clip("x", 44100, 1, std::vector<float>(441, 0.2f));
     for (const char* name : {"gun_fire.wav", "kill_them_all_1.wav", "kill_them_all_2.wav", "kill_them_all_4.wav"})
