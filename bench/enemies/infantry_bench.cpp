@@ -1,6 +1,7 @@
 // Riflemen added to a running mission from the game's own template, alarmed so they run to
 // cover and fire at the player (who is kept alive), on the busiest level's ground. Reports the
-// logic time of a frame (median and 99th percentile) at 50, 100 and 200 added soldiers.
+// logic time of a frame (median and 99th percentile) at 50, 100, 200 and 400 added soldiers,
+// with the median of Detour's own crowd update in the same frames and the logic's multiple of it.
 // Usage: infantry_bench [LEVEL [SECONDS]]  (level 90, 20 s of play per count by default, after
 // a second that is not counted)
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/nav/navigation.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/array_start_pos.hpp"
@@ -90,27 +92,31 @@ int main(int argc, char** argv) {
     float seconds = args.size() > 1 ? static_cast<float>(std::atof(args[1])) : 20;
     engine::log_control::set_echo(false);
     engine::log_control::set_enabled(false);
-    for (int count : {50, 100, 200}) {
+    for (int count : {50, 100, 200, 400}) {
         engine::world w(1);
         if (!set_up(w, level, count)) {
             std::printf("level %d: no rifleman template or spawn points\n", level);
             return 1;
         }
         app::mission_view view(w);
-        std::vector<double> ms;
+        std::vector<double> ms, detour_ms;
+        auto* nav = w.service<engine::navigation>();
         int frames = static_cast<int>(seconds / frame);
         for (int i = 0; i < warm_up_frames; ++i) w.step(frame);  // the alarm's first paths
         for (int i = 0; i < frames; ++i) {
             if (auto* health = view.player_health()) health->overall_damage = 0;  // he stays the target
+            double crowd_before = nav ? nav->crowd_seconds() : 0;
             auto t0 = clock_type::now();
             w.step(frame);
             ms.push_back(std::chrono::duration<double, std::milli>(clock_type::now() - t0).count());
+            detour_ms.push_back(((nav ? nav->crowd_seconds() : 0) - crowd_before) * 1000);
         }
         auto live = w.find_all_with_tag("enemy_soldier").size();
         auto bullets = w.find_all_with_tag("enemy_bullet").size();
         std::printf("level %d, %3d riflemen added (%zu soldiers alive, %zu bullets in flight at the end): "
-                    "logic p50 %.3f ms, p99 %.3f ms\n",
-                    level, count, live, bullets, percentile(ms, 0.5), percentile(ms, 0.99));
+                    "logic p50 %.3f ms, p99 %.3f ms; Detour's crowd p50 %.3f ms (logic %.2fx of it)\n",
+                    level, count, live, bullets, percentile(ms, 0.5), percentile(ms, 0.99), percentile(detour_ms, 0.5),
+                    percentile(ms, 0.5) / std::max(percentile(detour_ms, 0.5), 1e-9));
     }
     return 0;
 }

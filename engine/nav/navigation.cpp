@@ -1,5 +1,7 @@
 #include "engine/nav/navigation.hpp"
 
+#include <chrono>
+
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/nav/nav_agent.hpp"
@@ -101,6 +103,7 @@ void navigation::forget(std::string_view key) {
 const std::string& navigation::active_key() const { return s_->active_key; }
 bool navigation::has_active_mesh() const { return s_->active != nullptr; }
 int navigation::build_count() const { return s_->builds; }
+double navigation::crowd_seconds() const { return s_->crowd_seconds; }
 
 std::optional<vec3> navigation::sample_position(const vec3& p, float max_distance) const {
     if (!s_->active || !(max_distance >= 0)) return std::nullopt;
@@ -128,7 +131,9 @@ void navigation::advance() {
     if (!crowd || dt <= 0) return;
     for (nav_agent* a : s_->agents)
         if (a->link_.slot >= 0) steer(*a);
+    auto t0 = std::chrono::steady_clock::now();
     crowd->update(dt, nullptr);
+    s_->crowd_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     for (nav_agent* a : s_->agents)
         if (a->link_.slot >= 0) follow(*a, dt);
 }

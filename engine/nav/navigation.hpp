@@ -46,6 +46,7 @@ public:
     const std::string& active_key() const;
     bool has_active_mesh() const;
     int build_count() const;  // meshes built, not counting reuse of cached ones
+    double crowd_seconds() const;  // spent in Detour's crowd update so far (for benchmarks)
     // Meshes are kept in `folder`, one file each with a hash of what it was built from: a build
     // reads the file when the hash matches and builds (and writes) it otherwise. A folder that
     // cannot be written is a log line; the meshes are then built in memory.

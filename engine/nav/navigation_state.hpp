@@ -18,6 +18,7 @@ struct navigation::state {
     nav_detail::nav_mesh* active = nullptr;
     std::string active_key;
     int builds = 0;
+    double crowd_seconds = 0;
     int loads = 0;
     std::filesystem::path cache_folder;
     bool told_cache_unwritable = false;
