@@ -33,7 +33,6 @@
 #include "monetisation/links.hpp"
 #include "monetisation/read_date.hpp"
 #include "monetisation/remote_more_games.hpp"
-#include "presentation/rotator.hpp"
 #include "rifle/sensitivity_value.hpp"
 
 namespace content {
@@ -48,6 +47,8 @@ const engine::color card{0.12f, 0.16f, 0.12f, 0.9f};
 const engine::color dialog_face{0.1f, 0.13f, 0.1f, 1};  // a dialog over the others hides them
 constexpr float notice_seconds = 3;
 const engine::color pip_off{0.28f, 0.28f, 0.28f, 1};
+const engine::color showcase_board{0.46f, 0.5f, 0.54f, 1};
+constexpr float showcase_scale = 0.8f;
 const engine::color pip_on{0.95f, 0.75f, 0.2f, 1};
 const vec2 small_button{180, 60};
 
@@ -74,7 +75,7 @@ const track_row tracks[] = {
 void build_track(engine::world& w, object& parent, const track_row& t, int weapon, float y, engine::handle notice) {
     object& row = rect(w, parent, std::string(t.key) + "_upgrade", right, {-20, y}, {500, 76});
     row.add<engine::image>().tint = card;
-    label(w, row, "name", left, {15, 0}, {170, 50}, t.caption, 24);
+    label(w, row, "name", left, {10, 0}, {150, 50}, t.caption, 24);
     auto& track = row.add<game::inventory>();
     track.inventory_name = t.key;
     track.weapon_number = weapon;
@@ -83,29 +84,31 @@ void build_track(engine::world& w, object& parent, const track_row& t, int weapo
     track.upgrade_prices = t.prices;
     track.not_enough_coinobj = notice;
     track.blips.push_back({});
+    // Name, pips, price and button side by side: the price column starts past the fifth pip.
     for (int i = 1; i <= t.final_level; ++i) {
-        float x = 170 + 28.0f * i;
-        picture(w, row, "pip_" + std::to_string(i) + "_off", left, {x, 0}, {20, 20}, pip_off);
-        track.blips.push_back(picture(w, row, "pip_" + std::to_string(i), left, {x, 0}, {20, 20}, pip_on).self());
+        float x = 165 + 24.0f * (i - 1);
+        picture(w, row, "pip_" + std::to_string(i) + "_off", left, {x, 0}, {18, 18}, pip_off);
+        track.blips.push_back(picture(w, row, "pip_" + std::to_string(i), left, {x, 0}, {18, 18}, pip_on).self());
     }
-    track.upgrade_price_text = &label(w, row, "price", right, {-140, 0}, {80, 50}, "", 26);
+    track.upgrade_price_text = &label(w, row, "price", right, {-136, 0}, {84, 50}, "", 26);
     auto& b = kit::button(w, row, "upgrade_btn", right, {-10, 0}, {120, 56}, "UPGRADE", row.self(), "upgrade_pressed");
     track.upgrade_btn = b.owner().self();
 }
 
-// The rifle itself, turned broadside in front of the menu camera, left of the upgrade tracks.
-// It turns slowly about its middle so the player sees it from every side.
+// The rifle itself, held still nearly broadside in front of the menu camera, left of the upgrade
+// tracks, at one scale for every rifle: the longest stays inside its board, clear of the arrows,
+// whatever is bought (a turning rifle grew to its full length broadside and spilled out).
 void build_showcase(engine::world& w, object& entry, const object& cam, int weapon) {
     rifle_kind kind = rifle_kinds[static_cast<std::size_t>(weapon - 1)];
     object& stand = w.create("showcase_" + std::string(rifle_object_name(kind)), &entry);
-    stand.set_position(cam.position() + cam.rotation() * engine::vec3{-0.72f, -0.08f, 1.6f});
-    stand.set_rotation(cam.rotation() * engine::euler({0, 75, 0}));
-    stand.add<game::rotator>().degrees_per_second = 24.0f;
-    // A dark board behind it, so the rifle stands out from the landscape.
+    stand.set_position(cam.position() + cam.rotation() * engine::vec3{-0.6f, -0.08f, 1.6f});
+    stand.set_rotation(cam.rotation() * engine::euler({0, 80, 0}));
+    stand.set_local_scale(engine::vec3{showcase_scale, showcase_scale, showcase_scale});
+    // A mid-grey board behind it: the black rifles and the wooden ones both read against it.
     object& board = w.create("showcase_board", &entry);
     board.set_position(cam.position() + cam.rotation() * engine::vec3{-1.45f, -0.12f, 3.2f});
     board.set_rotation(cam.rotation());
-    engine::add_primitive(board, engine::primitive::box, {}, {3.4f, 1.7f, 0.05f}, {0.12f, 0.15f, 0.12f, 1});
+    engine::add_primitive(board, engine::primitive::box, {}, {3.4f, 1.7f, 0.05f}, showcase_board);
     object& model = w.create("model", &stand);
     model.set_local_position({0, 0, -0.3f});  // the rifle's middle over the stand
     build_rifle_model(model, kind);

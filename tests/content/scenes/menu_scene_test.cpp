@@ -13,7 +13,9 @@
 #include "engine/input/input.hpp"
 #include "engine/store/store_service.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/draw_list.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "menus/game_data.hpp"
 #include "menus/main_menu_1.hpp"
 #include "mission/InGameGUI.hpp"
@@ -333,6 +335,43 @@ TEST_F(menu, the_one_balance_shown_follows_every_coin_change) {
     EXPECT_EQ(balance("store_panel/header_strip/total_coins"), "5020");
     press("medic_kit_offer/buy_btn");
     EXPECT_EQ(balance("store_panel/header_strip/total_coins"), "4980");
+}
+
+}  // namespace
+
+namespace {
+
+// The weapon screen's tracks at every level: the price never lies over a pip (nor the caption
+// or the button), and it fits its place.
+TEST_F(menu, an_upgrade_price_never_covers_the_pips) {
+    open_menu(1, 0);
+    to_weapons();
+    auto* ui = w->service<engine::ui_system>();
+    auto overlap = [](const engine::screen_rect& a, const engine::screen_rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    struct track { const char* key; int first, last; } tracks[] = {{"clipsize", 3, 5}, {"damage", 1, 3}, {"zoom", 1, 3}};
+    for (const track& t : tracks)
+        for (int level = t.first; level <= t.last; ++level) {
+            SCOPED_TRACE(std::string(t.key) + " at level " + std::to_string(level));
+            store().set_int(std::string("weapon_1_") + t.key, level);
+            const std::string row = std::string("weapon_1/open/") + t.key + "_upgrade";
+            w->find(row)->set_active(false);
+            w->find("weapon_1/open")->find_child(std::string(t.key) + "_upgrade")->set_active(true);
+            frames(1);
+            engine::object* price = w->find(row + "/price");
+            ASSERT_NE(price, nullptr);
+            auto price_rect = ui->screen_rect_of(*price);
+            ASSERT_TRUE(price_rect);
+            const auto* label = price->get<engine::text>();
+            EXPECT_LE(engine::measure_text(label->value, label->font_size), price_rect->w);
+            for (int i = 1; i <= t.last; ++i)
+                for (std::string pip : {"/pip_" + std::to_string(i), "/pip_" + std::to_string(i) + "_off"})
+                    if (engine::object* p = w->find(row + pip))
+                        EXPECT_FALSE(overlap(*price_rect, *ui->screen_rect_of(*p))) << pip;
+            for (const char* other : {"/name", "/upgrade_btn"})
+                if (engine::object* o = w->find(row + other)) EXPECT_FALSE(overlap(*price_rect, *ui->screen_rect_of(*o))) << other;
+        }
 }
 
 }  // namespace
