@@ -6,6 +6,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/store/store_service.hpp"
+#include "menus/language_changer.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/level_stars.hpp"
@@ -42,9 +43,9 @@ bool contract_manager::playing() const {
 
 void contract_manager::update() {
     // The start panel names the contract, not the level whose rules it plays by.
-    if (!heading_set_ && !title.empty()) {
+    if (!heading_set_ && !titles.empty()) {
         heading_set_ = true;
-        set_label(level_show_text, title);
+        set_label(level_show_text, titles[language_changer::entry_for(titles.size())]);
     }
     const GameManager* gm = owner().get<GameManager>();
     if (decided || (gm && gm->is_game_ended()) || !playing()) return;

@@ -31,7 +31,7 @@ public:
     contract_rules::star_rule star_rule = contract_rules::star_rule::time_left;
     float time_limit = 0;  // seconds; 0: no clock
     int reward = 0;
-    std::string title;     // in the chosen language
+    std::vector<std::string> titles;  // by language
     engine::handle target;             // the named target's soldier
     engine::handle convoy;             // the convoy_controller's object
     engine::ref<engine::text> convoy_label;  // the convoy's health on the HUD

@@ -14,7 +14,6 @@
 #include "contracts/named_target.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
-#include "menus/language_changer.hpp"
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/game_starter.hpp"
@@ -169,7 +168,7 @@ void add_contract(engine::world& w, const content_set& c, const mission_hud& hud
     m.star_rule = static_cast<game::contract_rules::star_rule>(k->star_rule);
     m.time_limit = k->time_limit;
     m.reward = k->reward;
-    m.title = k->title.empty() ? std::string{} : k->title[game::language_changer::entry_for(k->title.size())];
+    m.titles = k->title;
     m.level_show_text = hud.level_show_text;
     if (k->time_limit > 0) add_clock(w, hud, m);
     add_failure_notes(w, *gui, m);
