@@ -89,6 +89,12 @@ TEST_F(contract_scene, the_target_shot_while_he_runs_wins_whatever_else_is_left)
     EXPECT_EQ(game::contract_rules::stored_stars(store(), 2), manager()->stars_won);
     EXPECT_GE(manager()->stars_won, 1);
     EXPECT_EQ(store().get_int("levels_unlocked"), 1);
+    // NEXT on the success panel goes on to the contract just opened.
+    frames(70);
+    hud()->next_button_pressed();
+    EXPECT_EQ(game::GameManager::contract_no, 3);
+    for (int i = 0; i < 600 && game::GameManager::level_no != 16; ++i) frames(1);
+    EXPECT_EQ(game::GameManager::level_no, 16) << "contract 3's scene, played by its rules level";
 }
 
 TEST_F(contract_scene, the_clock_counts_down_on_the_hud_and_running_out_fails) {
