@@ -1,5 +1,6 @@
-# A cross build stops at configure time, before anything is built, when a package of
-# tools/arm64-packages.txt or the emulator is missing, and says the exact line that installs them.
+# Debian's arm64 cross build stops at configure time, before anything is built, when a package of
+# tools/arm64-packages.txt or the emulator the suite runs through is missing, and says the exact
+# line that installs them.
 file(STRINGS ${PROJECT_SOURCE_DIR}/tools/arm64-packages.txt sniper_cross_lines REGEX "^[^#]")
 set(sniper_cross_missing "")
 foreach(pkg ${sniper_cross_lines})
@@ -9,7 +10,7 @@ foreach(pkg ${sniper_cross_lines})
     list(APPEND sniper_cross_missing ${pkg})
   endif()
 endforeach()
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR AND NOT "qemu-user-static" IN_LIST sniper_cross_missing)
+if(NOT SNIPER_TARGET_EMULATOR AND NOT "qemu-user-static" IN_LIST sniper_cross_missing)
   list(APPEND sniper_cross_missing qemu-user-static)
 endif()
 if(sniper_cross_missing)

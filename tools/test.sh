@@ -13,5 +13,6 @@ tools/setup.sh "$build_preset"
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --preset "$preset" -j "$jobs"
 if [ "$build_preset" = arm64 ]; then
+  python3 tools/check_build_commands.py build/arm64
   tools/arm64-mission.sh 10
 fi

@@ -1,7 +1,7 @@
 #include "engine/backend/desktop.hpp"
 
 #include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <cstring>
 

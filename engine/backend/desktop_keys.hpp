@@ -1,7 +1,7 @@
 #pragma once
 // Private to the desktop backend: SDL key codes to the game's keys.
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include "engine/input/keys.hpp"
 

@@ -1,11 +1,13 @@
 // The phone build kept in step with the desktop one. android/ cannot be built here (no Android
 // toolchain), so its files are read: the host activity and the share plug-in carry every Java
 // method the game calls by name, the activity loads the library its CMake entry builds, the
-// manifest asks for landscape and a screen kept awake, and the sources shared with the phone
-// make no call that only a desktop has.
+// manifest asks for landscape and a screen kept awake, the sources shared with the phone make
+// no call that only a desktop has, Gradle runs the CMake the game's lists ask for at least, and
+// the Gradle wrapper names a Gradle the Android plugin runs on.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <initializer_list>
 #include <fstream>
@@ -50,6 +52,23 @@ std::string dotted(std::string_view jni_class) {
     for (char& c : s) c = c == '/' ? '.' : c;
     return s;
 }
+
+// "3.22.1" -> {3, 22, 1}, compared as numbers.
+std::vector<int> version_numbers(const std::string& text) {
+    std::vector<int> out;
+    std::stringstream parts(text);
+    for (std::string part; std::getline(parts, part, '.');) out.push_back(std::stoi(part));
+    return out;
+}
+
+// The first group of the first match of a pattern in a file, or "" when none matches.
+std::string first_match(const fs::path& file, const std::regex& pattern) {
+    const std::string text = read_file(file);
+    std::smatch m;
+    return std::regex_search(text, m, pattern) ? m[1].str() : "";
+}
+
+const std::regex cmake_floor(R"(cmake_minimum_required\s*\(\s*VERSION\s+([\d.]+))");
 
 struct java_method {
     bool is_static = false;
@@ -161,21 +180,71 @@ TEST(android_project, the_activity_loads_the_library_its_cmake_entry_builds_from
         << "android/app/jni/CMakeLists.txt must build " << hm::game_library << " as a shared library";
     EXPECT_NE(read_file(android_dir / "app/build.gradle").find("path 'jni/CMakeLists.txt'"), std::string::npos);
 
-    // Every game target the phone library links is one the desktop build declares.
+    // Every game target the phone library links is one the desktop build declares, or a system
+    // library declared by sniper_gl_library (OpenGL ES by the desktop's lists, EGL by the phone's).
     std::set<std::string> desktop_targets;
-    static const std::regex declared(R"(sniper_library\(\s*(\w+))");
+    static const std::regex declared(R"(sniper_(?:gl_)?library\(\s*(\w+))");
     for (const auto& f : fs::recursive_directory_iterator(source_dir)) {
         const std::string path = f.path().string();
         if (f.path().filename() != "CMakeLists.txt" || path.find("/build/") != std::string::npos) continue;
         const std::string text = read_file(f.path());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), declared); it != std::sregex_iterator(); ++it)
-            desktop_targets.insert((*it)[1]);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), declared); it != std::sregex_iterator(); ++it) {
+            std::string name = (*it)[1];
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            desktop_targets.insert(name);
+        }
     }
     static const std::regex linked(R"(sniper::(\w+))");
     int links = 0;
     for (auto it = std::sregex_iterator(entry.begin(), entry.end(), linked); it != std::sregex_iterator(); ++it, ++links)
         EXPECT_TRUE(desktop_targets.count((*it)[1])) << "sniper::" << (*it)[1] << " is not a target of the desktop build";
     EXPECT_GT(links, 0);
+}
+
+// The CMake Gradle asks for is the game's floor: the top-level list needs that version and no
+// list of the tree needs a newer one.
+TEST(android_project, gradle_asks_for_the_cmake_floor_no_list_of_the_tree_goes_past) {
+    const std::string gradle_cmake =
+        first_match(android_dir / "app/build.gradle", std::regex(R"(cmake\s*\{[^}]*\bversion\s+'([\d.]+)')"));
+    ASSERT_FALSE(gradle_cmake.empty()) << "android/app/build.gradle names no CMake version";
+    const std::vector<int> gradle = version_numbers(gradle_cmake);
+
+    const std::vector<int> floor = version_numbers(first_match(source_dir / "CMakeLists.txt", cmake_floor));
+    ASSERT_GE(floor.size(), 2u);
+    EXPECT_EQ(std::vector<int>(gradle.begin(), gradle.begin() + 2), std::vector<int>(floor.begin(), floor.begin() + 2))
+        << "CMakeLists.txt's floor and android/app/build.gradle's CMake " << gradle_cmake << " differ";
+
+    int lists = 0;
+    for (const auto& f : fs::recursive_directory_iterator(source_dir)) {
+        const std::string path = f.path().string();
+        if (f.path().filename() != "CMakeLists.txt" || path.find("/build/") != std::string::npos) continue;
+        const std::string needed = first_match(f.path(), cmake_floor);
+        if (needed.empty()) continue;
+        ++lists;
+        EXPECT_LE(version_numbers(needed), gradle) << path << " needs CMake " << needed << ", Gradle runs " << gradle_cmake;
+    }
+    EXPECT_GE(lists, 3);  // the top level, the phone's list, the host tools
+}
+
+// The wrapper's Gradle is one the project's Android Gradle plugin runs on (the plugin's
+// compatibility table: the least Gradle of each plugin release).
+TEST(android_project, the_gradle_wrapper_names_a_gradle_the_android_plugin_runs_on) {
+    const std::string plugin = first_match(
+        android_dir / "build.gradle", std::regex(R"(id\s+'com\.android\.application'\s+version\s+'([\d.]+)')"));
+    const std::string gradle = first_match(android_dir / "gradle/wrapper/gradle-wrapper.properties",
+                                           std::regex(R"(distributionUrl=.*/gradle-([\d.]+)-(?:bin|all)\.zip)"));
+    ASSERT_FALSE(plugin.empty()) << "android/build.gradle names no Android Gradle plugin";
+    ASSERT_FALSE(gradle.empty()) << "android/gradle/wrapper/gradle-wrapper.properties names no Gradle distribution";
+
+    static const std::map<std::string, std::string> least_gradle = {
+        {"8.0", "8.0"}, {"8.1", "8.0"}, {"8.2", "8.2"},  {"8.3", "8.4"},    {"8.4", "8.6"},
+        {"8.5", "8.7"}, {"8.6", "8.7"}, {"8.7", "8.9"}, {"8.8", "8.10.2"}, {"8.9", "8.11.1"}};
+    const std::vector<int> p = version_numbers(plugin);
+    const auto row = least_gradle.find(std::to_string(p.at(0)) + "." + std::to_string(p.at(1)));
+    ASSERT_NE(row, least_gradle.end()) << "Android Gradle plugin " << plugin << " is not one of the 8.x releases known here";
+    EXPECT_GE(version_numbers(gradle), version_numbers(row->second))
+        << "Gradle " << gradle << " is older than plugin " << plugin << " needs (" << row->second << ")";
+    EXPECT_EQ(version_numbers(gradle).at(0), 8) << "the 8.x plugins run on Gradle 8";
 }
 
 TEST(android_project, the_manifest_starts_the_activity_in_landscape_with_the_screen_kept_awake) {
