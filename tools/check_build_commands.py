@@ -36,7 +36,8 @@ def elf_machine(path):
 
 
 def own_machine():
-    return elf_machine(sys.executable if os.path.isfile(sys.executable) else "/bin/sh")
+    machines = (elf_machine(p) for p in (os.path.realpath(sys.executable), "/bin/sh"))
+    return next((m for m in machines if m is not None), None)
 
 
 def emulator_setting(build_dir):
