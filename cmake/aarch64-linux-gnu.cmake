@@ -21,5 +21,6 @@ set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgc
 set(ENV{PKG_CONFIG_PATH} "")
 
 # The emulator is the suite's alone (tests/CMakeLists.txt gives it to the test programs), never
-# CMAKE_CROSSCOMPILING_EMULATOR: a build step that ran an arm64 program would fail here.
+# CMAKE_CROSSCOMPILING_EMULATOR, so no build step can reach it; tools/check_build_commands.py
+# proves from the generated commands that none runs an arm64 program.
 find_program(SNIPER_TARGET_EMULATOR qemu-aarch64-static)

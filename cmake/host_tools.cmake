@@ -11,7 +11,8 @@ if(SNIPER_HOST_CXX_COMPILER)
   list(APPEND host_args -DCMAKE_CXX_COMPILER=${SNIPER_HOST_CXX_COMPILER})
 endif()
 if(CMAKE_CXX_COMPILER_LAUNCHER)  # ccache serves the host's compiles as it serves the target's
-  list(APPEND host_args -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
+  string(REPLACE ";" "|" launcher "${CMAKE_CXX_COMPILER_LAUNCHER}")  # a command line, kept whole
+  list(APPEND host_args -DCMAKE_CXX_COMPILER_LAUNCHER=${launcher})
 endif()
 set(host_files "")
 foreach(program ${host_programs})
@@ -21,6 +22,7 @@ ExternalProject_Add(sniper_host_tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools/host
   BINARY_DIR ${host_dir}
   CMAKE_ARGS ${host_args}
+  LIST_SEPARATOR |
   BUILD_ALWAYS ON  # its own build decides what is out of date
   BUILD_BYPRODUCTS ${host_files}
   INSTALL_COMMAND "")
