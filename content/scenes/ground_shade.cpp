@@ -1,5 +1,6 @@
 #include "content/scenes/ground_shade.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,6 +17,7 @@ namespace {
 using engine::vec3;
 
 constexpr float min_height = 1.5f;    // metres: lower shapes (crates, logs) cast little shade
+constexpr float min_width = 2.0f;     // metres: trunks and poles go without (a forest's worth of bands costs frames)
 constexpr float stands_within = 0.6f; // metres between a shape's foot and the ground's top
 constexpr float band_height = 0.02f;  // metres over the ground
 struct band {
@@ -52,7 +54,9 @@ void add_bands(engine::world& w, engine::object& parent, const static_shape& s, 
 
 void add_ground_shade(engine::world& w, engine::object& parent, const environment_data& env) {
     for (const static_shape& s : env.geometry) {
-        if (s.size.y < min_height || s.layer != 0 || s.rotation.x != 0 || s.rotation.z != 0) continue;
+        if (s.size.y < min_height || std::max(s.size.x, s.size.z) < min_width || s.layer != 0 || s.rotation.x != 0 ||
+            s.rotation.z != 0)
+            continue;
         const ground_slab* g = slab_under(env, s.position.x, s.position.z);
         float foot = s.position.y - s.size.y * 0.5f;
         if (g && std::fabs(foot - g->top()) < stands_within) add_bands(w, parent, s, *g);
