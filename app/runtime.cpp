@@ -275,7 +275,11 @@ int runtime::run_desktop() {
         else play_from_menu();
     }
     driver.run([&] {
-        if (auto line = typed.take_line()) typed.show(con.run_interactive(*line));
+        if (auto line = typed.take_line()) {
+            std::string answer = con.run_interactive(*line);
+            engine::log_debug("console: " + *line + ": " + answer);  // what the player read
+            typed.show(answer);
+        }
         return options_.frames && world_.time().frame_count() >= options_.frames;
     });
     step_frame_ = nullptr;

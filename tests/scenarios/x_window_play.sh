@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The game in a real X window, driven as a player drives it: from an empty data folder the
+# English button, PLAY, MISSION 1, level 1, the weapons' NEXT, the store's PLAY and START by
+# mouse clicks, then the in-game console typed into (a command with spaces, which must not fire)
+# and a shot by the key and by the right button. What the run left in the store is then checked
+# by a headless run. Needs Xvfb and xdotool; without them it says so and is skipped (77).
+# Usage: x_window_play.sh SNIPER WORK_DIR
+set -uo pipefail
+game=$1
+work=$2
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "x_window_play: skipped, $tool is not installed (tools/setup.sh installs it)"
+    exit 77
+  fi
+done
+rm -rf "$work" && mkdir -p "$work"
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$game_pid" 2> /dev/null; kill "$xvfb" 2> /dev/null' EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --verbose > "$work/out.txt" 2> "$work/err.txt" &
+game_pid=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --pid "$game_pid" 2> /dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "x_window_play: the game opened no window"; cat "$work/err.txt"; exit 1; }
+sleep 2
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "${3:-0.6}"; }
+key() { xdotool key --window "$window" "$@"; sleep 0.3; }
+click 640 330        # English, on the language list
+click 640 340 2      # PLAY (the loading cover stays a second)
+click 280 380 2      # MISSION 1
+click 136 250 2      # level 1
+click 1160 660       # the weapons' NEXT
+click 1160 660 3     # the store's PLAY: the mission loads
+click 640 440 1.5    # START
+# Typed into the console: the lines go to the console (spaces and all), never to the rifle.
+console() {
+  key grave
+  xdotool type --window "$window" --delay 20 "$1"
+  key Return
+  key Escape         # closes the console, does not pause
+  sleep 0.3
+}
+console "store set typed int 7"
+console "expect shown ingame_penel"
+console "expect shown bullet_3"
+key space            # the shot by key
+sleep 2
+console "expect hidden bullet_3"
+console "expect mode 0"
+xdotool mousemove --window "$window" 640 300 click 3   # and by the right button
+sleep 2
+console "expect hidden bullet_2"
+key grave
+xdotool type --window "$window" --delay 20 "quit"
+key Return
+for _ in $(seq 50); do kill -0 "$game_pid" 2> /dev/null || break; sleep 0.1; done
+cat > "$work/check.txt" <<SCRIPT
+expect store language_selected 1
+expect store first_time 1
+expect store typed 7
+SCRIPT
+if ! "$game" --headless --data-dir "$work/data" --exec "$work/check.txt" > "$work/check.txt.out" 2>&1; then
+  cat "$work/check.txt.out"
+  echo "x_window_play: the store is not what the clicks and keys should have left"
+  exit 1
+fi
+grep -q "游戏开始" "$work/err.txt" || { echo "x_window_play: the mission was never loaded"; exit 1; }
+# Each console check the player typed answered "ok" (the game prints the answers with --verbose).
+for check in "expect shown ingame_penel" "expect shown bullet_3" "expect hidden bullet_3" \
+             "expect mode 0" "expect hidden bullet_2"; do
+  if ! grep -q "console: $check: ok" "$work/err.txt"; then
+    echo "x_window_play: \"$check\" did not hold:"
+    grep "console: " "$work/err.txt"
+    exit 1
+  fi
+done
+echo "x_window_play: played in a real window, the store as the player left it"
