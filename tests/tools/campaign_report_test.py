@@ -223,6 +223,11 @@ class Curve(unittest.TestCase):
             got = [(where, rule.split(" (")[0]) for where, rule in self.breaks(runs)]
             self.assertEqual(got, expected, what)
 
+    def test_a_few_levels_of_a_mission_judge_no_mission(self):
+        # Levels 25 to 35: mission 2's first five, easier than mission 1's end, break nothing.
+        runs = [r for r in curve_runs(rising) if 25 <= r.level <= 35]
+        self.assertEqual(self.breaks(runs), [])
+
     def test_missions_growing_longer(self):
         runs = curve_runs(rising, seconds_of=lambda level: 90 - (level - 1) % 30)
         self.assertEqual(self.breaks(runs), [(f"mission {m}", "mean length of its last 10 levels not above its first 10")

@@ -60,11 +60,13 @@ def _mission_breaks(levels):
     for mission in sorted({mission_of(level.level) for level in levels}):
         played = _in_mission(levels, mission)
         where = f"mission {mission}"
-        # A mission's start and end compare only when both were played apart.
-        if len(played) >= 2 * SPAN:
-            first, last = played[:SPAN], played[-SPAN:]
-            yield from _rise(where, "mean damage", _damage, "damage", first, last)
-            yield from _rise(where, "mean length", _minutes, "minutes", first, last)
+        # A mission is judged only when most of it was played: its start and its end apart.
+        if len(played) < 2 * SPAN:
+            previous = None
+            continue
+        first, last = played[:SPAN], played[-SPAN:]
+        yield from _rise(where, "mean damage", _damage, "damage", first, last)
+        yield from _rise(where, "mean length", _minutes, "minutes", first, last)
         damage = _mean(played, _damage)
         if previous is not None and previous[0] == mission - 1 and damage <= previous[1]:
             yield Break(where, f"mean damage not above mission {mission - 1}'s",
