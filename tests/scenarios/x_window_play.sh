@@ -32,13 +32,26 @@ done
 sleep 2
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "${3:-0.6}"; }
 key() { xdotool key --window "$window" "$@"; sleep 0.3; }
+# Waits (up to 20 s, a loaded machine draws slowly) for the game's log to show TEXT.
+wait_for() {
+  for _ in $(seq 200); do grep -q "$1" "$work/err.txt" && { sleep 0.5; return 0; }; sleep 0.1; done
+  echo "x_window_play: no \"$1\" after $2"
+  exit 1
+}
 click 640 330        # English, on the language list
-click 640 340 2      # PLAY (the loading cover stays a second)
-click 280 380 2      # MISSION 1
-click 136 250 2      # level 1
+click 640 340 3      # PLAY (the loading cover stays a second)
+click 280 380
+wait_for "任务选择界面" "MISSION 1"
+sleep 1.5            # its loading cover
+click 136 250
+wait_for "关卡选择" "level 1"
+sleep 1.5
 click 1160 660       # the weapons' NEXT
-click 1160 660 3     # the store's PLAY: the mission loads
-click 640 440 1.5    # START
+click 1160 660       # the store's PLAY: the mission loads
+wait_for "游戏开始" "the store's PLAY"
+sleep 2
+click 640 440
+wait_for "voice: " "START"
 # Typed into the console: the lines go to the console (spaces and all), never to the rifle.
 console() {
   key grave
@@ -51,11 +64,11 @@ console "store set typed int 7"
 console "expect shown ingame_penel"
 console "expect shown bullet_3"
 key space            # the shot by key
-sleep 2
+sleep 3              # the bolt is worked before the next one
 console "expect hidden bullet_3"
 console "expect mode 0"
 xdotool mousemove --window "$window" 640 300 click 3   # and by the right button
-sleep 2
+sleep 1
 console "expect hidden bullet_2"
 key grave
 xdotool type --window "$window" --delay 20 "quit"
@@ -71,7 +84,6 @@ if ! "$game" --headless --data-dir "$work/data" --exec "$work/check.txt" > "$wor
   echo "x_window_play: the store is not what the clicks and keys should have left"
   exit 1
 fi
-grep -q "游戏开始" "$work/err.txt" || { echo "x_window_play: the mission was never loaded"; exit 1; }
 # Each console check the player typed answered "ok" (the game prints the answers with --verbose).
 for check in "expect shown ingame_penel" "expect shown bullet_3" "expect hidden bullet_3" \
              "expect mode 0" "expect hidden bullet_2"; do
