@@ -78,12 +78,21 @@ TEST(type_lookup, message_component_arguments_and_services_by_type) {
 }
 
 #ifndef NDEBUG
+// The reference a faulty scene would hold: a medic kit taken for a rifle. The forgery itself is
+// what the sanitizers' own type check stops, so it is left out of that check here.
+#if defined(__clang__)
+__attribute__((no_sanitize("vptr")))
+#endif
+engine::ref<rifle> forged_rifle_ref(engine::behaviour& found) {
+    return engine::ref<rifle>(static_cast<rifle*>(&found));
+}
+
 // A reference that finds a behaviour of another type stops the game, naming both types.
 TEST(type_lookup_death, a_reference_to_another_type_stops_the_game) {
     engine::world w;
     auto& o = w.create("armoury");
     auto& kit = o.add<medic_kit>();
-    engine::ref<rifle> wrong(static_cast<rifle*>(static_cast<engine::behaviour*>(&kit)));
+    engine::ref<rifle> wrong = forged_rifle_ref(kit);
     EXPECT_DEATH(
         {
             engine::log_control::set_echo(true);
