@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,7 +63,9 @@ std::vector<shader> engine_shaders() {
 
 // Runs the validator on one shader; returns its output, empty when the shader is valid.
 std::string validate(const shader& s) {
-    fs::path dir = fs::temp_directory_path() / ("sniper_glsl_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // A folder of this process's own: the suite runs its cases as parallel processes, and two
+    // runs of the suite may share the machine.
+    fs::path dir = fs::temp_directory_path() / ("sniper_glsl_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::path source = dir / ("shader." + s.stage), log = dir / "log.txt";
     std::ofstream(source) << s.text;
