@@ -4,14 +4,14 @@ the summary and the picture contracts.png (win rate per contract, coloured by ob
 run's time to its end marked)."""
 import csv
 import json
-import re
 from dataclasses import dataclass
 from pathlib import Path
+
+from campaign_runs import read_mission_lines
 
 FRAME_SECONDS = 1 / 60
 COLUMNS = ["contract", "objective", "seed", "result", "kills", "coins", "damage", "frames", "game_seconds",
            "wall_seconds"]
-RUN_NAME = re.compile(r"contract-(\d+)-seed-(\d+)\.status$")
 OBJECTIVE_COLOURS = {"against_the_clock": "#1f77b4", "named_target": "#d62728", "civilians": "#2ca02c",
                      "convoy": "#9467bd"}
 
@@ -48,26 +48,11 @@ def objectives(contracts_file):
 
 def read_contract_runs(folder, kinds):
     """Every contract run of the folder and the faults of those that gave no line."""
-    runs, faults = [], []
-    for status_file in sorted(Path(folder).glob("contract-*-seed-*.status")):
-        name = RUN_NAME.search(status_file.name)
-        if not name:
-            continue
-        contract, seed = int(name[1]), int(name[2])
-        prefix = status_file.with_suffix("")
-        status = status_file.read_text().strip()
-        line = prefix.with_suffix(".json").read_text().strip()
-        if status != "0" or not line:
-            faults.append(f"contract {contract}, seed {seed}: the game exited with {status} "
-                          f"{'after its' if line else 'and printed no'} mission line; see {prefix}.log")
-            continue
-        try:
-            fields = json.loads(line)
-            runs.append(ContractRun(contract, kinds.get(contract, "?"), seed, fields["result"], int(fields["kills"]),
-                                    int(fields["coins"]), int(fields["damage"]), int(fields["frames"]),
-                                    float(prefix.with_suffix(".wall").read_text())))
-        except (ValueError, KeyError, TypeError) as error:
-            faults.append(f"contract {contract}, seed {seed}: unreadable mission line ({error}): {line}")
+    runs, faults = read_mission_lines(
+        folder, "contract",
+        lambda contract, seed, fields, wall: ContractRun(contract, kinds.get(contract, "?"), seed, fields["result"],
+                                                         int(fields["kills"]), int(fields["coins"]),
+                                                         int(fields["damage"]), int(fields["frames"]), wall))
     runs.sort(key=lambda run: (run.contract, run.seed))
     return runs, faults
 

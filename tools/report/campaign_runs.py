@@ -15,7 +15,6 @@ COLUMNS = ["level", "seed", "result", "kills", "vehicles", "coins", "damage", "k
 # run with less than this much damage on average.
 TOO_HARD_WIN_RATE = 0.5
 TOO_EASY_DAMAGE = 10
-RUN_NAME = re.compile(r"level-(\d+)-seed-(\d+)\.status$")
 
 
 @dataclass
@@ -45,29 +44,38 @@ class Run:
                 f"{self.wall_seconds:.3f}"]
 
 
-def read_runs(folder):
-    """Every run in the folder, by level and seed, and the faults of those that gave no line:
+def read_mission_lines(folder, kind, make_run):
+    """Every KIND-N-seed-S run of the folder made into a run by make_run(N, seed, fields of its
+    mission line, wall seconds), and the faults of those that gave no line or an unreadable one:
     each fault names the run and its log."""
+    run_name = re.compile(rf"{kind}-(\d+)-seed-(\d+)\.status$")
     runs, faults = [], []
-    for status_file in sorted(Path(folder).glob("level-*-seed-*.status")):
-        name = RUN_NAME.search(status_file.name)
+    for status_file in sorted(Path(folder).glob(f"{kind}-*-seed-*.status")):
+        name = run_name.search(status_file.name)
         if not name:
             continue
-        level, seed = int(name[1]), int(name[2])
+        number, seed = int(name[1]), int(name[2])
         prefix = status_file.with_suffix("")
         status = status_file.read_text().strip()
         line = prefix.with_suffix(".json").read_text().strip()
         if status != "0" or not line:
-            faults.append(f"level {level}, seed {seed}: the game exited with {status} "
+            faults.append(f"{kind} {number}, seed {seed}: the game exited with {status} "
                           f"{'after its' if line else 'and printed no'} mission line; see {prefix}.log")
             continue
         try:
-            fields = json.loads(line)
-            runs.append(Run(level, seed, fields["result"],
-                            *(int(fields[key]) for key in COLUMNS[3:9]),
-                            float(prefix.with_suffix(".wall").read_text())))
+            runs.append(make_run(number, seed, json.loads(line), float(prefix.with_suffix(".wall").read_text())))
         except (ValueError, KeyError, TypeError) as error:
-            faults.append(f"level {level}, seed {seed}: unreadable mission line ({error}): {line}")
+            faults.append(f"{kind} {number}, seed {seed}: unreadable mission line ({error}): {line}")
+    return runs, faults
+
+
+def read_runs(folder):
+    """Every run in the folder, by level and seed, and the faults of those that gave no line:
+    each fault names the run and its log."""
+    runs, faults = read_mission_lines(
+        folder, "level",
+        lambda level, seed, fields, wall: Run(level, seed, fields["result"],
+                                              *(int(fields[key]) for key in COLUMNS[3:9]), wall))
     runs.sort(key=lambda run: (run.level, run.seed))
     return runs, faults
 
