@@ -24,13 +24,18 @@ audio_source::~audio_source() {
 }
 
 void audio_source::on_enable() {
+    if (join_mixer() && play_on_awake) play();
+}
+
+bool audio_source::join_mixer() {
+    if (mixer_) return true;
     mixer_ = w().service<audio_mixer>();
     if (!mixer_) {
         log("audio source on \"" + owner().name() + "\" has no audio mixer to play through");
-        return;
+        return false;
     }
     mixer_->add(*this);
-    if (play_on_awake) play();
+    return true;
 }
 
 void audio_source::on_disable() {
@@ -43,6 +48,9 @@ void audio_source::on_destroy() { on_disable(); }
 
 bool audio_source::ready_to_play(const char* what) {
     if (mixer_) return true;
+    // A copy of a template wakes its parent first, so a behaviour on the parent may play
+    // through a child's source that is live but not yet woken.
+    if (is_active_and_enabled() && join_mixer()) return true;
     if (has_owner()) log(std::string(what) + " on \"" + owner().name() + "\" skipped: the audio source is not active");
     return false;
 }

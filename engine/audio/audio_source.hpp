@@ -62,6 +62,7 @@ public:
 
 private:
     bool ready_to_play(const char* what);
+    bool join_mixer();
 
     clip_ptr clip_;
     audio_voice main_;

@@ -93,7 +93,9 @@ TEST(scope_kick, keeps_the_point_aimed_at_inside_the_inner_half_and_settles_with
             float off = off_centre(aimed);
             worst = std::max(worst, off);
             EXPECT_LE(off, 0.5f) << "frame " << f << " after the shot";
-            if (f >= settle_frames) EXPECT_LE(off, 0.02f) << "frame " << f << ": not settled";
+            if (f >= settle_frames) {
+                EXPECT_LE(off, 0.02f) << "frame " << f << ": not settled";
+            }
         }
         EXPECT_GT(worst, 0.1f) << "the shot hardly kicked";
     }

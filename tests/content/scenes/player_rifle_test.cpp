@@ -90,7 +90,9 @@ TEST_F(player_rifle, a_stored_clip_size_below_one_is_one_round_and_the_rifle_fir
         load("1", 1);
         EXPECT_EQ(holder().CurrentGun->AmmoIn, r.rounds);
         EXPECT_EQ(engine::log_control::count_containing("\"weapon_1_clipsize\""), r.repaired ? 1u : 0u);
-        if (r.repaired) EXPECT_EQ(engine::store_of(*w).get_int(game::game_data::clip_size_key(1)), 1);
+        if (r.repaired) {
+            EXPECT_EQ(engine::store_of(*w).get_int(game::game_data::clip_size_key(1)), 1);
+        }
         start_and_fire();
         EXPECT_EQ(holder().CurrentGun->AmmoIn, r.rounds - 1) << "the rifle fires";
     }

@@ -200,6 +200,24 @@ TEST_F(mixer_test, sources_follow_their_objects) {
     EXPECT_EQ(mixer.source_count(), 0u);
 }
 
+// Plays through its child's source the moment it is enabled, as a gun's fire sound does.
+struct plays_on_enable : engine::behaviour_of<plays_on_enable> {
+    static constexpr std::string_view type_name = "plays_on_enable";
+    clip_ptr clip = constant_clip(100);
+    void on_enable() override { owner().find_child("speaker")->get<audio_source>()->play_one_shot(clip, 1); }
+};
+
+TEST_F(mixer_test, a_copy_plays_through_a_child_source_not_yet_woken) {
+    auto& tmpl = w.create_template("bullet");
+    tmpl.add<plays_on_enable>();
+    w.create("speaker", &tmpl).add<audio_source>();
+    engine::log_control::clear();
+    auto& copy = w.instantiate(tmpl);
+    EXPECT_TRUE(copy.find_child("speaker")->get<audio_source>()->is_playing());
+    EXPECT_FALSE(engine::log_control::contains("the audio source is not active"));
+    EXPECT_EQ(mixer.source_count(), 2u);  // joined once, though woken after it played
+}
+
 TEST_F(mixer_test, copies_of_a_template_keep_settings_and_start_silent) {
     auto& tmpl = w.create_template("helicopter");
     auto& engine_sound = tmpl.add<audio_source>(constant_clip(100));
