@@ -201,7 +201,8 @@ surface surface_of(std::string_view shape_name) {
 void add_surface_textures(engine::world& w) {
     auto& assets = engine::render_assets::of(w);
     for (const surface_look& l : looks)
-        if (!assets.texture(engine::intern(l.texture))) assets.add_tiled_texture(l.texture, side, side, pixels(l.brightness), l.metres);
+        if (!assets.has_texture(engine::intern(l.texture)))
+            assets.add_tiled_texture(l.texture, side, side, engine::render_assets::texture_maker([&l] { return pixels(l.brightness); }), l.metres);
 }
 
 }  // namespace content

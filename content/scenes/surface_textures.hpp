@@ -1,5 +1,5 @@
 #pragma once
-// The scenery's surface detail, made in code at start: grey patterns (sand ripples, bricks,
+// The scenery's surface detail, made in code the first time it is drawn: grey patterns (sand ripples, bricks,
 // planks, ribs...) that multiply a shape's own colour, so every environment keeps its palette.
 // Each is laid on by world size (see engine::texture_data::world_tile): a long wall repeats its
 // bricks instead of stretching them.
@@ -23,7 +23,8 @@ std::string_view surface_texture(surface s);
 // What a piece of scenery or ground is made of, from its name ("house_3", "runway").
 surface surface_of(std::string_view shape_name);
 
-// Adds every surface texture to the world's render assets (once per world).
+// Adds every surface texture to the world's render assets (once per world), each made when
+// first drawn.
 void add_surface_textures(engine::world& w);
 
 }  // namespace content

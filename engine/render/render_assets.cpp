@@ -18,19 +18,31 @@ bool render_assets::add_texture(std::string_view name, int width, int height, st
         log("texture \"" + std::string(name) + "\" rejected: size does not match its pixels");
         return false;
     }
-    textures_[intern(name).value] = {width, height, std::move(rgba), next_version_++};
+    std::uint32_t id = intern(name).value;
+    textures_[id] = {width, height, std::move(rgba), next_version_++};
+    makers_.erase(id);
     return true;
+}
+
+bool render_assets::tiled_size_ok(std::string_view name, int width, int height, float metres) {
+    bool power_of_two = width > 0 && height > 0 && (width & (width - 1)) == 0 && (height & (height - 1)) == 0;
+    if (power_of_two && metres > 0) return true;
+    log("texture \"" + std::string(name) + "\" rejected: a tiled texture wants sides of a power of two and a tile size");
+    return false;
 }
 
 bool render_assets::add_tiled_texture(std::string_view name, int width, int height, std::vector<std::uint8_t> rgba,
                                       float metres) {
-    bool power_of_two = width > 0 && height > 0 && (width & (width - 1)) == 0 && (height & (height - 1)) == 0;
-    if (!power_of_two || metres <= 0) {
-        log("texture \"" + std::string(name) + "\" rejected: a tiled texture wants sides of a power of two and a tile size");
-        return false;
-    }
-    if (!add_texture(name, width, height, std::move(rgba))) return false;
+    if (!tiled_size_ok(name, width, height, metres) || !add_texture(name, width, height, std::move(rgba))) return false;
     textures_[intern(name).value].world_tile = metres;
+    return true;
+}
+
+bool render_assets::add_tiled_texture(std::string_view name, int width, int height, texture_maker make, float metres) {
+    if (name.empty() || !make || !tiled_size_ok(name, width, height, metres)) return false;
+    std::uint32_t id = intern(name).value;
+    textures_[id] = {width, height, {}, next_version_++, metres};
+    makers_[id] = std::move(make);
     return true;
 }
 
@@ -59,8 +71,19 @@ bool render_assets::add_mesh(std::string_view name, mesh_data mesh) {
 
 const texture_data* render_assets::texture(name_id name) const {
     auto it = textures_.find(name.value);
-    return it == textures_.end() ? nullptr : &it->second;
+    if (it == textures_.end()) return nullptr;
+    auto maker = makers_.find(name.value);
+    if (maker == makers_.end()) return &it->second;
+    texture_data& t = it->second;
+    t.rgba = maker->second();
+    makers_.erase(maker);
+    if (t.rgba.size() == static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4) return &t;
+    log("texture \"" + std::string(name_of(name)) + "\" rejected: size does not match its pixels");
+    textures_.erase(it);
+    return nullptr;
 }
+
+bool render_assets::has_texture(name_id name) const { return textures_.contains(name.value); }
 
 const mesh_data* render_assets::mesh(name_id name) const {
     auto it = meshes_.find(name.value);

@@ -1,9 +1,11 @@
 #pragma once
 // Textures and meshes known by name, kept as plain pixel and vertex data. Content adds them
 // (headless too); the renderer uploads each one the first time it draws it, and again after a
-// replacement.
+// replacement. A texture made in code may be added as its maker: its pixels are made the first
+// time something asks for them, so a run that draws nothing never pays for them.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,14 +43,25 @@ public:
     // Wrong sizes are a log line and leave any earlier texture or mesh of that name in place.
     bool add_texture(std::string_view name, int width, int height, std::vector<std::uint8_t> rgba);
     bool add_tiled_texture(std::string_view name, int width, int height, std::vector<std::uint8_t> rgba, float metres);
+    // `make` returns width * height * 4 bytes; made pixels of another size are a log line, and
+    // the texture is then missing.
+    using texture_maker = std::function<std::vector<std::uint8_t>()>;
+    bool add_tiled_texture(std::string_view name, int width, int height, texture_maker make, float metres);
     bool load_texture(std::string_view name, const std::string& png_path);
     bool add_mesh(std::string_view name, mesh_data mesh);
 
+    // Makes a texture added as its maker.
     const texture_data* texture(name_id name) const;
+    // Whether a texture of that name was added, without making it.
+    bool has_texture(name_id name) const;
     const mesh_data* mesh(name_id name) const;
 
 private:
-    std::unordered_map<std::uint32_t, texture_data> textures_;
+    static bool tiled_size_ok(std::string_view name, int width, int height, float metres);
+
+    // Made on first ask, from a const lookup: the pixels are what the texture always was.
+    mutable std::unordered_map<std::uint32_t, texture_data> textures_;
+    mutable std::unordered_map<std::uint32_t, texture_maker> makers_;
     std::unordered_map<std::uint32_t, mesh_data> meshes_;
     std::uint32_t next_version_ = 1;
 };

@@ -212,6 +212,36 @@ TEST_F(scene_render, tiled_texture_repeats_by_the_shapes_size_in_metres) {
     EXPECT_TRUE(log_control::contains("texture \"odd\" rejected"));
 }
 
+// A texture added as its maker costs nothing until something draws it, and is made once; a
+// later texture of the same name replaces the maker; a maker of the wrong size is refused.
+TEST_F(scene_render, made_texture_is_made_at_its_first_draw_only) {
+    auto& assets = render_assets::of(*w);
+    int made = 0;
+    auto blue = [&made] {
+        ++made;
+        return std::vector<std::uint8_t>{0, 0, 255, 255};
+    };
+    ASSERT_TRUE(assets.add_tiled_texture("blue", 1, 1, render_assets::texture_maker(blue), 1));
+    ASSERT_TRUE(assets.add_tiled_texture("green", 1, 1, render_assets::texture_maker(blue), 1));
+    ASSERT_TRUE(assets.add_texture("green", 1, 1, {0, 255, 0, 255}));
+    ASSERT_TRUE(assets.add_tiled_texture("short", 2, 2, render_assets::texture_maker([] { return std::vector<std::uint8_t>(4, 255); }), 1));
+    object& o = add_box({0, 0, 4}, color::white());
+    o.get<mesh_renderer>()->material().set_main_texture("blue");
+    EXPECT_TRUE(assets.has_texture(intern("blue")));
+    EXPECT_EQ(made, 0) << "known, not made before a draw";
+    draw();
+    draw();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(colors_near(centre(), {0, 0, 1, 1}));
+    o.get<mesh_renderer>()->material().set_main_texture("green");
+    draw();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(colors_near(centre(), green));
+    EXPECT_EQ(assets.texture(intern("short")), nullptr);
+    EXPECT_TRUE(log_control::contains("texture \"short\" rejected"));
+    EXPECT_FALSE(assets.has_texture(intern("short")));
+}
+
 TEST_F(scene_render, overlay_darkens_outside_its_circle_only) {
     add_box({0, 0, 3}, red, 4);
     auto& o = render_settings::of(*w).overlay;
