@@ -1,7 +1,10 @@
 #include "rifle/WeaponLauncher.hpp"
 
+#include <string>
+
 #include "enemies/enemy_spawner.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -13,6 +16,7 @@
 #include "mission/vocabulary.hpp"
 #include "rifle/Damage.hpp"
 #include "rifle/MoverMissile.hpp"
+#include "rifle/player_bullet_mover.hpp"
 #include "rifle/rifle_util.hpp"
 
 namespace game {
@@ -97,7 +101,8 @@ void WeaponLauncher::launch(engine::object& origin) {
             physics && physics->raycast(r.origin, r.direction, ray_range, engine::all_layers, hit))
             aim = hit.point;
         engine::object& bullet = w().instantiate(*player_bullet.get(), origin.position(), origin.rotation());
-        bullet.send_optional(msg::set_final_target, aim);
+        if (auto* mover = bullet.get<player_bullet_mover>()) mover->target = aim;
+        else engine::log("WeaponLauncher: the bullet \"" + std::string(bullet.name()) + "\" has no player_bullet_mover; it stays put");
         return;
     }
     engine::object& missile = w().instantiate(*Missile.get(), origin.position(), engine::look_rotation(engine::normalize(direction)));

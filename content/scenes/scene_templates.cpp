@@ -30,6 +30,7 @@
 #include "enemies/humvee_controller.hpp"
 #include "rifle/Damage.hpp"
 #include "rifle/MoverMissile.hpp"
+#include "rifle/player_bullet_mover.hpp"
 #include "survival/air_strike_movement.hpp"
 #include "enemies/enemy_movement1.hpp"
 #include "enemies/enemy_movement2.hpp"
@@ -253,6 +254,7 @@ void equip_projectiles(engine::world& w) {
         blast.DamageBase::Damage = static_cast<int>(enemy_rocket_damage);
     }
     if (engine::object* t = w.find_template(template_names::player_rocket)) equip_player_rocket(w, *t);
+    if (engine::object* t = w.find_template(template_names::player_bullet)) ensure<game::player_bullet_mover>(*t);
 }
 
 void equip_effects(engine::world& w) {

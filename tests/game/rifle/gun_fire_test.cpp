@@ -7,7 +7,10 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "rifle/bullet_manager.hpp"
+#include "rifle/golden_effect_controller.hpp"
 #include "rifle/impact_surface.hpp"
+#include "rifle/simple_bullet_mover.hpp"
 #include "mission/GameManager.hpp"
 #include "rifle_scene.hpp"
 
@@ -234,6 +237,36 @@ TEST(rifle, shot_at_the_last_soldier_hands_over_to_the_kill_cam) {
     EXPECT_NEAR(targets[0].v.z, 9.0f, 1e-3f);  // the box's near face
     EXPECT_EQ(gbs[0].obj, soldier.self());
     EXPECT_EQ(s.spy(*bullet).log.front().name, "set_final_target");
+}
+
+// The plain travelling bullet that can stand in for the golden one: it hears the rifle's two
+// hand-over messages, flies to the hit point at 1000 units a second and hurts the target there
+// by the bullet manager's damage only if that is tagged "enemy"; it slows nothing.
+TEST(rifle, a_plain_bullet_flies_to_the_hit_and_hurts_only_an_enemy_and_slows_nothing) {
+    for (const char* tag : {"enemy", "enemy_soldier", "Enemy"}) {
+        SCOPED_TRACE(tag);
+        rifle_scene s;
+        engine::object& target = s.add_box("target", tag, on_line);
+        engine::object& bullet_template = s.w.create_template("plain bullet");
+        bullet_template.add<game::simple_bullet_mover>();
+        engine::object& bullet = s.w.instantiate(bullet_template, vec3{0, 0, -40}, engine::quat::identity());
+        bullet.send(game::msg::set_final_target, vec3{0, 0, 9});  // the box's near face
+        bullet.send(game::msg::set_final_gb, target.self());
+        engine::handle h = bullet.self();
+        s.frames(2);  // 33 of the 49 units
+        ASSERT_TRUE(h.get());
+        EXPECT_NEAR(bullet.position().z, -40 + 2 * 1000.0f / 60, 0.1f);
+        EXPECT_EQ(s.spy(target).count("damage_is"), 0);
+        s.frames(1);
+        EXPECT_FALSE(h.get()) << "gone on arrival";
+        auto hits = s.spy(target).args("damage_is");
+        ASSERT_EQ(hits.size(), std::string_view(tag) == "enemy" ? 1u : 0u);
+        if (!hits.empty()) {
+            EXPECT_FLOAT_EQ(hits[0].f, game::bullet_manager::Instance().bullet_damage_capacity);
+        }
+        EXPECT_FLOAT_EQ(s.w.time().time_scale(), 1.0f);
+        EXPECT_FALSE(game::golden_effect_controller::is_golden_bullet);
+    }
 }
 
 TEST(rifle, with_two_soldiers_left_the_shot_damages_as_usual) {

@@ -22,10 +22,10 @@ public:
     };
     std::vector<received> log;
 
-    static constexpr std::array<std::string_view, 14> names{
+    static constexpr std::array<std::string_view, 15> names{
         "damage_is", "make_damage", "start_shooting", "change_music", "play_dont_waste_bulet", "play_head_shot",
         "golden_shot_stop_navmesh_agent", "set_final_target", "set_final_gb", "explode_barrel", "set_bullet_active",
-        "Shoot", "Zoom", "explode"};
+        "Shoot", "Zoom", "explode", "damage"};
 
     int count(std::string_view name) const {
         return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const received& r) { return r.name == name; }));
