@@ -1,4 +1,5 @@
 #include "content/scenes/contract_panels.hpp"
+#include "content/scenes/menu_scene.hpp"
 
 #include <string>
 
@@ -64,6 +65,7 @@ object& build_target_picture(engine::world& w, const object& cam) {
     board.set_position(cam.position() + cam.rotation() * engine::vec3{-2.8f, -0.15f, 4.8f});
     board.set_rotation(cam.rotation());
     engine::add_primitive(board, engine::primitive::box, {}, {2.2f, 2.9f, 0.05f}, {0.12f, 0.15f, 0.12f, 1});
+    show_as_exhibit(picture_root);
     picture_root.set_active(false);
     return picture_root;
 }

@@ -112,6 +112,8 @@ void build_showcase(engine::world& w, object& entry, const object& cam, int weap
     object& model = w.create("model", &stand);
     model.set_local_position({0, 0, -0.3f});  // the rifle's middle over the stand
     build_rifle_model(model, kind);
+    show_as_exhibit(stand);
+    show_as_exhibit(board);
 }
 
 object& build_entry(engine::world& w, object& carousel, const object& cam, int weapon, game::weapon_selection& sel,

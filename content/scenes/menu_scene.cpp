@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/level_table.hpp"
+#include "content/models/model_kit.hpp"
 #include "content/scenes/contract_panels.hpp"
 #include "content/scenes/environment_builder.hpp"
 #include "content/scenes/loading_screen.hpp"
@@ -11,6 +12,8 @@
 #include "content/scenes/scene_kit.hpp"
 #include "content/scenes/sky_materials.hpp"
 #include "content/scenes/store_panel.hpp"
+#include "content/templates/camera_setup.hpp"
+#include "content/templates/scene_layers.hpp"
 #include "menus/store_selection.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/directional_light.hpp"
@@ -193,12 +196,22 @@ void build_backdrop(engine::world& w, object& cam, game::main_menu_1& menu) {
     light.set_rotation(engine::look_rotation(engine::normalize(env->air.light_direction)));
 }
 
+// The menu camera sees the backdrop; a camera riding on it draws the exhibits over it.
+void add_menu_cameras(engine::world& w, object& cam) {
+    cam.add<engine::camera>().culling_mask = engine::camera::all_layers & ~layers::bit(layers::rifle_view);
+    object& exhibits = w.create("exhibit_camera", &cam);
+    exhibits.set_layer(layers::rifle_view);
+    add_camera(exhibits, {60, 0.05f, 10, 1, engine::camera_clear::depth_only, layers::bit(layers::rifle_view)});
+}
+
 }  // namespace
+
+void show_as_exhibit(engine::object& exhibit) { set_layer_recursive(exhibit, layers::rifle_view); }
 
 void build_menu_scene(engine::world& w) {
     object& cam = w.create("Main Camera");
     cam.set_tag(game::tag::MainCamera);
-    cam.add<engine::camera>();
+    add_menu_cameras(w, cam);
     add_menu_audio(w, cam);
 
     object& controller = w.create("main_menu");

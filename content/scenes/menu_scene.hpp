@@ -21,6 +21,11 @@ inline constexpr int menu_weapons = 4;
 
 void build_menu_scene(engine::world& w);
 
+// The menu's exhibits in front of its camera (the weapon screen's rifles and boards, the
+// contract's target) are drawn by a camera of their own over the backdrop, so no scenery reaches
+// into them whatever stands at the vantage point. Called once the exhibit is built.
+void show_as_exhibit(engine::object& exhibit);
+
 // The weapon panel, and the store its next buttons lead to once that is built.
 struct menu_pieces {
     engine::handle weapon_selection;

@@ -26,15 +26,15 @@ protected:
         make_world();
         open_view();
     }
-    // A new world with the mission scene asked for (built in its first frame), no view yet.
-    void make_world() {
+    // A new world with `scene` asked for (built in its first frame), no view yet.
+    void make_world(const char* scene = "1") {
         driver.reset();
         w.reset();
         w = std::make_unique<engine::world>(3);
         engine::add_standard_services(*w, {});
         content::register_scenes(*w);
         game::GameManager::level_no = 1;
-        ASSERT_TRUE(w->scenes().load("1"));
+        ASSERT_TRUE(w->scenes().load(scene));
     }
     // The offscreen view and its renderer over the world as it stands.
     void open_view() {
