@@ -6,6 +6,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/host_bridge.hpp"
 #include "menus/language_changer.hpp"
+#include "monetisation/host_methods.hpp"
 #include "monetisation/links.hpp"
 #include "presentation/notice.hpp"
 
@@ -14,6 +15,19 @@ namespace game {
 const engine::message_table& Share::message_table_of() {
     static const engine::message_table table{engine::receive<&Share::share_game>("share_game")};
     return table;
+}
+
+// On the phone, the first frame looks for the plug-in and the running activity.
+void Share::start() {
+    auto* app = w().service<engine::application>();
+    if (!app || app->platform() != engine::platform_kind::android) return;
+    auto* bridge = w().service<engine::host_bridge>();
+    engine::host* host = bridge ? &bridge->host() : nullptr;
+    sharePluginClass = host && host->has_class(host_methods::share_plugin_class);
+    if (sharePluginClass) engine::log_debug("sharePluginClass is not null");
+    else engine::log("sharePluginClass is null");
+    playerClass = host && host->has_class(host_methods::player_class);
+    currActivity = playerClass && host->has_static_object(host_methods::player_class, host_methods::current_activity_field);
 }
 
 // The phone shares through its share sheet; elsewhere the share text goes to the clipboard,

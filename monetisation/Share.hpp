@@ -2,7 +2,7 @@
 // Sharing the game through the phone's share sheet: the share plug-in's static method "share"
 // with a handle line, a subject and a text that ends with the rate address. The sheet wants the
 // screen upright, so the routine turns it to portrait for the call and back three frames later.
-// Only the Android build shares; elsewhere the share buttons do nothing.
+// Only the phone has the plug-in; the desktop puts the share text on the clipboard instead.
 
 #include <string>
 
@@ -23,6 +23,13 @@ public:
     std::string handle_line = "SniperStrike";  // the game's one-word title
     std::string title, content;                // kept for the scene; nothing reads them
 
+    // What the phone's first frame found: the plug-in's class, the player's class and the
+    // running activity it holds. The calls themselves go through the host bridge by name.
+    static inline bool sharePluginClass = false;
+    static inline bool playerClass = false;
+    static inline bool currActivity = false;
+
+    void start() override;
     void share_game();
     void CallShare(const std::string& handle, const std::string& about, const std::string& text);
     void CallShare();

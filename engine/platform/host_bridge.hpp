@@ -28,6 +28,11 @@ public:
     // Whether a purchase service answers the game's purchase requests (the phone's does; the
     // desktop's stand-in has none, so its paid offers read as not available).
     virtual bool sells() const { return true; }
+    // Whether the host's side has a class of this name (on the phone a Java class, in JNI's
+    // slash form), and whether a static field of it holds an object. A host with no classes of
+    // its own (the desktop's, headless) answers no, as a phone without the class would.
+    virtual bool has_class(std::string_view /*name*/) { return false; }
+    virtual bool has_static_object(std::string_view /*class_name*/, std::string_view /*field*/) { return false; }
 };
 
 // Logs every call and answers nothing: the plain desktop and headless host.

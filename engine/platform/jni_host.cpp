@@ -225,6 +225,38 @@ void jni_host::call(std::string_view method, const std::vector<std::string>& arg
     e->PopLocalFrame(nullptr);
 }
 
+bool jni_host::has_class(std::string_view name) {
+    if (auto it = state_->static_classes.find(name); it != state_->static_classes.end() && it->second) return true;
+    if (name == state_->names.activity_class && state_->activity_class) return true;
+    JNIEnv* e = state_->env();
+    if (!e) return false;
+    jclass found = e->FindClass(std::string(name).c_str());
+    if (!found) {
+        e->ExceptionClear();
+        return false;
+    }
+    e->DeleteLocalRef(found);
+    return true;
+}
+
+bool jni_host::has_static_object(std::string_view class_name, std::string_view field) {
+    JNIEnv* e = state_->env();
+    if (!e || e->PushLocalFrame(8) != JNI_OK) return false;
+    // Each step only when the one before it raised nothing.
+    auto fine = [e] { return !e->ExceptionCheck(); };
+    jobject value = nullptr;
+    if (jclass owner = e->FindClass(std::string(class_name).c_str()); owner && fine()) {
+        jmethodID get_field = e->GetMethodID(e->GetObjectClass(owner), "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
+        jobject reflected = get_field && fine() ? e->CallObjectMethod(owner, get_field, java_string(e, field)) : nullptr;
+        jmethodID get = reflected && fine() ? e->GetMethodID(e->GetObjectClass(reflected), "get", "(Ljava/lang/Object;)Ljava/lang/Object;") : nullptr;
+        value = get && fine() ? e->CallObjectMethod(reflected, get, static_cast<jobject>(nullptr)) : nullptr;
+    }
+    const bool found = value && fine();
+    e->ExceptionClear();
+    e->PopLocalFrame(nullptr);
+    return found;
+}
+
 void jni_host::tick(host_bridge& bridge) {
     std::vector<state::pending> arrived;
     {

@@ -42,6 +42,9 @@ public:
 
     void call(std::string_view method, const std::vector<std::string>& args) override;
     void tick(host_bridge& bridge) override;  // hands the queued answers to the bridge
+    bool has_class(std::string_view name) override;
+    // Read through Java's reflection, so the field may be of any class; public fields only.
+    bool has_static_object(std::string_view class_name, std::string_view field) override;
 
     // The activity's class was found and its native method now reaches this host.
     bool listening() const;

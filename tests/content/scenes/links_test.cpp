@@ -87,6 +87,27 @@ TEST(share, on_android_the_plugin_gets_three_texts_with_the_screen_upright) {
     EXPECT_EQ(in->orientation(), engine::screen_orientation::landscape_left);
 }
 
+// The first frame looks for the plug-in on the phone only; a host without it says "not found",
+// as a phone without the plug-in would.
+TEST(share, the_first_frame_on_a_phone_without_the_plugin_says_so_and_elsewhere_looks_for_nothing) {
+    for (engine::platform_kind p : {engine::platform_kind::android, engine::platform_kind::desktop}) {
+        const bool phone = p == engine::platform_kind::android;
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        link_world g;
+        g.app->set_platform(p);
+        game::Share::sharePluginClass = game::Share::playerClass = game::Share::currActivity = true;
+        engine::log_control::clear();
+        g.w.create("share").add<game::Share>();
+        g.frames(1);
+        EXPECT_EQ(engine::log_control::count_containing("sharePluginClass is null"), phone ? 1u : 0u);
+        EXPECT_FALSE(engine::log_control::contains("sharePluginClass is not null"));
+        EXPECT_EQ(game::Share::sharePluginClass, !phone);  // the desktop leaves them as they were
+        EXPECT_EQ(game::Share::currActivity, !phone);
+        EXPECT_TRUE(g.host->calls().empty());
+    }
+    game::Share::sharePluginClass = game::Share::playerClass = game::Share::currActivity = false;
+}
+
 TEST(more_apps, only_an_address_in_the_answer_replaces_the_more_games_page) {
     using test_web::http_reply;
     struct row { const char* name; std::string reply; bool hold; bool replaced; };

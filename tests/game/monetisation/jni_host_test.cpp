@@ -227,6 +227,30 @@ TEST_F(jni_host_game, the_share_plugin_gets_its_three_texts_with_the_screen_upri
     EXPECT_EQ(in->orientation(), engine::screen_orientation::landscape_left);
 }
 
+// The phone's first frame of the share component looks the plug-in and the running activity up
+// in Java; the host answers for any class and public static field, and a missing one is a no.
+TEST_F(jni_host_game, the_share_component_finds_the_plugin_and_the_activity_on_its_first_frame) {
+    w->service<engine::application>()->set_platform(engine::platform_kind::android);
+    struct row { const char* what; bool activity; };
+    for (const row& r : {row{"activity running", true}, row{"no activity", false}}) {
+        SCOPED_TRACE(r.what);
+        control(r.activity ? "install" : "uninstall");
+        game::Share::sharePluginClass = game::Share::playerClass = game::Share::currActivity = false;
+        engine::log_control::clear();
+        w->create("share").add<game::Share>();
+        frames(1);
+        EXPECT_TRUE(engine::log_control::contains("sharePluginClass is not null"));
+        EXPECT_FALSE(engine::log_control::contains("sharePluginClass is null"));
+        EXPECT_TRUE(game::Share::sharePluginClass);
+        EXPECT_TRUE(game::Share::playerClass);
+        EXPECT_EQ(game::Share::currActivity, r.activity);
+    }
+    EXPECT_FALSE(host->has_class("org/sniper/game/NoSuchPlugin"));
+    EXPECT_FALSE(host->has_static_object(activity, "noSuchField"));
+    EXPECT_FALSE(host->has_static_object("org/sniper/game/NoSuchPlugin", "currentActivity"));
+    EXPECT_TRUE(java_calls().empty()) << "looking calls nothing";
+}
+
 // Texts cross whole both ways, also outside Unicode's basic plane, where JNI's own UTF form
 // differs; a lone surrogate from Java becomes a replacement mark.
 TEST_F(jni_host_game, texts_cross_the_bridge_whole_in_both_directions) {
