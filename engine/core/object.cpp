@@ -52,7 +52,7 @@ void object::set_parent(object* p, bool keep_world) {
         parent_->note_tree_change();
     }
     parent_ = p;
-    ++transform_changes_;
+    note_move();
     note_tree_change();
     if (p) p->children_.push_back(this);
     if (keep_world) {
@@ -123,12 +123,12 @@ vec3 object::inverse_transform_point(const vec3& wp) const {
 
 void object::set_position(const vec3& p) {
     local_pos_ = parent_ ? parent_->inverse_transform_point(p) : p;
-    ++transform_changes_;
+    note_move();
 }
 
 void object::set_rotation(const quat& r) {
     local_rot_ = parent_ ? normalize(inverse(parent_->rotation()) * r) : r;
-    ++transform_changes_;
+    note_move();
 }
 
 void object::look_at(const vec3& target, const vec3& up_hint) {

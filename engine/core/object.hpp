@@ -61,9 +61,9 @@ public:
     const vec3& local_position() const { return local_pos_; }
     const quat& local_rotation() const { return local_rot_; }
     const vec3& local_scale() const { return local_scale_; }
-    void set_local_position(const vec3& p) { local_pos_ = p, ++transform_changes_; }
-    void set_local_rotation(const quat& r) { local_rot_ = r, ++transform_changes_; }
-    void set_local_scale(const vec3& s) { local_scale_ = s, ++transform_changes_; }
+    void set_local_position(const vec3& p) { local_pos_ = p, note_move(); }
+    void set_local_rotation(const quat& r) { local_rot_ = r, note_move(); }
+    void set_local_scale(const vec3& s) { local_scale_ = s, note_move(); }
     vec3 local_euler_angles() const { return euler_angles(local_rot_); }
     void set_local_euler_angles(const vec3& e) { set_local_rotation(euler(e)); }
 
@@ -86,6 +86,13 @@ public:
     // Counts every change of any object's place, turn, size or parent (and every new object):
     // an unchanged count means nothing has moved since it was read.
     static std::uint64_t transform_changes() { return transform_changes_; }
+    // Whether this object's place, turn or size in the world may have changed since
+    // transform_changes() was `count`: it or a parent was moved or given a new parent since.
+    bool moved_since(std::uint64_t count) const {
+        for (const object* o = this; o; o = o->parent_)
+            if (o->moved_at_ > count) return true;
+        return false;
+    }
     void look_at(const vec3& target, const vec3& up_hint = vec3::up());
 
     // Behaviours.
@@ -110,6 +117,7 @@ private:
     void note_tree_change();  // here and at every parent up
     void refresh_active(bool parent_active);
     static inline std::uint64_t transform_changes_ = 0;
+    void note_move() { moved_at_ = ++transform_changes_; }
     template <class T> void collect_in_children(std::vector<T*>& out, bool include_inactive) const;
 
     world* world_;
@@ -124,6 +132,7 @@ private:
     bool keep_on_load_ = false;
     std::uint64_t tree_changes_ = 0;
     object* parent_ = nullptr;
+    std::uint64_t moved_at_ = 0;  // transform_changes() as this object was last moved
     std::vector<object*> children_;
     vec3 local_pos_{};
     quat local_rot_{};

@@ -56,8 +56,8 @@ object& world::create(std::string name, object* parent) {
     s.generation = g_next_generation++;
     s.obj.reset(new object(*this, handle(index, s.generation), std::move(name)));
     ++live_objects_;
-    ++object::transform_changes_;
     object& o = *s.obj;
+    o.note_move();
     if (parent) {
         o.template_ = parent->template_;
         o.parent_ = parent;

@@ -65,6 +65,10 @@ struct body_entry {
     vec3 step_pos{};                              // position at the previous step
     vec3 velocity{};                              // before the step: measured or simulated
     bool ever_moved = false;                      // scenery that never moved is left out of most syncs
+    // Syncs read only the objects moved since they last looked (object::transform_changes()).
+    std::uint64_t followed_at = 0;                // when the pose was last read
+    std::uint64_t checked_at = 0;                 // when sizes and child colliders were last read
+    bool children_stale = false;                  // the body moved since its children were placed in it
     std::uint32_t layers = 0;                     // bits of its colliders' layers
     std::uint32_t touches = 0;                    // layers those colliders touch
 

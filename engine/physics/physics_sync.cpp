@@ -12,16 +12,21 @@ using namespace physics_detail;
 
 namespace {
 
-bool shape_changed(const collider_slot& s) {
-    return s.col->shape() != s.shape || s.col->owner().lossy_scale() != s.scale || s.col->is_trigger != s.trigger;
+// `since`: the count of moves when the slot was last checked.
+bool shape_changed(const collider_slot& s, std::uint64_t since) {
+    return s.col->shape() != s.shape || s.col->is_trigger != s.trigger ||
+           (s.col->owner().moved_since(since) && s.col->owner().lossy_scale() != s.scale);
 }
 
 // A body's colliders on child objects move with those objects (animated limbs, turrets).
-void follow_children(body_entry& e) {
+void follow_children(body_entry& e, std::uint64_t since) {
     bool changed = false;
+    bool all = e.children_stale;
+    e.children_stale = false;
     for (std::size_t i = 0; i < e.children.size(); ++i) {
         collider_slot& c = *e.children[i];
         const object& o = c.col->owner();
+        if (!all && !o.moved_since(since)) continue;
         quat inv = inverse(e.rot);
         btTransform pose = to_bt(inv * (o.position() - e.pos), normalize(inv * o.rotation())) * c.built.offset;
         if (pose == c.child_pose) continue;
@@ -34,12 +39,15 @@ void follow_children(body_entry& e) {
 
 // Moves the entry to its object; true when it moved.
 bool follow_object(state& st, body_entry& e) {
+    if (!e.follows->moved_since(e.followed_at)) return false;
+    e.followed_at = object::transform_changes();
     vec3 p = e.follows->position();
     quat r = e.follows->rotation();
     if (p == e.pos && r == e.rot) return false;
     e.pos = p;
     e.rot = r;
     e.ever_moved = true;
+    e.children_stale = true;
     btTransform t = e.single ? shape_pose(*e.single, p, r) : to_bt(p, r);
     e.bt->setWorldTransform(t);
     if (e.dynamic()) {
@@ -56,15 +64,18 @@ bool follow_object(state& st, body_entry& e) {
 // Moves everything; `step_dt` > 0 also measures the velocities of what follows its object.
 static void full_sync(state& st, float step_dt, std::vector<collider*>& changed) {
     st.mobile.clear();
+    const std::uint64_t now = object::transform_changes();
     for (auto& ep : st.entries) {
         body_entry& e = *ep;
+        const std::uint64_t since = e.checked_at;
+        e.checked_at = now;
         st.for_each_slot(e, [&](collider_slot& c) {
-            if (shape_changed(c)) changed.push_back(c.col);
+            if (shape_changed(c, since)) changed.push_back(c.col);
         });
         st.refresh_layers(e);
         bool moved = follow_object(st, e);
         if (e.is_body() && !e.children.empty()) {
-            follow_children(e);
+            follow_children(e, since);
             if (!moved) st.dynamics.updateSingleAabb(e.bt.get());
         }
         if (step_dt > 0) {
@@ -127,6 +138,7 @@ void physics_world::physics_step(float dt) {
         // Read back what the object holds, so the next sync does not take it for a move.
         e.pos = e.follows->position();
         e.rot = e.follows->rotation();
+        e.children_stale = true;
     }
     s_->query_synced_frame = ~0ull;
     deliver_contacts();

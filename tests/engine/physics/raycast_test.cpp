@@ -97,6 +97,38 @@ TEST_F(physics_scene, ABodyOfSeveralCollidersIsHitPerColliderAndLayer) {
     EXPECT_EQ(hit.object, bed.self());
 }
 
+// A soldier's limbs are colliders of his one body: a limb swung by its animation, the body
+// carried along between two queries of a frame, and a limb grown or swung again after that are
+// all seen where they are now; a limb left alone stays where it was.
+TEST_F(physics_scene, ABodysAnimatedLimbsAreHitWhereTheyAreNow) {
+    engine::object& soldier = w.create("Soldier");
+    engine::object& arm = w.create("Arm", &soldier);
+    engine::object& leg = w.create("Leg", &soldier);
+    arm.set_local_position({0, 0, 10});
+    leg.set_local_position({4, 0, 10});
+    arm.add<engine::box_collider>();
+    leg.add<engine::box_collider>();
+    soldier.add<engine::rigid_body>().set_is_kinematic(true);
+    frames(1);
+    engine::raycast_hit hit;
+    auto distance = [&](float x) { return physics.raycast({x, 0, 0}, {0, 0, 1}, 100, all_layers, hit) ? hit.distance : -1.0f; };
+    EXPECT_NEAR(distance(0), 9.5f, 0.01f);
+    arm.set_local_position({0, 0, 12});  // swung between frames
+    frames(1);
+    EXPECT_NEAR(distance(0), 11.5f, 0.01f);
+    EXPECT_NEAR(distance(4), 9.5f, 0.01f);
+    soldier.set_position({0, 0, 2});  // carried between two queries
+    EXPECT_NEAR(distance(0), 13.5f, 0.01f);
+    EXPECT_NEAR(distance(4), 11.5f, 0.01f);
+    frames(1);
+    EXPECT_NEAR(distance(4), 11.5f, 0.01f);
+    arm.set_local_scale({1, 1, 3});
+    leg.set_local_position({4, 0, 6});
+    frames(1);
+    EXPECT_NEAR(distance(0), 12.5f, 0.01f);
+    EXPECT_NEAR(distance(4), 7.5f, 0.01f);
+}
+
 TEST_F(physics_scene, CollidersFollowMovedRotatedAndScaledObjects) {
     engine::object& wall = box("Wall", {0, 0, 10});
     engine::object& post = w.create("Post", &wall);
