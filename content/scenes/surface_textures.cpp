@@ -164,6 +164,12 @@ constexpr std::pair<std::string_view, surface> made_of[] = {
     {"palm_trunk", surface::bark},     {"tree_canopy", surface::leaves},   {"palm_crown", surface::leaves},
     {"pillar", surface::concrete},     {"ac_unit", surface::metal},        {"crane", surface::metal},
     {"fence", surface::metal},
+    {"parapet", surface::concrete},    {"stair_hut", surface::brick},      {"antenna", surface::metal},
+    {"sidewalk", surface::concrete},   {"road", surface::asphalt},         {"overpass", surface::concrete},
+    {"wreck", surface::metal},         {"taxiway", surface::asphalt},      {"apron", surface::concrete},
+    {"marking", surface::asphalt},     {"plane_tail", surface::metal},     {"rack", surface::metal},
+    {"walkway", surface::metal},       {"bund_wall", surface::concrete},   {"column", surface::metal},
+    {"flare_stack", surface::metal},   {"control_room", surface::panels},
 };
 
 std::vector<std::uint8_t> pixels(float (*brightness)(float, float)) {

@@ -2,6 +2,7 @@
 clear, then places the soldiers' places, the vehicles' points and the birds' way-points."""
 import math
 
+import industrial_kit as kit
 from layout import Layout
 
 SAND, ROCK, CONCRETE = (0.82, 0.72, 0.52, 1), (0.55, 0.45, 0.36, 1), (0.62, 0.62, 0.6, 1)
@@ -153,31 +154,46 @@ def city_rooftops():
     e.slab("streets", 700, 700, 0, 0, 200, color=(0.3, 0.3, 0.32, 1))
     roof = 14
     blocks = [(-110, -20, 80, 150), (20, 110, 80, 150), (-110, -20, 170, 215), (20, 110, 170, 215)]
+    for x0, x1, z0, z1 in blocks:
+        e.slab("sidewalk", x1 - x0 + 6, z1 - z0 + 6, 0, (x0 + x1) / 2, (z0 + z1) / 2, color=(0.5, 0.49, 0.47, 1))
+    # Footbridges join the four roofs over the streets, so the soldiers' roofs are one ground.
+    bridges = (("bridge_ab", 44, 10, 0, 115), ("bridge_cd", 44, 10, 0, 192),
+               ("bridge_ac", 10, 24, -65, 160), ("bridge_bd", 10, 24, 65, 160))
+    gaps = [[("e", 115, 12), ("n", -65, 12)], [("w", 115, 12), ("n", 65, 12)],
+            [("e", 192, 12), ("s", -65, 12)], [("w", 192, 12), ("s", 65, 12)]]
+    # A taller building rises from each block's outer corner, away from the roofs between.
+    towers = [(-110, -92, 128, 150, 26), (92, 110, 128, 150, 31), (-110, -88, 193, 215, 35), (88, 110, 193, 215, 28)]
     for i, (x0, x1, z0, z1) in enumerate(blocks):
         cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
         e.box("block_%d" % i, (sx, roof - 1, sz), (cx, (roof - 1) / 2, cz), color=(0.6, 0.58, 0.55, 1),
               tag="building_blocker", check=False)
         e.slab("roof_%d" % i, sx, sz, roof, cx, cz, color=(0.5, 0.5, 0.5, 1))
-    for name, sx, sz, cx, cz in (("bridge_ab", 44, 10, 0, 115), ("bridge_cd", 44, 10, 0, 192),
-                                 ("bridge_ac", 10, 24, -65, 160), ("bridge_bd", 10, 24, 65, 160)):
+        kit.parapets(e, x0, x1, z0, z1, roof, gaps[i])
+        tx0, tx1, tz0, tz1, th = towers[i]
+        kit.building(e, "tower", tx0, tx1, tz0, tz1, th, (0.55, 0.6, 0.65, 1), cap=False)
+        kit.antenna(e, (tx0 + tx1) / 2, (tz0 + tz1) / 2, th)
+    for name, sx, sz, cx, cz in bridges:
         e.slab(name, sx, sz, roof, cx, cz, color=(0.45, 0.4, 0.35, 1))
+    # Lower roofs in front, a skyline of taller ones behind: no two blocks stand as high.
+    for x0, x1, z0, z1, h in ((-100, -74, 22, 58, 9), (-64, -32, 28, 60, 12), (34, 62, 26, 58, 10), (72, 104, 20, 56, 8),
+                              (-120, -84, 240, 275, 42), (-70, -30, 238, 270, 24), (30, 62, 236, 266, 33),
+                              (76, 118, 244, 280, 46), (-170, -130, 150, 200, 20), (130, 170, 150, 196, 17)):
+        kit.building(e, "block", x0, x1, z0, z1, h, (0.62, 0.6, 0.57, 1), cap=False)
     e.vantage(0, 0, 40, 0, color=(0.4, 0.45, 0.5, 1))
     e.vantage(14, -4, 36, -3, color=(0.42, 0.44, 0.48, 1))
     routes = [((0, 330), (0, 100)), ((-300, 160), (-40, 158)), ((300, 160), (40, 162))]
     rng = e.rng
-
-    def tower(x, z, y):
-        if y < roof - 0.5:
-            return False
-        h = rng.uniform(24, 40)
-        return e.box("tower", (rng.uniform(8, 14), h, rng.uniform(8, 14)), (x, h / 2, z), color=(0.55, 0.6, 0.65, 1),
-                     tag="building_blocker")
-
-    e.scatter(6, tower, lo=90, hi=230)
-    e.scatter(24, lambda x, z, y: y > roof - 0.5 and e.box("ac_unit", (2.5, 1.6, 2), (x, y + 0.8, z),
-                                                           color=(0.7, 0.7, 0.7, 1), tag="wall"), lo=80, hi=235)
-    e.scatter(10, lambda x, z, y: y > roof - 0.5 and e.cylinder("water_tank", 3.5, 4, (x, y + 2, z),
-                                                                color=(0.45, 0.35, 0.3, 1), tag="wall"), lo=80, hi=235)
+    # What stands on the soldiers' roofs: a water tower, a stairway hut, air conditioners.
+    for i, (x0, x1, z0, z1) in enumerate(blocks):
+        cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+        outer = -1 if cx < 0 else 1
+        if i < 3:
+            kit.water_tower(e, cx + outer * 24, cz - 12 if i < 2 else cz + 8, roof)
+        kit.stair_hut(e, cx - outer * 14, cz + (12 if i < 2 else -10), roof, yaw=90 * (i % 2))
+        for _ in range(3):
+            for _ in range(40):
+                if kit.ac_unit(e, rng.uniform(x0 + 4, x1 - 4), rng.uniform(z0 + 4, z1 - 4), roof, rng.choice([0, 90])):
+                    break
     e.add_soldier_places(near_y=roof)
     standard_vehicles(e, routes, [((-250, 80, 350), (-60, 40, 130)), ((250, 80, 350), (60, 45, 140)),
                                   ((0, 100, 450), (0, 50, 170))])
@@ -188,21 +204,31 @@ def city_rooftops():
 def canyon_road():
     e = Layout("canyon_road", "Canyon road", 67, [1, 4, 0], [1.0, 0.9, 0.75, 1], [-0.5, -0.7, 0.5])
     e.slab("canyon_floor", 70, 460, 0, 0, 200, color=(0.7, 0.55, 0.4, 1))
+    e.slab("road", 11, 460, 0, 3, 200, color=(0.45, 0.42, 0.38, 1))
     e.vantage(0, 0, 30, 0, color=ROCK)
     e.vantage(12, -6, 26, -2, color=ROCK)
     rng = e.rng
     for side in (-1, 1):
         z = -30
         while z < 440:
-            length = rng.uniform(30, 60)
-            e.box("canyon_wall", (30, rng.uniform(40, 55), length + 2), (side * (50 + rng.uniform(0, 4)), 22, z + length / 2),
-                  rot=(0, rng.uniform(-4, 4), 0), color=rnd_color(rng, ROCK), tag="wall", check=False)
+            length = rng.uniform(40, 70)
+            kit.cliff(e, side, z, z + length, rng, 35, ROCK)
             z += length
     e.sector = (-26, 26)
     routes = [((-15, 380), (-10, 100)), ((0, 410), (5, 130)), ((15, 395), (15, 160))]
     roads(e, routes)
-    e.scatter(36, lambda x, z, y: e.cylinder("boulder", rng.uniform(3, 6), rng.uniform(2.5, 4), (x, 1.5, z),
-                                             color=rnd_color(rng, ROCK), tag="blocker"), lo=60, hi=260, sector=(-26, 26))
+    # A rail bridge high over the road past the soldiers' ground, its piers on the floor.
+    kit.trestle_bridge(e, 186, 24, -44, 44)
+    # Burnt-out cars on the road and its shoulders, short of where the humvees drive.
+    for x, z, yaw in ((4, 48, 22), (-2, 78, -35), (8, 92, 160), (24, 118, 70), (-25, 138, -20)):
+        kit.wreck(e, x, z, yaw)
+    # Rocks fallen from the walls lie at their feet; smaller ones strewn across the floor.
+    for _ in range(8):
+        side = rng.choice((-1, 1))
+        kit.boulder(e, side * rng.uniform(29, 33), rng.uniform(40, 260), rng.uniform(3.5, 5.5), rng,
+                    rnd_color(rng, ROCK))
+    e.scatter(12, lambda x, z, y: kit.boulder(e, x, z, rng.uniform(1.6, 3.0), rng, rnd_color(rng, ROCK)),
+              lo=50, hi=240, sector=(-26, 26))
     e.add_soldier_places()
     standard_vehicles(e, routes, [((0, 80, 500), (-15, 40, 150)), ((-10, 90, 520), (10, 35, 120)),
                                   ((10, 85, 510), (0, 45, 190))])
@@ -210,29 +236,39 @@ def canyon_road():
     return e
 
 
+def _runway_axis(along, across=0.0):
+    """A point on the airfield's runway: metres along it from its middle, and across it."""
+    return kit.offset(60, 220, 10, across, along)
+
+
 def airfield():
     e = Layout("airfield", "Airfield", 79, [0, 2, 4], [1.0, 0.97, 0.9, 1], [0.4, -0.75, 0.5])
     e.slab("grass", 800, 800, 0, 0, 200, color=(0.4, 0.5, 0.3, 1))
     e.slab("runway", 45, 600, 0, 60, 220, yaw=10, color=(0.25, 0.25, 0.27, 1))
+    tx, tz = _runway_axis(10, -40)
+    e.slab("taxiway", 15, 520, 0, tx, tz, yaw=10, color=(0.3, 0.3, 0.31, 1))
+    e.slab("apron", 34, 130, 0, -24, 205, color=(0.55, 0.55, 0.53, 1))
+    e.slab("taxiway_link", 26, 14, 0, 5, 252, color=(0.3, 0.3, 0.31, 1))
     e.vantage(0, 0, 20, 0, color=(0.8, 0.8, 0.78, 1))
     e.vantage(-14, -3, 14, 4, color=(0.7, 0.7, 0.68, 1))
     routes = [((-200, 300), (-60, 120)), ((60, 330), (40, 140)), ((260, 250), (90, 115))]
     roads(e, routes)
     rng = e.rng
-    for i, x in enumerate((-150, -95, 120, 175)):
-        e.box("hangar_%d" % i, (40, 14, 30), (x, 7, 215), color=(0.6, 0.62, 0.6, 1), tag="building_blocker")
-
-    def plane(x, z, y):
-        yaw = rng.uniform(0, 360)
-        if not e.box("plane_body", (4, 4, 22), (x, 2.2, z), rot=(0, yaw, 0), color=(0.55, 0.58, 0.55, 1), tag="wall"):
-            return False
-        e.box("plane_wing", (26, 0.5, 5), (x, 3.0, z), rot=(0, yaw, 0), color=(0.5, 0.53, 0.5, 1), tag="wall",
-              check=False)
-        return True
-
-    e.scatter(8, plane, lo=90, hi=220)
-    e.scatter(10, lambda x, z, y: e.box("fuel_truck", (2.6, 3, 8), (x, 1.5, z), rot=(0, rng.uniform(0, 180), 0),
-                                        color=(0.8, 0.75, 0.2, 1), tag="wall"), lo=70, hi=230)
+    kit.runway_markings(e, 60, 220, 10, 45, 600, -292, 150)
+    # The hangars in a row beside the apron, their doors toward the runway.
+    for z in (165, 205, 245):
+        kit.hangar(e, -57, z, -90)
+    for z in (185, 225):
+        kit.plane(e, -24, z, 90)
+    kit.plane(e, -22, 142, 120, color=(0.62, 0.6, 0.52, 1))
+    kit.control_tower(e, -26, 118)
+    kit.bowser(e, -36, 100, 30)
+    kit.bowser(e, -8, 150, 190)
+    # The field's fence on its west side; a road through it leaves a gap.
+    for z in range(10, 330, 40):
+        kit.fence(e, (-125, z), (-125, z + 40))
+    for x in range(-125, -45, 40):
+        kit.fence(e, (x, 10), (x + 40, 10))
     e.add_soldier_places()
     standard_vehicles(e, routes, [((-320, 70, 380), (-70, 35, 140)), ((320, 70, 380), (80, 40, 150)),
                                   ((0, 100, 480), (10, 50, 190))])
@@ -248,20 +284,17 @@ def refinery():
     routes = [((-160, 300), (-55, 115)), ((30, 320), (15, 135)), ((210, 270), (80, 120))]
     roads(e, routes)
     rng = e.rng
-    def tank(x, z, y):
-        h = rng.uniform(10, 16)
-        return e.cylinder("storage_tank", rng.uniform(14, 22), h, (x, h / 2, z),
-                          color=rnd_color(rng, (0.85, 0.85, 0.82, 1)), tag="building_blocker")
-
-    e.scatter(14, tank, lo=100, hi=280)
-
-    def pipe(x, z, y):
-        yaw = rng.uniform(0, 180)
-        return e.cylinder("pipe", 1.0, 40, (x, 4.5, z), rot=(0, yaw, 90), color=(0.6, 0.4, 0.2, 1), tag="wall")
-
-    e.scatter(12, pipe, lo=80, hi=240)
-    e.scatter(5, lambda x, z, y: e.cylinder("chimney", 3, 40, (x, 20, z), color=(0.5, 0.45, 0.4, 1),
-                                            tag="building_blocker"), lo=120, hi=260)
+    tank = lambda: rnd_color(rng, (0.85, 0.85, 0.82, 1), 0.03)
+    kit.tank_group(e, [(-150, 156), (-126, 156), (-126, 180), (-150, 180)], 18, 13, tank())
+    kit.tank_group(e, [(95, 236), (115, 236), (135, 236)], 16, 11, tank())
+    for x, z, h in ((40, 186, 34), (49, 194, 40), (35, 198, 28)):
+        kit.column(e, x, z, 4, h)
+    kit.flare_stack(e, -60, 268, 48)
+    kit.flare_stack(e, 78, 300, 42)
+    kit.building(e, "control_room", 64, 86, 49, 61, 7, (0.72, 0.68, 0.6, 1))
+    # The racks carry the pipes from the tanks to the columns, and on to the far tanks.
+    kit.pipe_rack(e, (-112, 170), (30, 190), frames=5, pipes=3)
+    kit.pipe_rack(e, (52, 200), (88, 228), frames=3, pipes=2)
     e.add_soldier_places(barrels=10)
     standard_vehicles(e, routes, [((-260, 70, 400), (-60, 40, 140)), ((260, 70, 400), (70, 35, 130)),
                                   ((0, 90, 480), (0, 50, 180))])
