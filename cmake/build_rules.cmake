@@ -24,3 +24,18 @@ function(sniper_library name)
   target_include_directories(sniper_${name} PUBLIC ${source_dir})
   target_link_libraries(sniper_${name} PUBLIC ${ARG_DEPS} PRIVATE sniper_warnings ${ARG_PRIVATE_DEPS})
 endfunction()
+
+# A system library only some runs need (SDL2 for a window or sound, libcurl for a web request):
+# the desktop opens it itself when first needed (engine/core/shared_library.hpp) and takes only
+# its headers here, so a run without it starts without loading it; the phone links it and
+# compiles with <definition>.
+#   sniper_library_at_run_time(<target> <PUBLIC|PRIVATE> <imported library> <definition>)
+function(sniper_library_at_run_time target scope library definition)
+  if(ANDROID)
+    target_link_libraries(${target} ${scope} ${library})
+    target_compile_definitions(${target} PRIVATE ${definition})
+  else()
+    get_target_property(headers ${library} INTERFACE_INCLUDE_DIRECTORIES)
+    target_include_directories(${target} SYSTEM ${scope} ${headers})
+  endif()
+endfunction()

@@ -1,14 +1,13 @@
 // The silent device and the system output (SDL2 audio, pulled by SDL's callback thread).
 #include "engine/audio/audio_device.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <string>
 
 #include "engine/audio/alsa_chatter.hpp"
 #include "engine/audio/audio_ring.hpp"
 #include "engine/core/log.hpp"
+#include "engine/sdl/sdl_library.hpp"
 
 namespace engine {
 
@@ -27,7 +26,8 @@ constexpr int callback_frames = 1024;
 
 class sdl_device final : public audio_device {
 public:
-    explicit sdl_device(int rate) : ring_(ring_frames), max_latency_(static_cast<std::size_t>(rate) / 10) {
+    sdl_device(const sdl_functions& sdl, int rate)
+        : sdl_(sdl), ring_(ring_frames), max_latency_(static_cast<std::size_t>(rate) / 10) {
         // A cushion of silence so the first callbacks do not starve while the game warms up.
         std::vector<float> cushion(2 * callback_frames, 0.0f);
         ring_.push(cushion.data(), callback_frames, max_latency_);
@@ -40,12 +40,12 @@ public:
         want.userdata = this;
         SDL_AudioSpec have{};
         // No allowed changes: SDL converts to whatever the hardware wants.
-        id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (id_ != 0) SDL_PauseAudioDevice(id_, 0);
+        id_ = sdl_.OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (id_ != 0) sdl_.PauseAudioDevice(id_, 0);
     }
     ~sdl_device() override {
-        if (id_ != 0) SDL_CloseAudioDevice(id_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (id_ != 0) sdl_.CloseAudioDevice(id_);
+        sdl_.QuitSubSystem(SDL_INIT_AUDIO);
     }
     sdl_device(const sdl_device&) = delete;
     sdl_device& operator=(const sdl_device&) = delete;
@@ -66,6 +66,7 @@ public:
     }
 
 private:
+    const sdl_functions& sdl_;
     SDL_AudioDeviceID id_ = 0;
     audio_detail::audio_ring ring_;
     std::size_t max_latency_;
@@ -76,14 +77,19 @@ private:
 std::unique_ptr<audio_device> make_silent_audio_device() { return std::make_unique<silent_device>(); }
 
 std::unique_ptr<audio_device> open_system_audio_device(int rate) {
-    audio_detail::quiet_alsa_unless_verbose();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log(std::string("sound output unavailable, playing silently: ") + SDL_GetError());
+    const sdl_functions* sdl = engine::sdl();
+    if (!sdl) {
+        log(std::string("sound output unavailable, playing silently: ") + sdl_error());
         return nullptr;
     }
-    auto device = std::make_unique<sdl_device>(rate);
+    audio_detail::quiet_alsa_unless_verbose();
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log(std::string("sound output unavailable, playing silently: ") + sdl->GetError());
+        return nullptr;
+    }
+    auto device = std::make_unique<sdl_device>(*sdl, rate);
     if (!device->opened()) {
-        log(std::string("sound output could not be opened, playing silently: ") + SDL_GetError());
+        log(std::string("sound output could not be opened, playing silently: ") + sdl->GetError());
         return nullptr;  // the device's destructor releases the subsystem
     }
     return device;

@@ -1,7 +1,6 @@
 #include "engine/backend/desktop.hpp"
 
 #include <GLES3/gl3.h>
-#include <SDL.h>
 
 #include <cstring>
 
@@ -14,12 +13,14 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/sdl/sdl_library.hpp"
 
 namespace engine {
 
 struct desktop_driver::impl {
     world& w;
     desktop_options options;
+    const sdl_functions* sdl = nullptr;  // once open() has found SDL
     SDL_Window* window = nullptr;
     bool offscreen_video = false;
     SDL_GLContext context = nullptr;
@@ -40,16 +41,16 @@ struct desktop_driver::impl {
             drawing->set_canvas(nullptr);
             drawing->release_gpu();  // while its context is still current
         }
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        if (video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (context) sdl->GL_DeleteContext(context);
+        if (window) sdl->DestroyWindow(window);
+        if (video_started) sdl->QuitSubSystem(SDL_INIT_VIDEO);
         context = nullptr;
         window = nullptr;
         video_started = false;
     }
 
     bool fail(const char* what) {
-        log(std::string("desktop: ") + what + ": " + SDL_GetError());
+        log(std::string("desktop: ") + what + ": " + sdl->GetError());
         close();
         return false;
     }
@@ -57,37 +58,42 @@ struct desktop_driver::impl {
     // Without a display SDL falls back to a driver that shows nothing; only a run that asked for
     // one (the offscreen option, SDL_VIDEODRIVER) may play there.
     bool screen_or_asked_for() const {
-        const char* video = SDL_GetCurrentVideoDriver();
+        const char* video = sdl->GetCurrentVideoDriver();
         const bool invisible = video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0);
         if (!invisible || options.offscreen) return true;
-        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const char* asked = sdl->getenv("SDL_VIDEODRIVER");
         if (asked && std::strcmp(asked, video) == 0) return true;
-        SDL_SetError("the video driver fell back to \"%s\"; is DISPLAY set?", video);
+        sdl->SetError("the video driver fell back to \"%s\"; is DISPLAY set?", video);
         return false;
     }
 
     bool open() {
-        if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display could be opened");
+        if (!sdl) sdl = engine::sdl();
+        if (!sdl) {
+            log(std::string("desktop: no display could be opened: ") + sdl_error());
+            return false;
+        }
+        if (options.offscreen) sdl->SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display could be opened");
         video_started = true;
         if (!screen_or_asked_for()) return fail("no display could be opened");
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        sdl->GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        sdl->GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        sdl->GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        sdl->GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        sdl->GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-        const char* video = SDL_GetCurrentVideoDriver();
+        window = sdl->CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        const char* video = sdl->GetCurrentVideoDriver();
         offscreen_video = video && std::strcmp(video, "offscreen") == 0;
         if (!window) return fail("no window");
-        context = SDL_GL_CreateContext(window);
+        context = sdl->GL_CreateContext(window);
         if (!context) return fail("no OpenGL ES 3.0 context");
-        SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+        sdl->GL_SetSwapInterval(options.vsync ? 1 : 0);
         fullscreen = options.fullscreen;
         int dw = options.width, dh = options.height;
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        sdl->GL_GetDrawableSize(window, &dw, &dh);
         drawing = w.service<engine::renderer>();
         if (drawing) {
             drawing->set_viewport_size(dw, dh);
@@ -110,8 +116,8 @@ struct desktop_driver::impl {
     // Window coordinates to drawable pixels (they differ on high-density screens).
     vec2 to_pixels(float x, float y) const {
         int ww = 1, wh = 1, dw = 1, dh = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        sdl->GetWindowSize(window, &ww, &wh);
+        sdl->GL_GetDrawableSize(window, &dw, &dh);
         return {x * static_cast<float>(dw) / static_cast<float>(std::max(ww, 1)), y * static_cast<float>(dh) / static_cast<float>(std::max(wh, 1))};
     }
 
@@ -136,7 +142,7 @@ struct desktop_driver::impl {
 
     void finger_event(const SDL_TouchFingerEvent& e, input& in) {
         int dw = 1, dh = 1;
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        sdl->GL_GetDrawableSize(window, &dw, &dh);
         vec2 p{e.x * static_cast<float>(dw), e.y * static_cast<float>(dh)};
         if (e.type == SDL_FINGERDOWN) in.inject_touch_down(finger_id(e.fingerId, false), p);
         else if (e.type == SDL_FINGERMOTION) in.inject_touch_move(finger_id(e.fingerId, false), p);
@@ -149,7 +155,7 @@ struct desktop_driver::impl {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int dw = 1, dh = 1;
-                    SDL_GL_GetDrawableSize(window, &dw, &dh);
+                    sdl->GL_GetDrawableSize(window, &dw, &dh);
                     resized(dw, dh);
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     set_focus(false);
@@ -190,16 +196,16 @@ struct desktop_driver::impl {
 
     void toggle_fullscreen() {
         fullscreen = !fullscreen;
-        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        sdl->SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
     bool frame(float real_dt, bool present_now) {
         input* in = w.service<input>();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e, in);
+        while (sdl->PollEvent(&e)) handle(e, in);
         if (closed) return false;
         w.step(real_dt);
-        if (present_now) SDL_GL_SwapWindow(window);
+        if (present_now) sdl->GL_SwapWindow(window);
         // The offscreen driver's swap shows nothing and never waits for the GPU: without this the
         // software renderer queues frame after frame in memory.
         if (offscreen_video) glFinish();
@@ -214,7 +220,7 @@ bool desktop_driver::open() { return is_open() || impl_->open(); }
 bool desktop_driver::is_open() const { return impl_->context != nullptr; }
 renderer* desktop_driver::renderer() const { return impl_->drawing; }
 void desktop_driver::present() {
-    if (impl_->window) SDL_GL_SwapWindow(impl_->window);
+    if (impl_->window) impl_->sdl->GL_SwapWindow(impl_->window);
     if (impl_->offscreen_video) glFinish();  // as a frame does: the picture is drawn before it returns
 }
 void desktop_driver::toggle_fullscreen() {
@@ -237,10 +243,10 @@ bool desktop_driver::frame(float real_dt, bool present_now) {
 std::uint64_t desktop_driver::run(const std::function<bool()>& stop) {
     if (!open()) return 0;
     std::uint64_t frames = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = impl_->sdl->GetPerformanceCounter();
+    const double ticks_per_second = static_cast<double>(impl_->sdl->GetPerformanceFrequency());
     while (!impl_->w.quit_requested()) {
-        Uint64 now = SDL_GetPerformanceCounter();
+        Uint64 now = impl_->sdl->GetPerformanceCounter();
         float dt = static_cast<float>(static_cast<double>(now - last) / ticks_per_second);
         last = now;
         if (!frame(std::clamp(dt, 0.0f, impl_->options.max_frame_time))) break;

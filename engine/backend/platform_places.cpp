@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.hpp"
+#include "engine/sdl/sdl_library.hpp"
 
 #if !defined(__ANDROID__)
 #include <pwd.h>
@@ -71,8 +72,9 @@ bool open_with_platform(const std::string& address) {
 
 // The clipboard needs SDL's video: without a window (or a display) it is a log line.
 bool copy_with_platform(const std::string& text) {
-    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
-    log("could not copy to the clipboard: " + std::string(SDL_GetError()));
+    const sdl_functions* sdl = engine::sdl();
+    if (sdl && sdl->SetClipboardText(text.c_str()) == 0) return true;
+    log("could not copy to the clipboard: " + std::string(sdl ? sdl->GetError() : sdl_error()));
     return false;
 }
 

@@ -8,9 +8,53 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/core/shared_library.hpp"
 
 namespace engine {
 namespace {
+
+// libcurl's functions. On the desktop curl is opened by the first request, so a run that fetches
+// nothing never loads it and the TLS and network libraries it brings; the phone links it.
+#define SNIPER_CURL_FUNCTIONS(F) \
+    F(global_init) F(easy_init) F(easy_setopt) F(easy_perform) F(easy_getinfo) F(easy_cleanup) F(easy_strerror)
+
+struct curl_functions {
+#define SNIPER_CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;
+    SNIPER_CURL_FUNCTIONS(SNIPER_CURL_POINTER)
+#undef SNIPER_CURL_POINTER
+};
+
+struct loaded_curl {
+    curl_functions functions;
+    std::string error;
+    bool ready = false;
+
+    loaded_curl() {
+#if defined(SNIPER_LINKED_CURL)
+#define SNIPER_CURL_LINKED(name) functions.name = &::curl_##name;
+        SNIPER_CURL_FUNCTIONS(SNIPER_CURL_LINKED)
+#undef SNIPER_CURL_LINKED
+        ready = true;
+#else
+        static shared_library library({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"});
+        ready = library.loaded();
+#define SNIPER_CURL_FIND(name) ready = ready && library.find(functions.name, "curl_" #name);
+        SNIPER_CURL_FUNCTIONS(SNIPER_CURL_FIND)
+#undef SNIPER_CURL_FIND
+        if (!ready) error = "libcurl could not be loaded: " + library.error();
+#endif
+        // Once for the process, on the game thread (the first request's), before any transfer.
+        if (ready && functions.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            ready = false;
+            error = "libcurl could not be started";
+        }
+    }
+};
+
+const loaded_curl& curl() {
+    static const loaded_curl once;
+    return once;
+}
 
 struct transfer {
     std::string body;
@@ -29,28 +73,28 @@ std::size_t on_data(char* data, std::size_t size, std::size_t n, void* user) {
     return bytes;
 }
 
-web_response fetch(const std::string& url, const web_limits& limits) {
+web_response fetch(const curl_functions& curl, const std::string& url, const web_limits& limits) {
     web_response r;
-    CURL* c = curl_easy_init();
+    CURL* c = curl.easy_init();
     if (!c) {
         r.error = "could not start a web request";
         return r;
     }
     transfer t{{}, limits.max_bytes};
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, limits.timeout_ms);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, on_data);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-    CURLcode code = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
-    curl_easy_cleanup(c);
+    curl.easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
+    curl.easy_setopt(c, CURLOPT_TIMEOUT_MS, limits.timeout_ms);
+    curl.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(c, CURLOPT_WRITEFUNCTION, on_data);
+    curl.easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    CURLcode code = curl.easy_perform(c);
+    curl.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
+    curl.easy_cleanup(c);
     if (t.too_big) r.error = "answer larger than " + std::to_string(limits.max_bytes) + " bytes";
-    else if (code != CURLE_OK) r.error = curl_easy_strerror(code);
+    else if (code != CURLE_OK) r.error = curl.easy_strerror(code);
     else if (r.status < 200 || r.status >= 300) r.error = "status " + std::to_string(r.status);
     r.ok = r.error.empty();
     if (r.ok) r.body = std::move(t.body);
@@ -85,14 +129,10 @@ struct web_client::impl {
     }
 };
 
-web_client::web_client(web_limits limits) : impl_(std::make_unique<impl>()) {
-    impl_->limits = limits;
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+web_client::web_client(web_limits limits) : impl_(std::make_unique<impl>()) { impl_->limits = limits; }
 
 web_client::~web_client() {
     for (auto& t : impl_->workers) t.join();
-    curl_global_cleanup();
 }
 
 void web_client::get(std::string_view address, callback done) {
@@ -107,10 +147,18 @@ void web_client::get(std::string_view address, callback done) {
         impl_->finished.emplace_back(std::move(refused), std::move(done));
         return;
     }
+    const loaded_curl& loaded = curl();
+    if (!loaded.ready) {
+        web_response failed;
+        failed.error = "could not start a web request: " + loaded.error;
+        std::lock_guard lock(impl_->mutex);
+        impl_->finished.emplace_back(std::move(failed), std::move(done));
+        return;
+    }
     std::lock_guard lock(impl_->mutex);
     ++impl_->running;
-    impl_->workers.emplace_back([this, url, done = std::move(done)] {
-        web_response r = fetch(url, impl_->limits);
+    impl_->workers.emplace_back([this, &loaded, url, done = std::move(done)] {
+        web_response r = fetch(loaded.functions, url, impl_->limits);
         std::lock_guard inner(impl_->mutex);
         impl_->finished.emplace_back(std::move(r), done);
         impl_->exited.push_back(std::this_thread::get_id());
