@@ -147,7 +147,8 @@ void desktop_host::build_overlay() {
     video.set_active(false);
     reward_panel_ = video.self();
 
-    engine::object& strip = kit::picture(world_, root, "ad_strip", kit::bottom, {0, 10}, {520, 56}, {0.9f, 0.9f, 0.9f, 1});
+    engine::object& strip = kit::picture(world_, root, "ad_strip", kit::bottom, kit::ad_strip_offset, kit::ad_strip_size,
+                                         {0.9f, 0.9f, 0.9f, 1});
     if (auto* i = strip.get<engine::image>()) i->raycast_target = false;  // never in the way of play
     auto& caption = kit::label(world_, strip, "caption", kit::centre, {}, {500, 50}, "", 28);
     caption.tint = {0.1f, 0.1f, 0.1f, 1};

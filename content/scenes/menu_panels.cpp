@@ -189,19 +189,20 @@ void toggle_looks(engine::button& toggle, const char* key) {
     looks.start_key = key;
 }
 
-// A settings row: its caption at the left and its toggle, white-faced under the looks.
-engine::button& toggle_row(engine::world& w, object& p, const std::string& name, const char* caption, float y,
+// A settings row at `at` (its middle): its caption at the left and its toggle, white-faced under
+// the looks.
+engine::button& toggle_row(engine::world& w, object& p, const std::string& name, const char* caption, vec2 at,
                            float font_size) {
-    label(w, p, name + "_caption", centre, {-160, y}, {240, 60}, caption, font_size);
-    auto& toggle = kit::button(w, p, name + "_btn", centre, {100, y}, {120, 60}, "");
+    label(w, p, name + "_caption", centre, {at.x - 160, at.y}, {240, 60}, caption, font_size);
+    auto& toggle = kit::button(w, p, name + "_btn", centre, {at.x + 100, at.y}, {120, 60}, "");
     if (auto* face = toggle.owner().get<engine::image>()) face->tint = engine::color::white();
     return toggle;
 }
 
 // An on/off switch in the look of the mute toggles: a press flips what is stored under `key`.
-game::setting_switch& switch_row(engine::world& w, object& p, const std::string& name, const char* caption, float y,
+game::setting_switch& switch_row(engine::world& w, object& p, const std::string& name, const char* caption, vec2 at,
                                  const char* key, float font_size = 32) {
-    auto& toggle = toggle_row(w, p, name, caption, y, font_size);
+    auto& toggle = toggle_row(w, p, name, caption, at, font_size);
     toggle.bind(toggle.owner().self(), "flip_setting");
     auto& setting = toggle.owner().add<game::setting_switch>();
     setting.key = key;
@@ -210,55 +211,68 @@ game::setting_switch& switch_row(engine::world& w, object& p, const std::string&
     return setting;
 }
 
+// The rows in two columns, sound and touch at the left, play at the right, all above the ad
+// strip's place at the bottom.
+constexpr float left_column = -250, right_column = 370;
+constexpr float row_y[] = {150, 50, -50, -150};
+
+// A mute toggle: a press goes to the menu, which flips the setting.
+void mute_row(engine::world& w, object& p, const game::main_menu_1& menu, const char* name, const char* caption, float y,
+              const char* op, const char* key) {
+    auto& toggle = toggle_row(w, p, name, caption, {left_column, y}, 32);
+    toggle.bind(menu.owner().self(), op, toggle.owner().self());
+    toggle_looks(toggle, key);
+}
+
+void build_sensitivity_row(engine::world& w, object& p, float y) {
+    label(w, p, "sensitivity_caption", centre, {left_column - 160, y}, {240, 60}, "SENSITIVITY", 28);
+    auto& sensitivity = slider(w, p, "sensitivity_slider", centre, {left_column + 140, y}, {320, 40},
+                               engine::slider_direction::left_to_right, 0.05f, 1.0f, 0.5f);
+    auto& setting = sensitivity.owner().add<game::sensitivity_value>();
+    setting.sen_slider = &sensitivity;
+    sensitivity.bind(sensitivity.owner().self(), "on_slider_change");
+}
+
 // The subtitles toggle: shown ("yes", the first run's) or off.
 void build_subtitles_row(engine::world& w, object& p) {
-    switch_row(w, p, "subtitles", "SUBTITLES", -40, game::subtitle_display::setting_key).first_run =
+    switch_row(w, p, "subtitles", "SUBTITLES", {left_column, row_y[3]}, game::subtitle_display::setting_key).first_run =
         game::subtitle_display::first_run_setting;
 }
 
 // The kill-cam switch: on ("yes", the first run's) the last soldier's shot plays as the
 // kill-cam, off ("no") it is a shot like any other.
 void build_kill_cam_row(engine::world& w, object& p) {
-    switch_row(w, p, "kill_cam", "KILL-CAM", -110, game::kill_cam_setting::key).first_run =
+    switch_row(w, p, "kill_cam", "KILL-CAM", {right_column, row_y[0]}, game::kill_cam_setting::key).first_run =
         game::kill_cam_setting::first_run;
 }
 
 // The left-handed switch keeps its own key, 1 on and 0 off, green when on.
 void build_left_handed_row(engine::world& w, object& p) {
-    switch_row(w, p, "left_handed", "LEFT-HANDED", -180, game::left_handed_setting::key, 28).as_number = true;
+    switch_row(w, p, "left_handed", "LEFT-HANDED", {right_column, row_y[1]}, game::left_handed_setting::key, 28).as_number =
+        true;
 }
 
 // The scope-sway switch: on ("yes", the first run's) the aim drifts through the scope and HOLD
 // BREATH steadies it, off ("no") the scope holds still.
 void build_sway_row(engine::world& w, object& p) {
-    switch_row(w, p, "sway", "SCOPE SWAY", -250, game::sway_setting::key, 28).first_run = game::sway_setting::first_run;
+    switch_row(w, p, "sway", "SCOPE SWAY", {right_column, row_y[2]}, game::sway_setting::key, 28).first_run =
+        game::sway_setting::first_run;
 }
 
 // The marksman-ballistics switch: off ("no", the first run's) the shot is the instant straight
 // ray; on ("yes") the bullet falls and, from mission 2, drifts in the wind.
 void build_ballistics_row(engine::world& w, object& p) {
-    switch_row(w, p, "ballistics", "BALLISTICS", -320, game::ballistics_setting::key, 28).first_run =
+    switch_row(w, p, "ballistics", "BALLISTICS", {right_column, row_y[3]}, game::ballistics_setting::key, 28).first_run =
         game::ballistics_setting::first_run;
 }
 
 void build_settings(engine::world& w, object& canvas, game::main_menu_1& menu) {
     object& p = panel(w, canvas, "setting_menu_panel", {0.02f, 0.04f, 0.03f, 0.7f});
     label(w, p, "title", top, {0, -100}, {700, 70}, "SETTINGS", 48);
-    label(w, p, "music_caption", centre, {-160, 170}, {240, 60}, "MUSIC", 32);
     add_toggle_textures(w);
-    auto& music = kit::button(w, p, "music_btn", centre, {100, 170}, {120, 60}, "");
-    music.bind(menu.owner().self(), "music_clicked", music.owner().self());
-    toggle_looks(music, "Music");
-    label(w, p, "sound_caption", centre, {-160, 100}, {240, 60}, "SOUND", 32);
-    auto& sound = kit::button(w, p, "sound_btn", centre, {100, 100}, {120, 60}, "");
-    sound.bind(menu.owner().self(), "sound_clicked", sound.owner().self());
-    toggle_looks(sound, "Audio");
-    label(w, p, "sensitivity_caption", centre, {-160, 30}, {240, 60}, "SENSITIVITY", 28);
-    auto& sensitivity = slider(w, p, "sensitivity_slider", centre, {140, 30}, {320, 40},
-                               engine::slider_direction::left_to_right, 0.05f, 1.0f, 0.5f);
-    auto& setting = sensitivity.owner().add<game::sensitivity_value>();
-    setting.sen_slider = &sensitivity;
-    sensitivity.bind(sensitivity.owner().self(), "on_slider_change");
+    mute_row(w, p, menu, "music", "MUSIC", row_y[0], "music_clicked", "Music");
+    mute_row(w, p, menu, "sound", "SOUND", row_y[1], "sound_clicked", "Audio");
+    build_sensitivity_row(w, p, row_y[2]);
     build_subtitles_row(w, p);
     build_left_handed_row(w, p);
     build_kill_cam_row(w, p);

@@ -82,10 +82,11 @@ void build_main(engine::world& w, object& canvas, game::main_menu_1& menu) {
     menu_btn(w, p, "play_btn", centre, {0, 20}, {340, 90}, "PLAY", m, "play_btn_presssed");
     menu_btn(w, p, "setting_btn", centre, {0, -80}, menu_button, "SETTINGS", m, "setting_btn_pressed");
     menu_btn(w, p, "language_btn", centre, {0, -160}, menu_button, "LANGUAGE", m, "language_change");
+    // The small buttons stand in the corners, one over another, clear of the ad strip's place.
     menu_btn(w, p, "rate_us_btn", bottom_left, {30, 30}, {180, 60}, "RATE US", m, "rate_us_btn_pressed");
-    menu_btn(w, p, "more_games_btn", bottom_left, {230, 30}, {180, 60}, "MORE GAMES", m, "more_game_pressed");
-    menu_btn(w, p, "share_btn", bottom_left, {430, 30}, {180, 60}, "SHARE", m, "share_game");
-    menu_btn(w, p, "coins_btn", bottom_right, {-230, 30}, {180, 60}, "COINS", m, "open_nec_panel");
+    menu_btn(w, p, "more_games_btn", bottom_left, {30, 110}, {180, 60}, "MORE GAMES", m, "more_game_pressed");
+    menu_btn(w, p, "share_btn", bottom_left, {30, 190}, {180, 60}, "SHARE", m, "share_game");
+    menu_btn(w, p, "coins_btn", bottom_right, {-30, 110}, {180, 60}, "COINS", m, "open_nec_panel");
     menu_btn(w, p, "exit_btn", bottom_right, {-30, 30}, {180, 60}, "EXIT", m, "exit");
     p.set_active(false);
     menu.main_menu_panel = p.self();

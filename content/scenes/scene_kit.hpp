@@ -21,6 +21,10 @@ inline constexpr engine::vec2 top_left{0, 1}, top_right{1, 1}, top{0.5f, 1};
 inline constexpr engine::vec2 bottom_left{0, 0}, bottom_right{1, 0}, bottom{0.5f, 0};
 inline constexpr engine::vec2 left{0, 0.5f}, right{1, 0.5f};
 
+// The place of the host's ad strip (a banner or native ad over the game), at the bottom's middle:
+// the scenes lay out nothing a player presses inside it.
+inline constexpr engine::vec2 ad_strip_offset{0, 10}, ad_strip_size{520, 56};
+
 // An empty object at a local position (a way-point, a spawn point, a group).
 engine::object& point(engine::world& w, engine::object& parent, std::string name, const engine::vec3& local = {});
 

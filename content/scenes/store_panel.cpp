@@ -100,7 +100,7 @@ engine::handle build_coin_packs(engine::world& w, object& canvas, engine::handle
         if (i == 0) buy.owner().add<game::can_enable>();  // the reward video waits for the release date
         nec.pack_buttons.push_back(buy.owner().self());
     }
-    kit::button(w, packs, "ok_btn", bottom, {0, 30}, small_button, "OK", packs.self(), "ok_pressed");
+    kit::button(w, packs, "ok_btn", bottom_right, {-30, 30}, small_button, "OK", packs.self(), "ok_pressed");
     packs.set_active(false);
     return packs.self();
 }

@@ -13,6 +13,7 @@
 #include "engine/backend/desktop.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/host_bridge.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "mission/GameManager.hpp"
@@ -26,12 +27,15 @@ protected:
         make_world();
         open_view();
     }
-    // A new world with `scene` asked for (built in its first frame), no view yet.
-    void make_world(const char* scene = "1") {
+    // A new world with `scene` asked for (built in its first frame), no view yet; `host` behind
+    // the host bridge (null: a logging host).
+    void make_world(const char* scene = "1", std::unique_ptr<engine::host> (*host)(engine::world&) = nullptr) {
         driver.reset();
         w.reset();
         w = std::make_unique<engine::world>(3);
-        engine::add_standard_services(*w, {});
+        engine::service_options services;
+        if (host) services.host = host(*w);
+        engine::add_standard_services(*w, std::move(services));
         content::register_scenes(*w);
         game::GameManager::level_no = 1;
         ASSERT_TRUE(w->scenes().load(scene));

@@ -1,22 +1,29 @@
 // Panels that cover what they cover, as drawn: a panel over the main menu hides the menu under
 // its backing (the picture there is the same with the menu gone), and no panel's button, nor a
 // control of the HUD in play, has anything of the 3D rifle in it (the same with the rifle's
-// camera off), in either hand.
+// camera off), in either hand, nor of the desktop's ad strip (the same with the strip gone).
 #include "tests/content/scenes/offscreen_mission.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "content/scenes/menu_scene.hpp"
+
+#include "app/desktop_host.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/store/store_service.hpp"
 #include "engine/ui/button.hpp"
 #include "menus/main_menu_1.hpp"
+#include "menus/store_selection.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/left_handed_setting.hpp"
 #include "monetisation/AdEmpty.hpp"
 
 namespace {
+
+std::unique_ptr<engine::host> desktop(engine::world& w) { return std::make_unique<app::desktop_host>(w, true); }
 
 class panel_cover : public offscreen_mission {
 protected:
@@ -57,6 +64,36 @@ protected:
         rifle->set_enabled(was);
         for (const engine::object* b : buttons) EXPECT_EQ(differing(with_rifle, without, *b), 0) << panel.name() << "/" << b->name();
     }
+    // Every button under `panel` draws the same with the desktop's ad strip up (as a native ad
+    // puts it up for three seconds) and with it gone.
+    void expect_clear_of_the_ad_strip(engine::object& panel) {
+        const bool was = panel.active_self();
+        panel.set_active(true);
+        frames(2);
+        std::vector<const engine::object*> buttons;
+        buttons_below(panel, buttons);
+        if (buttons.empty()) return panel.set_active(was);
+        w->service<engine::host_bridge>()->call("ADShowNative");
+        engine::object* strip = w->find("desktop_host/ad_strip");
+        ASSERT_NE(strip, nullptr);
+        // The interface laid out again with the world standing still, so only the strip differs.
+        auto* ui = w->service<engine::ui_system>();
+        ui->interface_pass();
+        auto with_strip = picture();
+        strip->set_active(false);
+        ui->interface_pass();
+        auto without = picture();
+        for (const engine::object* b : buttons)
+            EXPECT_EQ(differing(with_strip, without, *b), 0) << panel.name() << "/" << b->name() << " lies under the ad strip";
+        panel.set_active(was);
+        frames(1);
+    }
+    // The advertising bridge's dialogs over the scene.
+    void expect_dialogs_clear_of_the_ad_strip() {
+        engine::object* dialogs = w->find("ad_bridge/CustomCanvas/Panel");
+        ASSERT_NE(dialogs, nullptr);
+        for (const char* d : {"RewardDialog", "LoopDialog"}) expect_clear_of_the_ad_strip(*dialogs->find_child(d));
+    }
 };
 
 TEST_F(panel_cover, no_button_has_the_rifle_in_it_in_either_hand) {
@@ -84,6 +121,34 @@ TEST_F(panel_cover, no_button_has_the_rifle_in_it_in_either_hand) {
             panel->set_active(false);
         }
     }
+}
+
+// In the mission (the start panel, the HUD in play and each panel over it, the coin packs
+// included) and in the menus (every panel of the menu canvas), with the ad bridge's dialogs over
+// either.
+TEST_F(panel_cover, no_button_lies_under_the_ad_strip) {
+    make_world("1", desktop);
+    open_view();
+    frames(3);
+    expect_clear_of_the_ad_strip(*w->find("start_panel"));
+    w->find_of_type<game::game_starter>()->start_the_game();
+    frames(30);
+    auto& gui = *w->find_with_tag("ingamegui")->get<game::InGameGUI>();
+    expect_clear_of_the_ad_strip(*gui.ingame_penel.get());
+    for (engine::handle game::InGameGUI::*p : {&game::InGameGUI::pause_panel, &game::InGameGUI::level_success_panel,
+                                                &game::InGameGUI::level_fail_panel, &game::InGameGUI::store_panel})
+        expect_clear_of_the_ad_strip(*(gui.*p).get());
+    expect_clear_of_the_ad_strip(*gui.store_panel.get()->get<game::store_selection>()->nec_panel.get());
+    expect_dialogs_clear_of_the_ad_strip();
+
+    make_world(content::menu_scene_name, desktop);
+    engine::store_of(*w).set_int("first_time", 1);
+    open_view();
+    frames(3);
+    engine::object* canvas = w->find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    for (engine::object* panel : canvas->children()) expect_clear_of_the_ad_strip(*panel);
+    expect_dialogs_clear_of_the_ad_strip();
 }
 
 // Each panel shown over the main menu: under its backing the picture is the same with the main
