@@ -24,7 +24,9 @@ struct soldier_clips {
     engine::anim_clip_ptr descend;      // loop: hanging from the parachute lines
 };
 
-// The shared set (built on first use).
+// The shared set of a man with a rifle, both hands on it wherever he holds it (built on first use).
 const soldier_clips& soldier_animation();
+// The same clips for a man with nothing in his hands: the arms swing free.
+const soldier_clips& unarmed_animation();
 
 }  // namespace content

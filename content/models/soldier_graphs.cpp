@@ -31,8 +31,7 @@ void add_death(state_graph_builder& b, const soldier_clips& c) {
     b.transition_from_any("death").when_true("died").duration(0.1f);
 }
 
-engine::state_graph_ptr build_rifleman_graph() {
-    const soldier_clips& c = soldier_animation();
+engine::state_graph_ptr build_rifleman_graph(const soldier_clips& c) {
     state_graph_builder b;
     for (const char* p : {"look_here_there", "idle_look", "after_fire_simple_run", "scared_run", "crouch", "one_frame",
                           "idle_pillar", "after_pillar_run", "start_fire_for_pillar", "being_hit"})
@@ -129,7 +128,12 @@ engine::state_graph_ptr build_patrol_graph() {
 }  // namespace
 
 const engine::state_graph_ptr& rifleman_graph() {
-    static const engine::state_graph_ptr g = build_rifleman_graph();
+    static const engine::state_graph_ptr g = build_rifleman_graph(soldier_animation());
+    return g;
+}
+
+const engine::state_graph_ptr& civilian_graph() {
+    static const engine::state_graph_ptr g = build_rifleman_graph(unarmed_animation());
     return g;
 }
 

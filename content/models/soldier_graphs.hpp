@@ -22,6 +22,8 @@
 namespace content {
 
 const engine::state_graph_ptr& rifleman_graph();
+// The rifleman's graph with the clips of a man who carries nothing (the civilians).
+const engine::state_graph_ptr& civilian_graph();
 const engine::state_graph_ptr& patrol_graph();
 
 // Clip soldier's clips by index: 0 idle, 1 walk, 2 run, 3 crouch, 4 death, 5 firing,

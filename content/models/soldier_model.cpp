@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "content/models/model_kit.hpp"
+#include "content/models/soldier_gear.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/render/primitive_mesh.hpp"
-#include "engine/render/render_assets.hpp"
 
 namespace content {
 
@@ -21,9 +20,7 @@ constexpr engine::color eyes{0.08f, 0.06f, 0.05f, 1};
 // dozen of them stay within a phone's budget).
 engine::object& limb(engine::object& parent, const char* name, const vec3& at, float length, float thickness,
                      const engine::color& c) {
-    engine::object& o = part(parent, name, primitive::capsule, at, {thickness, length * 0.5f, thickness}, c);
-    o.get<engine::mesh_renderer>()->set_mesh(soldier_limb_mesh);
-    return o;
+    return coarse_part(parent, name, primitive::capsule, at, {thickness, length * 0.5f, thickness}, c);
 }
 
 void build_leg(engine::object& hips, const char* name, float side, const soldier_look& look) {
@@ -34,11 +31,13 @@ void build_leg(engine::object& hips, const char* name, float side, const soldier
     part(leg, "Toe", primitive::box, {0, -0.87f, 0.16f}, {0.15f, 0.08f, 0.06f}, palette::boots, {20, 0, 0});
 }
 
-void build_arm(engine::object& torso, const char* name, float side, const soldier_look& look) {
-    engine::object& arm = pivot(torso, name, {side * 0.28f, 0.46f, 0}, {-30, 0, 0});
-    limb(arm, "Upper", {0, -0.15f, 0}, 0.32f, 0.12f, look.uniform);
-    limb(arm, "Fore", {0, -0.43f, 0}, 0.3f, 0.11f, look.uniform);
-    part(arm, "Hand", primitive::box, {0, -0.6f, 0}, {0.09f, 0.09f, 0.09f}, palette::skin);
+// Shoulder, elbow and hand; the arm hangs along its joints' -Y.
+void build_arm(engine::object& torso, const char* name, const vec3& shoulder, const soldier_look& look) {
+    engine::object& arm = pivot(torso, name, shoulder, {-30, 0, 0});
+    limb(arm, "Upper", {0, -soldier_rig::upper_arm * 0.5f, 0}, 0.32f, 0.12f, look.uniform);
+    engine::object& elbow = pivot(arm, "Elbow", {0, -soldier_rig::upper_arm, 0});
+    limb(elbow, "Fore", {0, -soldier_rig::forearm * 0.45f, 0}, 0.28f, 0.11f, look.uniform);
+    part(elbow, "Hand", primitive::box, {0, -soldier_rig::forearm, 0}, {0.09f, 0.1f, 0.09f}, palette::skin);
 }
 
 void build_head(engine::object& torso, const soldier_look& look) {
@@ -48,16 +47,19 @@ void build_head(engine::object& torso, const soldier_look& look) {
     // A dark brow band and a nose: a face reads from the front even a few pixels across.
     part(head, "Eyes", primitive::box, {0, 0.01f, 0.105f}, {0.16f, 0.035f, 0.03f}, eyes);
     part(head, "Nose", primitive::box, {0, -0.03f, 0.12f}, {0.035f, 0.05f, 0.03f}, palette::skin);
-    part(head, "Helmet", primitive::sphere, {0, 0.06f, -0.01f}, {0.29f, 0.17f, 0.31f}, look.helmet);
-    part(head, "Brim", primitive::cylinder, {0, 0.03f, 0}, {0.32f, 0.01f, 0.34f}, look.helmet);
+    dress_head(head, look);
 }
 
+// Held across the chest: the right hand on the grip behind the magazine, the left on the
+// fore-end under the barrel.
 void build_carried_rifle(engine::object& torso) {
-    engine::object& rifle = pivot(torso, "Rifle", {0.06f, 0.22f, 0.24f});
+    engine::object& rifle = pivot(torso, "Rifle", soldier_rig::rifle);
     part(rifle, "Receiver", primitive::box, {0, 0, 0}, {0.06f, 0.09f, 0.5f}, palette::gunmetal);
     part(rifle, "Stock", primitive::box, {0, -0.03f, -0.33f}, {0.05f, 0.11f, 0.2f}, palette::wood);
+    part(rifle, "Grip", primitive::box, {0, -0.07f, -0.1f}, {0.04f, 0.1f, 0.05f}, palette::wood, {-15, 0, 0});
+    part(rifle, "Handguard", primitive::box, {0, -0.01f, 0.16f}, {0.07f, 0.07f, 0.2f}, palette::wood);
     part(rifle, "Barrel", primitive::box, {0, 0.02f, 0.38f}, {0.025f, 0.025f, 0.3f}, palette::gunmetal);
-    part(rifle, "Magazine", primitive::box, {0, -0.09f, 0.05f}, {0.04f, 0.12f, 0.07f}, palette::gunmetal);
+    part(rifle, "Magazine", primitive::box, {0, -0.09f, 0.05f}, {0.04f, 0.12f, 0.07f}, palette::gunmetal, {10, 0, 0});
     pivot(rifle, "Muzzle", {0, 0.02f, 0.54f});
 }
 
@@ -73,9 +75,7 @@ engine::quat rotation_from_up(const vec3& dir) {
 }  // namespace
 
 engine::object& build_soldier_model(engine::object& root, const soldier_look& look) {
-    auto& assets = engine::render_assets::of(root.w());
-    if (!assets.mesh(engine::intern(soldier_limb_mesh)))
-        assets.add_mesh(soldier_limb_mesh, engine::build_coarse_primitive_mesh(primitive::capsule));
+    add_soldier_meshes(root.w());
     engine::object& body = pivot(root, soldier_paths::body);
     engine::object& hips = pivot(body, "Hips", {0, soldier_size::hip_height, 0});
     part(hips, "Pelvis", primitive::box, {0, -0.02f, 0}, {0.36f, 0.2f, 0.22f}, look.trousers);
@@ -84,12 +84,11 @@ engine::object& build_soldier_model(engine::object& root, const soldier_look& lo
 
     engine::object& torso = pivot(hips, "Torso", {0, 0.05f, 0});
     part(torso, "Chest", primitive::box, {0, 0.25f, 0}, {0.42f, 0.5f, 0.24f}, look.uniform);
-    part(torso, "Vest", primitive::box, {0, 0.3f, 0}, {0.44f, 0.3f, 0.27f}, look.gear);
-    part(torso, "Pack", primitive::box, {0, 0.28f, -0.18f}, {0.3f, 0.35f, 0.12f}, look.gear);
+    dress_body(hips, torso, look);
     build_head(torso, look);
-    build_arm(torso, "Arm_L", -1, look);
-    build_arm(torso, "Arm_R", 1, look);
-    build_carried_rifle(torso);
+    build_arm(torso, "Arm_L", soldier_rig::shoulder_l, look);
+    build_arm(torso, "Arm_R", soldier_rig::shoulder_r, look);
+    if (look.kit != outfit::civilian) build_carried_rifle(torso);
     pivot(torso, "BloodPos", {0, 0.3f, 0.14f});
     if (look.ground_shadow)
         part(root, "Shadow", primitive::cylinder, {0, 0.03f, 0}, {0.85f, 0.005f, 0.7f}, palette::ground_shadow);

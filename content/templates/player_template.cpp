@@ -105,8 +105,9 @@ engine::object& build_player(engine::object& root) {
 
 engine::object& build_player_ragdoll(engine::object& root) {
     // The player's own body, pitching forward off the vantage point when a bird brings him down.
-    constexpr soldier_look player_look{{0.24f, 0.26f, 0.20f, 1}, {0.20f, 0.20f, 0.16f, 1}, {0.16f, 0.17f, 0.14f, 1},
-                                       {0.14f, 0.14f, 0.12f, 1}, false};
+    constexpr soldier_look player_look{.uniform = {0.24f, 0.26f, 0.20f, 1}, .trousers = {0.20f, 0.20f, 0.16f, 1},
+                                       .helmet = {0.16f, 0.17f, 0.14f, 1}, .gear = {0.14f, 0.14f, 0.12f, 1},
+                                       .kit = outfit::rifleman, .ground_shadow = false};
     root.set_layer(layers::see_through);
     build_soldier_model(root, player_look);
     set_layer_recursive(root, layers::see_through);

@@ -22,25 +22,30 @@ namespace content {
 
 namespace {
 
-// Uniforms that stand out from each other and from every environment's ground: a dark body and a
-// light vest and pack, so a soldier reads on sand and snow by his uniform and on grass, forest
-// floor and asphalt by his gear.
-constexpr soldier_look rifleman_look{{0.16f, 0.19f, 0.27f, 1}, {0.12f, 0.13f, 0.18f, 1}, {0.09f, 0.09f, 0.11f, 1},
-                                     {0.80f, 0.72f, 0.46f, 1}};
-constexpr soldier_look patrol_look{{0.55f, 0.16f, 0.12f, 1}, {0.18f, 0.14f, 0.12f, 1}, {0.12f, 0.10f, 0.09f, 1},
-                                   {0.78f, 0.70f, 0.48f, 1}};
-constexpr soldier_look gunner_look{{0.17f, 0.27f, 0.60f, 1}, {0.10f, 0.11f, 0.14f, 1}, {0.08f, 0.08f, 0.10f, 1},
-                                   {0.74f, 0.74f, 0.70f, 1}};
-constexpr soldier_look paratrooper_look{{0.64f, 0.16f, 0.12f, 1}, {0.20f, 0.13f, 0.11f, 1}, {0.30f, 0.30f, 0.28f, 1},
-                                        {0.78f, 0.76f, 0.70f, 1}, false};
+// Uniforms that stand out from each other and from every environment's ground: a dark or
+// strong body and light gear, so a soldier reads on sand and snow by his uniform and on grass,
+// forest floor and asphalt by his gear; each family has its own headgear and kit.
+constexpr soldier_look rifleman_look{.uniform = {0.16f, 0.19f, 0.27f, 1}, .trousers = {0.12f, 0.13f, 0.18f, 1},
+                                     .helmet = {0.20f, 0.23f, 0.14f, 1}, .gear = {0.80f, 0.72f, 0.46f, 1},
+                                     .kit = outfit::rifleman};
+constexpr soldier_look patrol_look{.uniform = {0.60f, 0.15f, 0.11f, 1}, .trousers = {0.18f, 0.14f, 0.12f, 1},
+                                   .helmet = {0.07f, 0.07f, 0.08f, 1}, .gear = {0.82f, 0.74f, 0.50f, 1},
+                                   .kit = outfit::patrol};
+constexpr soldier_look gunner_look{.uniform = {0.17f, 0.27f, 0.60f, 1}, .trousers = {0.10f, 0.11f, 0.14f, 1},
+                                   .helmet = {0.10f, 0.10f, 0.12f, 1}, .gear = {0.74f, 0.74f, 0.70f, 1},
+                                   .kit = outfit::gunner};
+constexpr soldier_look paratrooper_look{.uniform = {0.42f, 0.10f, 0.22f, 1}, .trousers = {0.30f, 0.08f, 0.16f, 1},
+                                        .helmet = {0.52f, 0.52f, 0.50f, 1}, .gear = {0.88f, 0.86f, 0.78f, 1},
+                                        .kit = outfit::paratrooper, .ground_shadow = false};
 // The officer stands out from every soldier: a sand-coloured uniform, dark trousers and a
 // peaked cap with a red band.
-constexpr soldier_look officer_look{{0.72f, 0.62f, 0.40f, 1}, {0.20f, 0.16f, 0.12f, 1}, {0.16f, 0.20f, 0.14f, 1},
-                                    {0.45f, 0.30f, 0.18f, 1}};
-constexpr engine::color cap_band{0.75f, 0.10f, 0.10f, 1};
+constexpr soldier_look officer_look{.uniform = {0.72f, 0.62f, 0.40f, 1}, .trousers = {0.20f, 0.16f, 0.12f, 1},
+                                    .helmet = {0.16f, 0.20f, 0.14f, 1}, .gear = {0.45f, 0.30f, 0.18f, 1},
+                                    .kit = outfit::officer};
 // Plain clothes that no uniform comes near: a white shirt, blue jeans, dark hair.
-constexpr soldier_look civilian_look{{0.92f, 0.92f, 0.88f, 1}, {0.22f, 0.32f, 0.58f, 1}, {0.20f, 0.13f, 0.08f, 1},
-                                     {0.92f, 0.92f, 0.88f, 1}};
+constexpr soldier_look civilian_look{.uniform = {0.92f, 0.92f, 0.88f, 1}, .trousers = {0.22f, 0.32f, 0.58f, 1},
+                                     .helmet = {0.20f, 0.13f, 0.08f, 1}, .gear = {0.92f, 0.92f, 0.88f, 1},
+                                     .kit = outfit::civilian};
 constexpr engine::color canopy_colour{0.92f, 0.92f, 0.88f, 1};
 
 // Everything a soldier of either family has; returns the animated Body.
@@ -103,41 +108,23 @@ engine::object& build_patrol_rifleman(engine::object& root) {
     return build_state_graph_soldier(root, patrol_look, patrol_graph());
 }
 
-namespace {
-
-// A flat crown over the helmet's shape, a red band and a peak over the eyes.
-engine::object& add_officer_cap(engine::object& root) {
-    if (engine::object* head = root.find_child(soldier_paths::head_from_root)) {
-        part(*head, "CapCrown", engine::primitive::cylinder, {0, 0.16f, -0.01f}, {0.36f, 0.05f, 0.38f}, officer_look.helmet);
-        part(*head, "CapBand", engine::primitive::cylinder, {0, 0.11f, -0.01f}, {0.31f, 0.04f, 0.33f}, cap_band);
-        part(*head, "CapPeak", engine::primitive::box, {0, 0.08f, 0.17f}, {0.22f, 0.02f, 0.10f}, palette::boots);
-    }
-    return root;
-}
-
-}  // namespace
-
 engine::object& build_officer(engine::object& root) {
-    build_state_graph_soldier(root, officer_look, rifleman_graph());
-    return add_officer_cap(root);
+    return build_state_graph_soldier(root, officer_look, rifleman_graph());
 }
 
 engine::object& build_civilian(engine::object& root) {
     root.set_tag(game::tag::civilian);
     root.set_layer(layers::standard);
     engine::object& body = build_soldier_model(root, civilian_look);
-    // No rifle and no helmet's brim: the helmet's dome is his hair.
-    for (const char* path : {soldier_paths::rifle, "Hips/Torso/Head/Brim", "Hips/Torso/Pack"})
-        if (engine::object* part_of_him = body.find_child(path)) part_of_him->set_active(false);
     root.add<engine::capsule_collider>(0.28f, soldier_size::height, 1, engine::vec3{0, soldier_size::height / 2, 0});
-    body.add<engine::animator>(rifleman_graph());
+    body.add<engine::animator>(civilian_graph());
     add_agent(root);
     return root;
 }
 
 engine::object& build_officer_figure(engine::object& root) {
     build_soldier_model(root, officer_look);
-    return add_officer_cap(root);
+    return root;
 }
 
 engine::object& build_gunner(engine::object& root) { return build_clip_soldier(root, gunner_look, false); }

@@ -7,6 +7,7 @@
 
 #include "content/templates/template_names.hpp"
 #include "content/templates/templates.hpp"
+#include "engine/anim/animation.hpp"
 #include "engine/backend/desktop.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
@@ -27,11 +28,13 @@ struct placed {
 };
 
 namespace n = content::template_names;
-// Soldiers in front, vehicles behind them, the helicopter and the jet above: all in one view.
+// Soldiers in front, turned to show their kit, vehicles behind them, the helicopter and the jet
+// above: all in one view. The paratrooper stands as he lands, his canopy gone.
 constexpr placed models[] = {
-    {n::rifleman, {-2.4f, 0, 6}, 200},   {n::gunner, {-0.8f, 0, 6}, 160},      {n::officer, {0.8f, 0, 6}, 200},
-    {n::patrol_rifleman, {2.4f, 0, 6}, 150}, {n::explosive_barrel, {4.0f, 0, 6}, 0}, {n::humvee, {-4.5f, 0, 13}, 140},
-    {n::humvee_wreck, {2.5f, 0, 13}, 220}, {n::helicopter, {-3.5f, 5.5f, 20}, 150}, {n::jet, {5.5f, 6.0f, 22}, 120},
+    {n::rifleman, {-3.0f, 0, 5}, 210},        {n::patrol_rifleman, {-1.5f, 0, 5}, 150}, {n::gunner, {0, 0, 5}, 195},
+    {n::paratrooper, {1.5f, 0, 5}, 160},      {n::officer, {3.0f, 0, 5}, 200},          {n::explosive_barrel, {4.6f, 0, 7}, 0},
+    {n::humvee, {-4.5f, 0, 13}, 140},         {n::humvee_wreck, {2.5f, 0, 13}, 220},    {n::helicopter, {-3.5f, 5.5f, 20}, 150},
+    {n::jet, {5.5f, 6.0f, 22}, 120},
 };
 
 }  // namespace
@@ -57,10 +60,16 @@ int main(int argc, char** argv) {
     auto& cam = eye.add<engine::camera>();
     cam.clear = engine::camera_clear::sky;
     cam.field_of_view = 50;
-    eye.set_position({0, 3.2f, -3.5f});
-    eye.set_rotation(engine::look_rotation(engine::normalize(vec3{0, 2.2f, 14} - eye.position())));
+    eye.set_position({0, 2.4f, -2.2f});
+    eye.set_rotation(engine::look_rotation(engine::normalize(vec3{0, 2.0f, 14} - eye.position())));
     for (const placed& m : models)
-        if (const engine::object* t = w.find_template(m.name)) w.instantiate(*t, m.at, engine::euler({0, m.yaw, 0}));
+        if (const engine::object* t = w.find_template(m.name)) {
+            engine::object& o = w.instantiate(*t, m.at, engine::euler({0, m.yaw, 0}));
+            if (engine::object* chute = o.find_child("Parachute")) {
+                chute->set_active(false);
+                if (auto* clips = o.get_in_children<engine::animation>()) clips->play("idle");
+            }
+        }
     engine::offscreen_options o;
     o.frames = 2;
     bool ok = engine::render_offscreen(w, argv[1], o);

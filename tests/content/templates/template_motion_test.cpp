@@ -6,6 +6,7 @@
 
 #include "content/models/prop_models.hpp"
 #include "content/models/rifle_models.hpp"
+#include "content/models/soldier_anim.hpp"
 #include "content/models/soldier_model.hpp"
 #include "content/models/vehicle_models.hpp"
 #include "content/templates/rig_paths.hpp"
@@ -48,8 +49,8 @@ TEST_F(motion_test, clips_move_their_parts_over_frames) {
     const std::string rifle = std::string(content::player_paths::rifle_holder) + "/Rifle_heavy";
     const part_case cases[] = {
         {n::rifleman, std::string("Body/") + content::soldier_paths::leg_l, ""},
-        {n::rifleman, std::string("Body/") + content::soldier_paths::arm_l, ""},
-        {n::gunner, std::string("Body/") + content::soldier_paths::arm_r, "fire"},
+        {n::rifleman, std::string("Body/") + content::soldier_paths::hips, ""},
+        {n::gunner, std::string("Body/") + content::soldier_paths::torso, "fire"},
         {n::helicopter, content::vehicle_paths::main_rotor, ""},
         {n::helicopter, content::vehicle_paths::tail_rotor, ""},
         {n::attack_bird, content::bird_paths::wing_l, ""},
@@ -78,6 +79,65 @@ TEST_F(motion_test, clips_move_their_parts_over_frames) {
         w.destroy(o);
         frames(1);
     }
+}
+
+// Puts `body` in the pose `clip` gives it at `t` seconds.
+void pose_at(object& body, const engine::anim_clip& clip, float t) {
+    for (const engine::transform_curve& c : clip.curves) {
+        object* target = c.path.empty() ? &body : body.find_child(c.path);
+        ASSERT_NE(target, nullptr) << c.path;
+        if (c.property == engine::curve_property::position) target->set_local_position(c.sample_vec3(t));
+        if (c.property == engine::curve_property::rotation) target->set_local_rotation(c.sample_rotation(t));
+    }
+}
+
+// Both hands sit on the rifle, the right on its grip and the left on its fore-end, through
+// every clip in which a soldier holds it; falling dead or hanging from the lines he lets go.
+TEST_F(motion_test, hands_stay_on_the_rifle_wherever_the_soldier_holds_it) {
+    namespace p = content::soldier_paths;
+    namespace rig = content::soldier_rig;
+    const content::soldier_clips& c = content::soldier_animation();
+    const engine::anim_clip_ptr holding[] = {c.idle, c.ready, c.walk, c.run, c.crouch, c.crouch_fire, c.aim,
+                                             c.fire, c.look_around, c.idle_look, c.hit, c.reaction};
+    object& s = copy(n::gunner);
+    object* body = s.find_child(p::body);
+    ASSERT_NE(body, nullptr);
+    object* rifle = body->find_child(p::rifle);
+    object* left = body->find_child(p::hand_l);
+    object* right = body->find_child(p::hand_r);
+    ASSERT_TRUE(rifle && left && right);
+    auto gap = [&](const object& hand, const engine::vec3& on_rifle) {
+        return engine::distance(hand.position(), rifle->transform_point(on_rifle));
+    };
+    for (const auto& clip : holding)
+        for (int i = 0; i <= 8; ++i) {
+            float t = clip->length * static_cast<float>(i) / 8;
+            SCOPED_TRACE(clip->name + " at " + std::to_string(t));
+            pose_at(*body, *clip, t);
+            EXPECT_LT(gap(*right, rig::grip), 0.02f);
+            EXPECT_LT(gap(*left, rig::fore_end), 0.02f);
+        }
+    for (const auto& clip : {c.death, c.blast_death, c.descend}) {
+        SCOPED_TRACE(clip->name);
+        pose_at(*body, *clip, clip->length);
+        EXPECT_GT(gap(*left, rig::fore_end), 0.15f);
+    }
+}
+
+// A civilian carries nothing: his arms swing as he walks.
+TEST_F(motion_test, a_civilian_swings_his_arms_as_he_walks) {
+    const content::soldier_clips& c = content::unarmed_animation();
+    object& s = copy(n::civilian);
+    object* body = s.find_child(content::soldier_paths::body);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->find_child(content::soldier_paths::rifle), nullptr);
+    object* hand = body->find_child(content::soldier_paths::hand_l);
+    ASSERT_NE(hand, nullptr);
+    pose_at(*body, *c.walk, 0);
+    float ahead = body->inverse_transform_point(hand->position()).z;
+    pose_at(*body, *c.walk, c.walk->length * 0.5f);
+    float behind = body->inverse_transform_point(hand->position()).z;
+    EXPECT_GT(std::abs(ahead - behind), 0.15f);
 }
 
 TEST_F(motion_test, walking_legs_swing_opposite_ways) {
