@@ -212,16 +212,16 @@ void main_menu_1::language_selection_panel(int language) {
 }
 
 void main_menu_1::rate_us_btn_pressed() {
-    mission_hooks::call(mission_hooks::open_rate_link);
+    AdEmpty::rate_the_game();
     menu_util::click(w());
 }
 
 void main_menu_1::more_game_pressed() {
-    mission_hooks::call(mission_hooks::open_more_games_link);
+    AdEmpty::open_more_games();
     menu_util::click(w());
 }
 
-void main_menu_1::share_game() { mission_hooks::call(mission_hooks::share_the_game); }
+void main_menu_1::share_game() { AdEmpty::share_the_game(); }
 
 void main_menu_1::open_nec_panel() { set_active(nec_panel, true); }
 

@@ -8,7 +8,6 @@
 #include "engine/store/store_service.hpp"
 #include "menus/game_data.hpp"
 #include "menus/menu_util.hpp"
-#include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/show_values.hpp"
 #include "mission/vocabulary.hpp"
@@ -89,7 +88,7 @@ void weapon_selection::back_pressed() {
 }
 
 void weapon_selection::rate_us_pressed() {
-    mission_hooks::call(mission_hooks::open_rate_link);
+    AdEmpty::rate_the_game();
     menu_util::click(w());
 }
 

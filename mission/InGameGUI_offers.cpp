@@ -9,7 +9,6 @@
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/level_stars.hpp"
-#include "mission/mission_hooks.hpp"
 #include "monetisation/AdEmpty.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
@@ -104,19 +103,19 @@ void InGameGUI::share_add_coins() {
 // ---- offers --------------------------------------------------------------------------------
 
 void InGameGUI::rate_us_pressed() {
-    mission_hooks::call(mission_hooks::open_rate_link);
+    AdEmpty::rate_the_game();
     click_sound();
 }
 
 void InGameGUI::share_game() {
     engine::store_of(w()).set_int("share_us_propmt", 1);
-    mission_hooks::call(mission_hooks::share_the_game);
+    AdEmpty::share_the_game();
     share_add_coins();
     set_active(share_us_panel, false);
     set_active(share_added_coins, false);
 }
 
-void InGameGUI::simple_share() { mission_hooks::call(mission_hooks::share_the_game); }
+void InGameGUI::simple_share() { AdEmpty::share_the_game(); }
 void InGameGUI::share_close_btn() { set_active(share_us_panel, false); }
 void InGameGUI::ok_pressed_doubled() { set_active(doubled_panel, false); }
 
@@ -125,7 +124,7 @@ void InGameGUI::ok_pressed_share_added_coins() {
     set_active(share_added_coins, false);
 }
 
-void InGameGUI::open_more_games() { mission_hooks::call(mission_hooks::open_more_games_link); }
+void InGameGUI::open_more_games() { AdEmpty::open_more_games(); }
 
 void InGameGUI::remove_ads() {
     if (!ads_obj) ads_obj = mission_util::tagged(w(), tag::ads_obj);

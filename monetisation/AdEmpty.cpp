@@ -12,6 +12,8 @@
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdvertisingSystem.hpp"
+#include "monetisation/Share.hpp"
+#include "monetisation/links.hpp"
 
 namespace game {
 
@@ -280,6 +282,31 @@ void AdEmpty::load_panel(engine::name_id panel_tag, const std::function<void()>&
     }
     engine::log("AdEmpty: no advertising bridge; the panel changes without its cover");
     if (change) change();
+}
+
+// ---- the ways out ---------------------------------------------------------------------------------
+
+namespace {
+AdEmpty* live_bridge(std::string_view request) {
+    AdEmpty* bridge = AdEmpty::Instance.get();
+    if (!bridge) engine::log("AdEmpty: no advertising bridge; " + std::string(request) + " is dropped");
+    return bridge;
+}
+}  // namespace
+
+void AdEmpty::rate_the_game() {
+    if (AdEmpty* bridge = live_bridge("rating the game")) links::open(bridge->w(), links::rate_us_link);
+}
+
+void AdEmpty::open_more_games() {
+    if (AdEmpty* bridge = live_bridge("the more-games page")) links::open(bridge->w(), links::more_games_link);
+}
+
+void AdEmpty::share_the_game() {
+    AdEmpty* bridge = live_bridge("sharing");
+    if (!bridge) return;
+    if (Share* share = bridge->w().find_of_type<Share>()) share->share_game();
+    else engine::log("AdEmpty: no share component; sharing is dropped");
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // ad requests to the host activity, runs the reward protocol (what to grant, the offer dialog,
 // the reward video, the host's answer "ReceiveRewardFromAndroid") and offers the menus' loading
 // overlay, LoadPanel: a panel change runs under a cover that stays up for one second of game time.
+// The rate, more-games and share buttons go out through it too.
 
 #include <functional>
 #include <optional>
@@ -89,6 +90,13 @@ public:
     void LoadPanel(engine::name_id panel_tag, const std::function<void()>& change);
     // Through the live bridge; without one the action runs at once, with a log line.
     static void load_panel(engine::name_id panel_tag, const std::function<void()>& change);
+
+    // The ways out of the game, for the menus and the HUD: the store page to rate the game, the
+    // more-games page and sharing, through the live bridge's addresses and share plug-in; without
+    // a bridge, a log line.
+    static void rate_the_game();
+    static void open_more_games();
+    static void share_the_game();
 
     static const engine::message_table& message_table_of();
 

@@ -12,7 +12,7 @@ void notice::say(std::string_view text) {
     engine::text* t = label.get();
     if (!t) return;
     t->set(text);
-    engine::object& shown = t->owner();
+    engine::object& shown = strip.get() ? *strip.get() : t->owner();
     shown.set_active(false);  // shown again: its time starts over
     shown.set_active(true);
 }

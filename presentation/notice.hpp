@@ -18,7 +18,8 @@ class notice : public engine::behaviour_of<notice> {
 public:
     static constexpr const char* type_name = "notice";
 
-    engine::ref<engine::text> label;  // on a child that shows while the notice does
+    engine::ref<engine::text> label;
+    engine::handle strip;  // what shows while the notice does: the label's own object when unset
 
     void say(std::string_view text);
     // The run's notice says `text`; without one, a log line says it.

@@ -291,10 +291,11 @@ void build_ad_bridge(engine::world& w) {
     object& p = panel(w, dialogs, "Panel");
     // The run's notice, a strip over the top of the screen, kept with the bridge.
     auto& say = dialogs.add<game::notice>();
-    object& strip = rect(w, dialogs, "notice", top, {0, -90}, {900, 56});
+    object& strip = rect(w, dialogs, "notice", top, {0, -90}, {1180, 56});
     strip.add<engine::image>().tint = dialog_face;
     strip.add<game::hide_after>().seconds = notice_seconds;
-    say.label = &label(w, strip, "caption", centre, {}, {880, 50}, "", 26);
+    say.label = &label(w, strip, "caption", centre, {}, {1160, 50}, "", 26);
+    say.strip = strip.self();
     strip.set_active(false);
     // The reward dialog's question is the offer it is shown with, in the chosen language.
     for (auto [name, question] : {std::pair{"LoopDialog", "WATCH A VIDEO FOR A REWARD?"}, std::pair{"RewardDialog", ""}}) {

@@ -13,8 +13,6 @@
 #include "engine/core/world.hpp"
 #include "menus/language_changer.hpp"
 #include "mission/mission_hooks.hpp"
-#include "monetisation/Share.hpp"
-#include "monetisation/links.hpp"
 #include "monetisation/read_date.hpp"
 
 namespace content {
@@ -24,17 +22,6 @@ void register_scenes(engine::world& w) {
     // The mission-end panel's next button may ask the menu to open on the weapon selection.
     game::mission_hooks::set_make_weapon_selection = [](bool on) { game::GameManager1::make_weapon_selection = on; };
     game::mission_hooks::ads_released = [] { return game::read_date::dev_release; };
-    // Rating, more games and sharing go out through the addresses of `links` and the share plug-in.
-    game::mission_hooks::open_rate_link = [] {
-        if (engine::world* live = engine::world::current_or_null()) game::links::open(*live, game::links::rate_us_link);
-    };
-    game::mission_hooks::open_more_games_link = [] {
-        if (engine::world* live = engine::world::current_or_null()) game::links::open(*live, game::links::more_games_link);
-    };
-    game::mission_hooks::share_the_game = [] {
-        engine::world* live = engine::world::current_or_null();
-        if (game::Share* share = live ? live->find_of_type<game::Share>() : nullptr) share->share_game();
-    };
     // Texts set as the game runs (loading, offers, prices) read in the language too.
     game::language_changer::captions = [](std::string_view text) { return scene_content().captions.find(text); };
     const content_set& c = scene_content();
