@@ -170,25 +170,48 @@ bool autoplay::set_up_zoom() {
 }
 
 // A point of the soldier the eye sees with nothing in between, in `point`.
-bool autoplay::sees(engine::object& target, engine::vec3& point) const {
-    engine::camera* cam = engine::camera::main();
-    return cam && first_clear(target, aim_points(target), point);
-}
+bool autoplay::sees(engine::object& target, engine::vec3& point) const { return sees_point(target, false, point); }
 
 // A point of the soldier, even one that only shows beside his cover, that the shot reaches.
-bool autoplay::glimpses(engine::object& target, engine::vec3& point) const {
-    return sees(target, point) || first_clear(target, glimpse_points(target, eye()), point);
+bool autoplay::glimpses(engine::object& target, engine::vec3& point) const { return sees_point(target, true, point); }
+
+bool autoplay::sees_point(engine::object& target, bool glimpsed_too, engine::vec3& point) const {
+    engine::camera* cam = engine::camera::main();
+    if (!cam) return false;
+    std::vector<engine::vec3> points = aim_points(target);
+    const int aimed = static_cast<int>(points.size());
+    for (const engine::vec3& p : glimpse_points(target, cam->owner().position())) points.push_back(p);
+    int best = clear_point(target, points);
+    if (best < 0 || (!glimpsed_too && best >= aimed)) return false;
+    point = points[static_cast<std::size_t>(best)];
+    return true;
 }
 
-// The first of `points` the rifle's shot from the eye reaches, with nothing in between.
-bool autoplay::first_clear(engine::object& target, const std::vector<engine::vec3>& points, engine::vec3& point) const {
+// The look goes round his points from the best: a point the shot reaches is kept until a look
+// finds it blocked, and the looks start again from his best point after each that finds one,
+// so a chest in the open is checked every frame and a head over cover every few. A soldier not
+// asked about last frame is looked at where he last showed.
+int autoplay::clear_point(engine::object& target, const std::vector<engine::vec3>& points) const {
+    const std::uint64_t frame = world_.time().frame_count();
+    const engine::handle who = target.self();
+    if (sights_.size() > 256) std::erase_if(sights_, [&](const auto& e) { return e.second.frame + 1 < frame; });
+    sight& s = sights_[(std::uint64_t{who.index()} << 32) | who.generation()];
+    if (s.frame == frame) return s.clear;
+    const int n = static_cast<int>(points.size());
+    if (s.frame + 1 != frame) s.probe = std::max(s.clear, 0), s.clear = -1;
+    s.frame = frame;
+    if (s.probe >= n) s.probe = 0;
+    if (s.clear >= n) s.clear = -1;
+    if (n == 0) return -1;
     engine::vec3 from = eye();
-    for (const engine::vec3& p : points)
-        if (part_of(first_hit(world_, {from, engine::normalize(p - from)}), target)) {
-            point = p;
-            return true;
-        }
-    return false;
+    if (part_of(first_hit(world_, {from, engine::normalize(points[static_cast<std::size_t>(s.probe)] - from)}), target)) {
+        s.clear = s.probe;
+        s.probe = 0;
+    } else {
+        if (s.probe == s.clear) s.clear = -1;
+        s.probe = (s.probe + 1) % n;
+    }
+    return s.clear;
 }
 
 // The soldier in plain sight the view is turned to least; a diving bird or a barrel among a

@@ -7,6 +7,8 @@
 // the sight on it and fires with the fire button; it spends a medic kit when badly hurt and an
 // air strike when the fight turns against it (autoplay_support.cpp).
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "app/finger.hpp"
@@ -28,13 +30,24 @@ public:
     // shot would meet him. `lift` ends the drag.
     bool aim_at(engine::object& target);
     void lift() { finger_.lift(); }
-    // A point of `target` the rifle's shot from the eye reaches with nothing in between.
+    // A point of `target` the rifle's shot from the eye reaches with nothing in between: his
+    // chest, hips or head, best first.
     bool sees(engine::object& target, engine::vec3& point) const;
     // The same, or a point that only shows beside his cover.
     bool glimpses(engine::object& target, engine::vec3& point) const;
 
 private:
-    bool first_clear(engine::object& target, const std::vector<engine::vec3>& points, engine::vec3& point) const;
+    // What the eye makes of one soldier, kept from frame to frame: each frame he is asked about
+    // costs one ray, at the next of his points in turn, and every choice of that frame shares it.
+    struct sight {
+        std::uint64_t frame = ~0ull;  // when he was last looked at
+        int clear = -1;               // his best point the shot was seen to reach, -1 none
+        int probe = 0;                // the point the next look goes to
+    };
+    // The index of `target`'s best point in `points` (his aimed points, then his glimpsed ones)
+    // as far as the eye knows this frame; -1 when none shows.
+    int clear_point(engine::object& target, const std::vector<engine::vec3>& points) const;
+    bool sees_point(engine::object& target, bool glimpsed_too, engine::vec3& point) const;
     bool release_pending_button();
     void finish_fire();
     void press(const engine::object& button);
@@ -79,6 +92,7 @@ private:
     engine::handle vehicle_;     // the vehicle the launcher is held on
     int vehicle_frames_ = 0;     // frames spent on it
     int consumable_wait_ = 0;    // frames before the next medic kit or air strike
+    mutable std::unordered_map<std::uint64_t, sight> sights_;  // by the soldier's handle
 };
 
 }  // namespace app

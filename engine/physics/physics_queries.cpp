@@ -115,6 +115,7 @@ bool physics_world::raycast(const vec3& origin, const vec3& direction, float max
     ray_shot shot;
     if (!aim(origin, direction, max_distance, shot)) return false;
     sync_for_query();
+    ++s_->rays_cast;
     ray_callback cb({mask, hit_triggers}, false);
     s_->dynamics.rayTest(to_bt(shot.from), to_bt(shot.to), cb);
     if (cb.hits.empty()) return false;
@@ -128,6 +129,7 @@ std::vector<raycast_hit> physics_world::raycast_all(const vec3& origin, const ve
     ray_shot shot;
     if (!aim(origin, direction, max_distance, shot)) return out;
     sync_for_query();
+    ++s_->rays_cast;
     ray_callback cb({mask, hit_triggers}, true);
     s_->dynamics.rayTest(to_bt(shot.from), to_bt(shot.to), cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
@@ -147,6 +149,8 @@ bool physics_world::segment_meets(const collider& c, const vec3& from, const vec
     btCollisionWorld::rayTestSingle(start, end, slot->entry->bt.get(), slot->built.shape.get(), pose, cb);
     return cb.hasHit();
 }
+
+std::uint64_t physics_world::rays_cast() const { return s_->rays_cast; }
 
 std::vector<collider*> physics_world::overlap_sphere(const vec3& center, float radius, std::uint32_t mask,
                                                      bool hit_triggers) {

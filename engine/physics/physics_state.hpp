@@ -112,6 +112,7 @@ struct state {
     std::vector<body_entry*> mobile;  // entries that move or have moved: synced before every query
     std::uint64_t query_synced_frame = ~0ull;
     std::uint64_t query_synced_changes = 0;  // object::transform_changes() at that sync
+    std::uint64_t rays_cast = 0;
 
     state();
     ~state();

@@ -56,6 +56,8 @@ public:
     // carry past a thin target. A segment that starts inside crosses no surface on the way in and
     // does not meet it; an unregistered collider meets nothing.
     bool segment_meets(const collider& c, const vec3& from, const vec3& to) const;
+    // Ray casts so far (raycast and raycast_all), for benchmarks and tests that bound them.
+    std::uint64_t rays_cast() const;
     // Colliders that overlap the sphere, each once, triggers included unless hit_triggers is off.
     std::vector<collider*> overlap_sphere(const vec3& center, float radius, std::uint32_t mask = all_layers,
                                           bool hit_triggers = true);

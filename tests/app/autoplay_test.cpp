@@ -1,7 +1,8 @@
 // The built-in player lets the fire button go only while the rifle's ray meets its soldier: a
 // soldier who ducks behind cover between the press and the shot is not fired at, and one who
 // stays hidden is passed over for another in plain sight. Played on level 1 with the game's own
-// scene.
+// scene. Its eye costs one ray a soldier a frame: a small scene of one soldier and a wall shows
+// the looks going round his points.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "enemies/enemy_controller.hpp"
@@ -117,6 +119,90 @@ TEST_F(autoplay_fire, a_soldier_who_goes_behind_cover_after_the_press_is_not_sho
     EXPECT_EQ(gun->bullet_missed, missed) << "the shot missed";
     EXPECT_EQ(health(*hidden), 100);
     EXPECT_LT(health(*other), 100);
+}
+
+// With both soldiers behind walls the player looks for them every frame, at one ray a soldier
+// (and a barrel) besides the rifle's own ray through the crosshair.
+TEST_F(autoplay_fire, the_player_casts_one_ray_a_soldier_a_frame_while_they_hide) {
+    for (engine::object* s : soldiers) wall_in_front_of(*s);
+    auto* physics = w.service<engine::physics_world>();
+    std::size_t lookouts = soldiers.size() + w.find_all_with_tag(game::tag::explosion_barrel).size() + 1;
+    std::uint64_t most = 0;
+    for (int i = 0; i < 300; ++i) {
+        std::uint64_t before = physics->rays_cast();
+        player.act();
+        most = std::max(most, physics->rays_cast() - before);
+        frame();
+    }
+    EXPECT_GE(most, 1u);
+    EXPECT_LE(most, lookouts);
+}
+
+// One soldier 20 m in front of the eye and a wall just before him. Each frame the player asks
+// about him costs one ray however often it asks.
+class autoplay_sight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::add_standard_services(w, {});
+        engine::object& eye = w.create("eye");
+        eye.set_tag("MainCamera");
+        eye.add<engine::camera>();
+        soldier.set_tag(game::tag::enemy_soldier);
+        soldier.set_position({0, -1.6f, 20});
+        soldier.add<engine::capsule_collider>(0.28f, 1.8f, 1, vec3{0, 0.9f, 0});
+        wall.set_position({0, -1.0f, 19});
+        wall.add<engine::box_collider>(vec3{6, 1, 0.2f});
+    }
+    // Looks once this frame: his aimed point (or none) and what the looks cost.
+    struct look {
+        bool seen = false, glimpsed = false;
+        float height = -1;  // of the point seen, above his feet
+        std::uint64_t rays = 0;
+    };
+    look next_frame() {
+        w.step(1.0f / 60);
+        auto* physics = w.service<engine::physics_world>();
+        std::uint64_t before = physics->rays_cast();
+        look l;
+        vec3 p, g;
+        for (int i = 0; i < 3; ++i) l.seen = player.sees(soldier, p), l.glimpsed = player.glimpses(soldier, g);
+        l.height = l.seen ? p.y - soldier.position().y : -1;
+        l.rays = physics->rays_cast() - before;
+        return l;
+    }
+    // The wall's top `top` metres above the ground the soldier stands on.
+    void wall_top(float top) {
+        wall.set_local_scale({1, top + 0.4f, 1});
+        wall.set_position({0, -1.6f + (top - 0.4f) / 2, 19});
+    }
+
+    engine::world w{1};
+    app::autoplay player{w};
+    engine::object& soldier = w.create("soldier");
+    engine::object& wall = w.create("wall");
+};
+
+TEST_F(autoplay_sight, the_looks_go_round_his_points_and_keep_the_best_that_shows) {
+    wall_top(1.45f);  // his chest and hips behind it, his head above it
+    std::vector<look> looks;
+    for (int i = 0; i < 6; ++i) looks.push_back(next_frame());
+    for (const look& l : looks) EXPECT_EQ(l.rays, 1u);
+    EXPECT_FALSE(looks[0].seen);  // the chest, then the hips: blocked
+    EXPECT_FALSE(looks[1].seen);
+    for (int i = 2; i < 6; ++i) {  // the head, and kept while chest and hips are looked at again
+        EXPECT_TRUE(looks[i].seen) << i;
+        EXPECT_NEAR(looks[i].height, 1.65f, 0.01f) << i;
+    }
+
+    wall_top(0.2f);  // he stands in the open: his chest within a round of looks
+    look l = next_frame();
+    for (int i = 0; i < 3 && l.height != 1.3f; ++i) l = next_frame();
+    EXPECT_NEAR(l.height, 1.3f, 0.01f);
+
+    wall.set_local_scale({1, 8, 1});  // the wall hides him whole: seen no more after a round of looks
+    for (int i = 0; i < 9; ++i) l = next_frame();
+    EXPECT_FALSE(l.seen);
+    EXPECT_FALSE(l.glimpsed);
 }
 
 }  // namespace
