@@ -9,6 +9,7 @@
 
 #include "tests/content/scenes/scene_fixture.hpp"
 
+#include "app/world_state.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
@@ -161,12 +162,14 @@ TEST_F(ad_bridge, a_reply_never_lifts_the_players_pause) {
         if (c.paused_after) press("pause_btn");
         frames(1);
         const double game_time = w->time().time_precise();
+        const std::string state = app::world_state_hash(*w);
         answer("Reward");
         frames(30);
         EXPECT_EQ(w->time().time_scale(), c.scale_after);
         if (c.paused_after) {
             EXPECT_EQ(gui->Mode, game::InGameGUI::mode_paused);
             EXPECT_EQ(w->time().time_precise(), game_time) << "the world stood still under the pause panel";
+            EXPECT_EQ(app::world_state_hash(*w), state) << "nothing moved, fired or was hurt";
             press("resume_btn");
             EXPECT_EQ(w->time().time_scale(), 1.0f) << "resume gives the game back its pace";
         }

@@ -9,12 +9,15 @@
 
 #include "content/models/rifle_models.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/store/store_service.hpp"
 #include "engine/ui/button.hpp"
 #include "menus/game_data.hpp"
 #include "rifle/GunHanddle.hpp"
 #include "enemies/bird_movement_1.hpp"
 #include "mission/vocabulary.hpp"
+#include "tests/game/rifle/message_spy.hpp"
 
 namespace {
 
@@ -99,7 +102,7 @@ TEST_F(player_rifle, a_stored_clip_size_below_one_is_one_round_and_the_rifle_fir
 }
 
 // A bird downed by an air strike while it strikes: the player has his rifle again, and its next
-// shot is fired and heard.
+// shot is fired, heard and hits.
 TEST_F(player_rifle, a_striking_bird_downed_by_an_air_strike_gives_the_rifle_back) {
     load("1", 21);
     w->find("start_panel/start_btn")->get<engine::button>()->click();
@@ -125,11 +128,20 @@ TEST_F(player_rifle, a_striking_bird_downed_by_an_air_strike_gives_the_rifle_bac
     EXPECT_FALSE(movement->player_killed);
 
     frames(60);  // past the fire rate
+    // A soldier under the crosshair, to show the shot hits.
+    const engine::object& eye = engine::camera::main()->owner();
+    engine::object& target = w->create("target");
+    target.set_tag(game::tag::enemy_soldier);
+    target.set_position(eye.position() + eye.forward() * 25.0f);
+    target.add<engine::box_collider>(engine::vec3{2, 2, 2});
+    auto& spy = target.add<rifle_test::message_spy>();
+    frames(1);
     const int rounds = gun->AmmoIn;
     w->find("fire_btn")->get<engine::button>()->click();
     frames(2);
     EXPECT_EQ(gun->AmmoIn, rounds - 1);
     EXPECT_GT(gun->audiosource->audible_gain("gun_fire"), 0.0f);
+    EXPECT_EQ(spy.count("damage_is"), 1) << "the shot hits";
 }
 
 }  // namespace
