@@ -175,10 +175,11 @@ def city_rooftops():
     for name, sx, sz, cx, cz in bridges:
         e.slab(name, sx, sz, roof, cx, cz, color=(0.45, 0.4, 0.35, 1))
     # Lower roofs in front, a skyline of taller ones behind: no two blocks stand as high.
-    for x0, x1, z0, z1, h in ((-100, -74, 22, 58, 9), (-64, -32, 28, 60, 12), (34, 62, 26, 58, 10), (72, 104, 20, 56, 8),
-                              (-120, -84, 240, 275, 42), (-70, -30, 238, 270, 24), (30, 62, 236, 266, 33),
+    for x0, x1, z0, z1, h in ((-100, -74, 22, 58, 9), (-64, -32, 28, 60, 12), (34, 62, 26, 58, 10), (72, 104, 20, 56, 8)):
+        kit.building(e, "block", x0, x1, z0, z1, h, (0.62, 0.6, 0.57, 1), cap=False, windows=False)
+    for x0, x1, z0, z1, h in ((-120, -84, 240, 275, 42), (-70, -30, 238, 270, 24), (30, 62, 236, 266, 33),
                               (76, 118, 244, 280, 46), (-170, -130, 150, 200, 20), (130, 170, 150, 196, 17)):
-        kit.building(e, "block", x0, x1, z0, z1, h, (0.62, 0.6, 0.57, 1), cap=False)
+        kit.building(e, "block", x0, x1, z0, z1, h, (0.6, 0.59, 0.58, 1), cap=False, windows=False)
     e.vantage(0, 0, 40, 0, color=(0.4, 0.45, 0.5, 1))
     e.vantage(14, -4, 36, -3, color=(0.42, 0.44, 0.48, 1))
     routes = [((0, 330), (0, 100)), ((-300, 160), (-40, 158)), ((300, 160), (40, 162))]
@@ -295,6 +296,10 @@ def refinery():
     # The racks carry the pipes from the tanks to the columns, and on to the far tanks.
     kit.pipe_rack(e, (-112, 170), (30, 190), frames=5, pipes=3)
     kit.pipe_rack(e, (52, 200), (88, 228), frames=3, pipes=2)
+    kit.process_unit(e, -30, 205)
+    kit.process_unit(e, 92, 176, yaw=90)
+    kit.vessel_row(e, -55, 152, 3)
+    kit.ground_pipes(e, (-85, 62), (-15, 62))
     e.add_soldier_places(barrels=10)
     standard_vehicles(e, routes, [((-260, 70, 400), (-60, 40, 140)), ((260, 70, 400), (70, 35, 130)),
                                   ((0, 90, 480), (0, 50, 180))])

@@ -71,12 +71,15 @@ def parapets(e, x0, x1, z0, z1, top, gaps=(), color=(0.56, 0.55, 0.53, 1)):
             e.box("parapet", size, (x, top + h / 2, z), color=color, tag="blocker", check=False)
 
 
-def building(e, name, x0, x1, z0, z1, height, color, cap=True):
-    """A building from the street up; its roof a concrete cap a little over its walls."""
+def building(e, name, x0, x1, z0, z1, height, color, cap=True, windows=True):
+    """A building from the street up; its roof a concrete cap a little over its walls. Without
+    `windows` it is scenery far off: its walls' pattern shows windows enough, and the game lays
+    no panes on a plain wall."""
     cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
 
     def build():
-        if not stand(e, name, (sx, height, sz), cx, cz, color=color, tag="building_blocker"):
+        tag = "building_blocker" if windows else "wall"
+        if not stand(e, name, (sx, height, sz), cx, cz, color=color, tag=tag):
             return False
         return not cap or stand(e, "roof_cap", (sx + 0.6, 0.5, sz + 0.6), cx, cz, height,
                                 color=(0.46, 0.46, 0.46, 1), tag="wall")
@@ -293,5 +296,50 @@ def flare_stack(e, x, z, height):
     def build():
         return (post(e, "flare_stack", 1.6, height, x, z, color=(0.45, 0.42, 0.4, 1), tag="wall")
                 and post(e, "flare_flame", 2.2, 4.5, x, z, height, color=FLAME, tag="wall", layer=SEE_THROUGH))
+
+    return whole(e, build)
+
+
+def process_unit(e, x, z, yaw=0.0, width=12, depth=10, color=(0.6, 0.5, 0.3, 1)):
+    """A steel frame of two decks on four posts, a vessel standing up through it."""
+    def build():
+        for dx, dz in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            px, pz = offset(x, z, yaw, dx * (width / 2 - 0.4), dz * (depth / 2 - 0.4))
+            if not stand(e, "rack_post", (0.6, 11, 0.6), px, pz, 0, yaw, color=STEEL, tag="wall"):
+                return False
+        for level in (5, 10.5):
+            if not stand(e, "walkway_deck", (width, 0.4, depth), x, z, level, yaw, color=color, tag="wall"):
+                return False
+        vx, vz = offset(x, z, yaw, width / 4, 0)
+        return post(e, "column", 3.2, 16, vx, vz, color=(0.7, 0.7, 0.68, 1), tag="wall")
+
+    return whole(e, build)
+
+
+def vessel_row(e, x, z, count, yaw=0.0, step=6.0, diameter=3.2, length=12):
+    """Pressure vessels lying side by side on the ground."""
+    def build():
+        for i in range(count):
+            vx, vz = offset(x, z, yaw, (i - (count - 1) / 2) * step, 0)
+            if not lying(e, "storage_tank_vessel", diameter, length, vx, diameter / 2 + 0.3, vz, yaw,
+                         color=(0.86, 0.86, 0.84, 1), tag="wall"):
+                return False
+        return True
+
+    return whole(e, build)
+
+
+def ground_pipes(e, a, b, count=2, height=0.7):
+    """Pipes run low along the ground on their sleepers, from one unit to another."""
+    length = math.dist(a, b)
+    yaw = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
+    cx, cz = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+
+    def build():
+        for i in range(count):
+            px, pz = offset(cx, cz, yaw, (i - (count - 1) / 2) * 1.2, 0)
+            if not lying(e, "pipe", 0.8, length, px, height, pz, yaw, color=RUST, tag="blocker"):
+                return False
+        return True
 
     return whole(e, build)
