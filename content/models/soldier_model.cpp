@@ -63,6 +63,26 @@ void build_carried_rifle(engine::object& torso) {
     pivot(rifle, "Muzzle", {0, 0.02f, 0.54f});
 }
 
+// Hidden until a hit shows them: a dark patch on the chest, and drops that burst out across the
+// line of sight (the spray's +Z is turned toward the shooter), big enough to see through the
+// scope at the far end of the range.
+void build_wound(engine::object& at) {
+    // A bright core that shows on dark cloth in a dark rim that shows on red.
+    constexpr engine::color dark{0.22f, 0.01f, 0.01f, 1};
+    constexpr engine::color bright{0.85f, 0.05f, 0.04f, 1};
+    engine::object& wound = pivot(at, "Wound", {-0.1f, 0.09f, 0});  // high on the left, clear of his arms
+    part(wound, "Rim", primitive::box, {0, 0, 0.005f}, {0.19f, 0.16f, 0.01f}, dark, {0, 0, 12});
+    part(wound, "Core", primitive::box, {0, 0.01f, 0.008f}, {0.1f, 0.08f, 0.01f}, bright, {0, 0, -8});
+    part(wound, "Run", primitive::box, {0.03f, -0.1f, 0.006f}, {0.06f, 0.12f, 0.01f}, dark);
+    wound.set_active(false);
+    engine::object& spray = pivot(at, "Spray");
+    coarse_part(spray, "Mist", primitive::sphere, {0, 0.02f, 0.05f}, {0.3f, 0.26f, 0.2f}, bright);
+    const vec3 drops[] = {{0.13f, 0.1f, 0}, {-0.12f, 0.08f, 0}, {0.19f, -0.02f, 0}, {-0.17f, 0.0f, -0.03f},
+                          {0.05f, 0.18f, 0}, {-0.06f, 0.16f, -0.03f}};
+    for (const vec3& d : drops) part(spray, "Drop", primitive::box, d, {0.08f, 0.08f, 0.08f}, bright, {0, 0, 45});
+    spray.set_active(false);
+}
+
 // Rotation that turns the +Y axis onto `dir`.
 engine::quat rotation_from_up(const vec3& dir) {
     vec3 d = engine::normalize(dir);
@@ -89,7 +109,7 @@ engine::object& build_soldier_model(engine::object& root, const soldier_look& lo
     build_arm(torso, "Arm_L", soldier_rig::shoulder_l, look);
     build_arm(torso, "Arm_R", soldier_rig::shoulder_r, look);
     if (look.kit != outfit::civilian) build_carried_rifle(torso);
-    pivot(torso, "BloodPos", {0, 0.3f, 0.14f});
+    build_wound(pivot(torso, "BloodPos", {0, 0.3f, 0.14f}));
     if (look.ground_shadow)
         part(root, "Shadow", primitive::cylinder, {0, 0.03f, 0}, {0.85f, 0.005f, 0.7f}, palette::ground_shadow);
     return body;

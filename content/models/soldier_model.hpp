@@ -10,7 +10,8 @@
 //         Arm_L, Arm_R         shoulder joints, each with an "Elbow" and a "Hand" below it
 //         Rifle                the soldier's weapon, its tip "Muzzle"; the hands hold it at
 //                              its grip and fore-end in every pose but falling and hanging
-//         BloodPos             where a blood burst appears
+//         BloodPos             where a blood burst appears; below it the hidden "Wound" patch
+//                              and "Spray" of drops a hit shows
 //   HealthBar                  bar above the head; its child "Fill" is scaled by health
 
 #include "engine/core/math.hpp"
@@ -61,6 +62,8 @@ inline constexpr const char* rifle = "Hips/Torso/Rifle";
 inline constexpr const char* head_from_root = "Body/Hips/Torso/Head";
 inline constexpr const char* muzzle_from_root = "Body/Hips/Torso/Rifle/Muzzle";
 inline constexpr const char* blood_from_root = "Body/Hips/Torso/BloodPos";
+inline constexpr const char* wound_from_root = "Body/Hips/Torso/BloodPos/Wound";
+inline constexpr const char* spray_from_root = "Body/Hips/Torso/BloodPos/Spray";
 inline constexpr const char* health_bar = "HealthBar";
 inline constexpr const char* health_fill = "HealthBar/Fill";
 }  // namespace soldier_paths

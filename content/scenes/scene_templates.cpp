@@ -41,7 +41,9 @@
 #include "engine/nav/nav_agent.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "presentation/destroy_after.hpp"
+#include "presentation/hit_mark.hpp"
 #include "survival/on_barrel_explode.hpp"
+#include "presentation/min_screen_size.hpp"
 #include "presentation/move_forward.hpp"
 #include "mission/vocabulary.hpp"
 
@@ -84,6 +86,7 @@ constexpr effect_life effect_lives[] = {
     {template_names::air_strike_explosion, 3.0f},
 };
 constexpr float tracer_speed = 150.0f;  // units per second: a streak the eye can follow
+constexpr const char* tracer_streak = "Streak";
 
 // The weapons enemies carry: seconds between shots, the range that arms them by itself (0:
 // only an alarm does), and whether rockets come with the bullets.
@@ -125,6 +128,10 @@ engine::handle equip_health_bar(engine::object& soldier) {
         return {};
     }
     ensure<game::health_bar_controller>(*bar).fg_object = child_handle(soldier, soldier_paths::health_fill);
+    // The wound's spray and patch hear the same health as the bar.
+    auto& mark = ensure<game::hit_mark>(*bar);
+    mark.wound = child_handle(soldier, soldier_paths::wound_from_root);
+    mark.spray = child_handle(soldier, soldier_paths::spray_from_root);
     return bar->self();
 }
 
@@ -262,6 +269,10 @@ void equip_effects(engine::world& w) {
         if (engine::object* t = w.find_template(e.name)) ensure<game::destroy_after>(*t).delay = e.seconds;
     if (engine::object* tracer = w.find_template(template_names::tracer))
         ensure<game::move_forward>(*tracer).speed = tracer_speed;
+    // Every streak stays a few pixels thick at any range, through the scope as in the plain view.
+    for (std::string_view name : {template_names::tracer, template_names::enemy_bullet, template_names::player_bullet})
+        if (engine::object* t = w.find_template(name))
+            if (engine::object* streak = t->find_child(tracer_streak)) ensure<game::min_screen_size>(*streak);
 }
 
 // Every sound a template makes follows the sound switch, but the kill-cam bullet's: its own

@@ -43,6 +43,10 @@ TEST_F(enemy_fire_scene, clip_soldiers_come_down_and_fire_from_their_muzzles) {
             engine::distance(b->owner().position(), gunner->bullet_fire_pos.get()->position()) < 3.0f) {
             ++his;
             EXPECT_EQ(b->damage, 5);
+            // Its streak grown from its model's few centimetres, so it shows from the player's tower.
+            const engine::object* streak = b->owner().find_child("Streak");
+            ASSERT_NE(streak, nullptr);
+            EXPECT_GT(streak->local_scale().x, 0.1f);
         }
     EXPECT_EQ(his, 1);
     // And a flash at the muzzle, grown so it shows unzoomed from the player's far-off tower.
