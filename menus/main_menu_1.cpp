@@ -69,7 +69,6 @@ void main_menu_1::seed_store(engine::progress_store& store) {
                  {"rate_us_pressed", {0, least, most, 0}},
                  {"levels_unlocked", {1, 1, most, 1}},
                  {left_handed_setting::key, {0, 0, 1, 0}}};
-    for (const auto& s : seeds) stored_values::whole_number(store, "main_menu", s.key, s.rule);
     static constexpr struct {
         const char* key;
         const char* value;
@@ -77,7 +76,11 @@ void main_menu_1::seed_store(engine::progress_store& store) {
                     {kill_cam_setting::key, kill_cam_setting::first_run},
                     {sway_setting::key, sway_setting::first_run},
                     {ballistics_setting::key, ballistics_setting::first_run}};
-    for (const auto& s : switches) stored_values::text(store, "main_menu", s.key, s.value);
+    // A first start writes its defaults in one durable write, not one each.
+    store.write_together([&store] {
+        for (const auto& s : seeds) stored_values::whole_number(store, "main_menu", s.key, s.rule);
+        for (const auto& s : switches) stored_values::text(store, "main_menu", s.key, s.value);
+    });
 }
 
 void main_menu_1::start() {

@@ -94,8 +94,18 @@ struct touch {
     vec3 relative_velocity{};  // a's minus b's
 };
 
+// Bullet's pools of contact manifolds and pair algorithms: a level keeps some thirty pairs at the
+// most, so 256 of each instead of Bullet's 4096 (about 4 MB touched at every start); any beyond
+// come from the heap, as Bullet does with a full pool.
+inline btDefaultCollisionConstructionInfo collision_pools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return pools;
+}
+
 struct state {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{collision_pools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
