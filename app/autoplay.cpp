@@ -384,16 +384,25 @@ void autoplay::aim_and_fire(engine::object& target) {
 // Presses HOLD BREATH when the breath is steady and the target shows near the crosshair.
 bool autoplay::hold_breath(const engine::object& target) {
     constexpr float near_share = 0.25f;  // of the screen's height from its middle
-    auto* view = world_.find_of_type<game::FPSController>();
-    engine::object* button = view_.button_named(hold_breath_button);
+    game::FPSController* view = view_controller();
     engine::camera* cam = engine::camera::main();
-    if (!view || !button || !cam || view->breath.phase(world_.time().time()) != game::scope_sway::breath_phase::steady)
-        return false;
+    if (!view || !cam || view->breath.phase(world_.time().time()) != game::scope_sway::breath_phase::steady) return false;
     engine::vec3 s = cam->world_to_screen_point(target.position() + target_offset_);
     engine::vec2 size = cam->screen_size();
     if (s.z <= 0 || std::hypot(s.x - size.x / 2, s.y - size.y / 2) > near_share * size.y) return false;
+    engine::object* button = view_.button_named(hold_breath_button);
+    if (!button) return false;
     press(*button);
     return true;
+}
+
+// The player's view controller, looked for again only when the one found last is gone.
+game::FPSController* autoplay::view_controller() {
+    engine::object* o = view_controller_.get();
+    if (auto* c = o && o->active_in_hierarchy() ? o->get<game::FPSController>() : nullptr) return c;
+    auto* c = world_.find_of_type<game::FPSController>();
+    view_controller_ = c ? c->owner().self() : engine::handle{};
+    return c;
 }
 
 // Drags the view toward `point` by this frame's share.

@@ -16,6 +16,7 @@
 #include "engine/core/handle.hpp"
 
 namespace game {
+class FPSController;
 class InGameGUI;
 }
 
@@ -68,12 +69,14 @@ private:
     bool crosshair_on(const engine::object& target) const;
     void aim_and_fire(engine::object& target);
     bool hold_breath(const engine::object& target);
+    game::FPSController* view_controller();
     void steer(const engine::vec3& point);
     engine::vec3 aim_point(const engine::object& target);
     // autoplay_support.cpp
     bool use_consumables(const game::InGameGUI& hud);
     bool fight_vehicles(const game::InGameGUI& hud);
     engine::object* pick_vehicle();
+    bool rocket_in_flight() const;
     bool press_named(const char* name);
 
     engine::world& world_;
@@ -93,6 +96,7 @@ private:
     int vehicle_frames_ = 0;     // frames spent on it
     int consumable_wait_ = 0;    // frames before the next medic kit or air strike
     mutable std::unordered_map<std::uint64_t, sight> sights_;  // by the soldier's handle
+    engine::handle view_controller_;
 };
 
 }  // namespace app

@@ -113,11 +113,14 @@ bool autoplay::fight_vehicles(const game::InGameGUI& hud) {
     engine::vec3 centre;
     vehicle_centre(*vehicle, centre);
     steer(centre);
-    bool rocket_in_flight = false;
-    for (const game::MoverMissile* m : world_.find_all_of_type<game::MoverMissile>())
-        rocket_in_flight = rocket_in_flight || !m->owner().is_template();
-    if (hud.can_fire && hud.red_cross_hair && !rocket_in_flight) press_named("fire_btn");
+    if (hud.can_fire && hud.red_cross_hair && !rocket_in_flight()) press_named("fire_btn");
     return true;
+}
+
+bool autoplay::rocket_in_flight() const {
+    for (const game::MoverMissile* m : world_.find_all_of_type<game::MoverMissile>())
+        if (!m->owner().is_template()) return true;
+    return false;
 }
 
 }  // namespace app
