@@ -120,6 +120,8 @@ struct state {
     std::size_t body_count = 0;
     std::vector<touch> touching;  // after the last step, sorted by key
     std::vector<body_entry*> mobile;  // entries that move or have moved: synced before every query
+    bool mobile_known = false;        // `mobile` lists them all (entries came or went since)
+    std::uint64_t all_synced_frame = ~0ull;  // the frame every entry was last synced in
     std::uint64_t query_synced_frame = ~0ull;
     std::uint64_t query_synced_changes = 0;  // object::transform_changes() at that sync
     std::uint64_t rays_cast = 0;

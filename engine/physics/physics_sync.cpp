@@ -59,47 +59,63 @@ bool follow_object(state& st, body_entry& e) {
     return true;
 }
 
-}  // namespace
-
-// Moves everything; `step_dt` > 0 also measures the velocities of what follows its object.
-static void full_sync(state& st, float step_dt, std::vector<collider*>& changed) {
-    st.mobile.clear();
-    const std::uint64_t now = object::transform_changes();
-    for (auto& ep : st.entries) {
-        body_entry& e = *ep;
-        const std::uint64_t since = e.checked_at;
-        e.checked_at = now;
-        st.for_each_slot(e, [&](collider_slot& c) {
-            if (shape_changed(c, since)) changed.push_back(c.col);
-        });
-        st.refresh_layers(e);
-        bool moved = follow_object(st, e);
-        if (e.is_body() && !e.children.empty()) {
-            follow_children(e, since);
-            if (!moved) st.dynamics.updateSingleAabb(e.bt.get());
-        }
-        if (step_dt > 0) {
-            e.velocity = e.dynamic() ? from_bt(e.bt->getLinearVelocity()) : (e.pos - e.step_pos) / step_dt;
-            e.step_pos = e.pos;
-        }
-        if (e.kind != entry_kind::fixed || e.ever_moved) st.mobile.push_back(&e);
+// One entry to its object; `step_dt` > 0 also measures its velocity.
+void sync_entry(state& st, body_entry& e, float step_dt, std::vector<collider*>& changed, std::uint64_t now) {
+    const std::uint64_t since = e.checked_at;
+    e.checked_at = now;
+    st.for_each_slot(e, [&](collider_slot& c) {
+        if (shape_changed(c, since)) changed.push_back(c.col);
+    });
+    st.refresh_layers(e);
+    bool moved = follow_object(st, e);
+    if (e.is_body() && !e.children.empty()) {
+        follow_children(e, since);
+        if (!moved) st.dynamics.updateSingleAabb(e.bt.get());
+    }
+    if (step_dt > 0) {
+        e.velocity = e.dynamic() ? from_bt(e.bt->getLinearVelocity()) : (e.pos - e.step_pos) / step_dt;
+        e.step_pos = e.pos;
     }
 }
 
-void physics_world::sync_transforms() {
+// Every entry, or with `moving_only` those that move or have moved: scenery that never moved
+// has stood still since it was added, at no velocity.
+void sync_entries(state& st, float step_dt, std::vector<collider*>& changed, bool moving_only) {
+    const std::uint64_t now = object::transform_changes();
+    if (moving_only && st.mobile_known) {
+        for (body_entry* e : st.mobile) sync_entry(st, *e, step_dt, changed, now);
+        return;
+    }
+    st.mobile.clear();
+    for (auto& ep : st.entries) {
+        body_entry& e = *ep;
+        sync_entry(st, e, step_dt, changed, now);
+        if (e.kind != entry_kind::fixed || e.ever_moved) st.mobile.push_back(&e);
+    }
+    st.mobile_known = true;
+}
+
+}  // namespace
+
+void physics_world::sync(float step_dt, bool everything) {
+    std::uint64_t frame = w_.time().frame_count();
+    bool moving_only = !everything && s_->all_synced_frame == frame;
+    s_->all_synced_frame = frame;
     std::vector<collider*> changed;
-    full_sync(*s_, 0, changed);
+    sync_entries(*s_, step_dt, changed, moving_only);
     for (collider* c : changed) {
         remove(*c, false);
         add(*c);
     }
 }
 
+void physics_world::sync_transforms() { sync(0, true); }
+
 // Queries in a row with nothing moved in between (the built-in player's rays) sync once.
 void physics_world::sync_for_query() {
     std::uint64_t frame = w_.time().frame_count();
     std::uint64_t changes = object::transform_changes();
-    if (s_->query_synced_frame != frame) sync_transforms();
+    if (s_->query_synced_frame != frame) sync(0, false);
     else if (s_->query_synced_changes != changes) for (body_entry* e : s_->mobile) follow_object(*s_, *e);
     s_->query_synced_frame = frame;
     s_->query_synced_changes = changes;
@@ -119,12 +135,7 @@ void cap_spin(physics_detail::state& s) {
 
 void physics_world::physics_step(float dt) {
     if (dt <= 0) return;
-    std::vector<collider*> changed;
-    full_sync(*s_, dt, changed);
-    for (collider* c : changed) {
-        remove(*c, false);
-        add(*c);
-    }
+    sync(dt, false);
     cap_spin(*s_);
     // One step of exactly dt (Bullet's variable-step mode, so no time is carried over).
     s_->dynamics.stepSimulation(dt, 0, dt);

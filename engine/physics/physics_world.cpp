@@ -69,6 +69,7 @@ body_entry& state::new_entry(entry_kind kind) {
     e->index = entries.size();
     entries.push_back(std::move(e));
     mobile.clear();
+    mobile_known = false;
     query_synced_frame = ~0ull;  // the next query looks at everything
     return *entries.back();
 }
@@ -82,6 +83,7 @@ void state::destroy_entry(body_entry& e) {
     }
     entries.pop_back();  // frees e
     mobile.clear();
+    mobile_known = false;
     query_synced_frame = ~0ull;
 }
 

@@ -5,11 +5,11 @@
 // of every contact that began (and of triggers left). Contacts are collected after the step and
 // delivered from here, never from inside the library.
 //
-// Queries see colliders where their objects are. The first query of each frame (and of each
-// physics step) looks at every collider; later queries in the same frame look again at the ones
-// that move: bodies, triggers and whatever has been moved before. Scenery that never moved and
-// is moved between two queries of one frame is seen from the next frame on, or at once after
-// sync_transforms().
+// Queries see colliders where their objects are. The first sync of each frame (its first query
+// or its physics step) looks at every collider; later ones in the same frame look again at the
+// ones that move: bodies, triggers and whatever has been moved before, and queries in a row with
+// nothing moved between them sync once. Scenery that never moved and is moved after the frame's
+// first sync is seen from the next frame on, or at once after sync_transforms().
 
 #include <cstdint>
 #include <memory>
@@ -81,6 +81,9 @@ private:
     void body_settings_changed(rigid_body& rb, bool kinematic_changed);
     aabb bounds_of(const collider& c) const;
     void sync_for_query();
+    // Moves colliders to their objects: all of them when `everything` or in the frame's first
+    // sync, else those that move or have moved; `step_dt` > 0 also measures velocities.
+    void sync(float step_dt, bool everything);
     void deliver_contacts();
 
     world& w_;
