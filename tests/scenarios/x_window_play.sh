@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The game in a real X window, driven as a player drives it: from an empty data folder the
 # English button, PLAY, MISSION 1, level 1, the weapons' NEXT, the store's PLAY and START by
-# mouse clicks, then the in-game console typed into (a command with spaces, which must not fire)
-# and a shot by the key and by the right button. What the run left in the store is then checked
-# by a headless run. Needs Xvfb and xdotool; without them it says so and is skipped (77).
+# mouse clicks, each followed by what the screen shows (the panel the click led to on it, the one
+# it left gone, asked through the in-game console), then the console typed into (lines with
+# spaces, which must not fire) and a shot by the key and by the right button. What the run left
+# in the store is then checked by a headless run. Needs Xvfb and xdotool; without them it says so
+# and is skipped (77).
 # Usage: x_window_play.sh SNIPER WORK_DIR
 set -uo pipefail
 game=$1
@@ -38,38 +40,68 @@ wait_for() {
   echo "x_window_play: no \"$1\" after $2"
   exit 1
 }
+# A line typed into the console (spaces and all, never to the rifle), then Esc, which closes it
+# and does not pause.
+console() {
+  key grave
+  xdotool type --window "$window" --delay 10 "$1"
+  key Return
+  key Escape
+}
+# What the screen shows after STEP: each CHECK ("shown NAME", "hidden NAME", "mode 0"...) typed
+# into the console as "expect CHECK", its answer waited for before the next line (the lines of
+# one slow frame would run together); anything but "ok" ends the run, so a click that landed on
+# nothing is told at once.
+expect_screen() {
+  local step=$1 check line before answer
+  shift
+  key grave
+  for check in "$@"; do
+    line="console: expect $check: "
+    before=$(grep -cF "$line" "$work/err.txt")
+    xdotool type --window "$window" --delay 10 "expect $check"
+    xdotool key --window "$window" Return
+    answer=""
+    for _ in $(seq 100); do
+      [ "$(grep -cF "$line" "$work/err.txt")" -gt "$before" ] && { answer=$(grep -F "$line" "$work/err.txt" | tail -1); break; }
+      sleep 0.1
+    done
+    if [ "${answer##*: }" != "ok" ]; then
+      echo "x_window_play: after $step, \"expect $check\" answered: ${answer:-nothing}"
+      exit 1
+    fi
+  done
+  key Escape
+}
+expect_screen "the start" "shown languages_panel" "hidden main_menu_panel"
 click 640 330        # English, on the language list
+expect_screen "English" "shown main_menu_panel" "hidden languages_panel"
 click 640 340 3      # PLAY (the loading cover stays a second)
+expect_screen "PLAY" "shown mission_selection_panel" "hidden main_menu_panel"
 click 280 380
 wait_for "任务选择界面" "MISSION 1"
 sleep 1.5            # its loading cover
+expect_screen "MISSION 1" "shown level_selection_panel" "hidden mission_selection_panel"
 click 136 250
 wait_for "关卡选择" "level 1"
 sleep 1.5
+expect_screen "level 1" "shown Weapon_Selection" "hidden level_selection_panel"
 click 1160 660       # the weapons' NEXT
+expect_screen "the weapons' NEXT" "shown store_panel" "hidden Weapon_Selection"
 click 1160 660       # the store's PLAY: the mission loads
 wait_for "游戏开始" "the store's PLAY"
 sleep 2
+expect_screen "the store's PLAY" "shown start_panel" "hidden ingame_penel" "mode -1"
 click 640 440
 wait_for "voice: " "START"
-# Typed into the console: the lines go to the console (spaces and all), never to the rifle.
-console() {
-  key grave
-  xdotool type --window "$window" --delay 20 "$1"
-  key Return
-  key Escape         # closes the console, does not pause
-  sleep 0.3
-}
+expect_screen "START" "shown ingame_penel" "hidden start_panel" "mode 0" "shown bullet_3"
 console "store set typed int 7"
-console "expect shown ingame_penel"
-console "expect shown bullet_3"
 key space            # the shot by key
 sleep 3              # the bolt is worked before the next one
-console "expect hidden bullet_3"
-console "expect mode 0"
+expect_screen "the shot by Space" "hidden bullet_3" "mode 0"
 xdotool mousemove --window "$window" 640 300 click 3   # and by the right button
 sleep 1
-console "expect hidden bullet_2"
+expect_screen "the shot by the right button" "hidden bullet_2"
 key grave
 xdotool type --window "$window" --delay 20 "quit"
 key Return
@@ -84,13 +116,4 @@ if ! "$game" --headless --data-dir "$work/data" --exec "$work/check.txt" > "$wor
   echo "x_window_play: the store is not what the clicks and keys should have left"
   exit 1
 fi
-# Each console check the player typed answered "ok" (the game prints the answers with --verbose).
-for check in "expect shown ingame_penel" "expect shown bullet_3" "expect hidden bullet_3" \
-             "expect mode 0" "expect hidden bullet_2"; do
-  if ! grep -q "console: $check: ok" "$work/err.txt"; then
-    echo "x_window_play: \"$check\" did not hold:"
-    grep "console: " "$work/err.txt"
-    exit 1
-  fi
-done
 echo "x_window_play: played in a real window, the store as the player left it"
