@@ -15,7 +15,6 @@
 #include "mission/ballistics_setting.hpp"
 #include "mission/sway_setting.hpp"
 #include "mission/left_handed_setting.hpp"
-#include "mission/mission_hooks.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/stored_values.hpp"
 #include "mission/subtitle_display.hpp"
@@ -93,7 +92,7 @@ void main_menu_1::start() {
     if (GameManager1::make_weapon_selection) {
         GameManager1::make_weapon_selection = false;
         set_active(main_menu_panel, false);
-        if (mission_hooks::advertising_allowed()) show_ads();
+        if (AdEmpty::advertising_released()) show_ads();
         set_active(Weapon_Selection, true);
     } else if (!first_time) {
         set_active(adv_panel, true);
@@ -155,7 +154,7 @@ void main_menu_1::level_btn_pressed(int level) {
 void main_menu_1::choose_level(int level) {
     engine::log_debug("关卡选择");
     level_no = level + mission_no * levels_per_mission;
-    if (mission_hooks::advertising_allowed()) show_ads();
+    if (AdEmpty::advertising_released()) show_ads();
     GameManager::level_no = level_no;
     GameManager::contract_no = 0;  // a campaign level, not a contract
     set_active(level_selection_panel, false);

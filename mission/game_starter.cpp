@@ -8,7 +8,6 @@
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/array_start_pos.hpp"
-#include "mission/mission_hooks.hpp"
 #include "monetisation/AdEmpty.hpp"
 #include "mission/mission_util.hpp"
 #include "mission/vocabulary.hpp"
@@ -109,7 +108,7 @@ void game_starter::start() {
     GameManager::soldier_killed = 0;
     set_objects_active(false);
     mission_util::set_label(level_show_text, level_no);
-    if (!once_called && mission_hooks::advertising_allowed())
+    if (!once_called && AdEmpty::advertising_released())
         if (engine::object* ads = ads_obj.get()) ads->send(msg::start_ad);
 }
 

@@ -14,6 +14,7 @@
 #include "monetisation/AdvertisingSystem.hpp"
 #include "monetisation/Share.hpp"
 #include "monetisation/links.hpp"
+#include "monetisation/read_date.hpp"
 
 namespace game {
 
@@ -293,6 +294,8 @@ AdEmpty* live_bridge(std::string_view request) {
     return bridge;
 }
 }  // namespace
+
+bool AdEmpty::advertising_released() { return read_date::dev_release; }
 
 void AdEmpty::rate_the_game() {
     if (AdEmpty* bridge = live_bridge("rating the game")) links::open(bridge->w(), links::rate_us_link);

@@ -97,6 +97,8 @@ public:
     static void rate_the_game();
     static void open_more_games();
     static void share_the_game();
+    // Whether the release gate lets advertising be shown yet.
+    static bool advertising_released();
 
     static const engine::message_table& message_table_of();
 

@@ -13,7 +13,6 @@
 #include "engine/core/world.hpp"
 #include "menus/language_changer.hpp"
 #include "mission/mission_hooks.hpp"
-#include "monetisation/read_date.hpp"
 
 namespace content {
 
@@ -21,7 +20,6 @@ void register_scenes(engine::world& w) {
     ensure_templates(w);
     // The mission-end panel's next button may ask the menu to open on the weapon selection.
     game::mission_hooks::set_make_weapon_selection = [](bool on) { game::GameManager1::make_weapon_selection = on; };
-    game::mission_hooks::ads_released = [] { return game::read_date::dev_release; };
     // Texts set as the game runs (loading, offers, prices) read in the language too.
     game::language_changer::captions = [](std::string_view text) { return scene_content().captions.find(text); };
     const content_set& c = scene_content();

@@ -17,6 +17,7 @@
 #include "mission/GameManager.hpp"
 #include "mission/InGameGUI.hpp"
 #include "mission/mission_hooks.hpp"
+#include "monetisation/read_date.hpp"
 
 namespace mission_test {
 
@@ -90,7 +91,7 @@ inline void reset_mission_statics() {
     game::GameManager::shots_missed = 0;
     game::InGameGUI::rate_us_iterator = 1;
     game::enemy_spawner::max_rockets = 0;
-    game::mission_hooks::ads_released = {};
+    game::read_date::dev_release = false;
     game::mission_hooks::set_make_weapon_selection = {};
     recorder::notes.clear();
     engine::log_control::clear();

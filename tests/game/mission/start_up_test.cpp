@@ -181,7 +181,7 @@ TEST_F(start_up, an_advert_is_asked_for_at_start_only_when_released) {
     for (bool released : {false, true}) {
         SCOPED_TRACE(released);
         reset_mission_statics();
-        game::mission_hooks::ads_released = [released] { return released; };
+        game::read_date::dev_release = released;
         tagged_recorder("ads", "ads_obj");
         engine::world_access::begin_batch(w);
         w.create("starter").add<game_starter>().play_it_is = true;
