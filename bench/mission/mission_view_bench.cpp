@@ -133,6 +133,7 @@ void run_level(engine::world& w, engine::desktop_driver& driver, int level, cons
         driver.present();
         reference.add(t0);
     }
+    const engine::render_stats drawn = driver.renderer()->stats();
     double small = small_view_p50(driver, std::max(frames / 4, 1));
     double ref = std::max(reference.p50(), 1e-6);
     std::printf("mission view, level %d (%s), %zu soldiers: frame p50 %.2f ms, p99 %.2f ms over %d frames; "
@@ -142,6 +143,8 @@ void run_level(engine::world& w, engine::desktop_driver& driver, int level, cons
     std::printf("  reference pass p50 %.2f ms: frame p50 %.2f passes, p99 %.2f passes; at a sixteenth of the pixels "
                 "p50 %.2f ms (%.0f%% of the frame does not depend on resolution)\n",
                 reference.p50(), frame.p50() / ref, frame.p99() / ref, small, 100.0 * small / std::max(frame.p50(), 1e-6));
+    std::printf("  last frame: %d draw calls, %d meshes, %d triangles, %d meshes outside the view\n", drawn.draw_calls,
+                drawn.instances, drawn.triangles, drawn.culled);
 }
 
 }  // namespace

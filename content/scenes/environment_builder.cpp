@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "content/scenes/building_detail.hpp"
-#include "content/scenes/ground_shade.hpp"
 #include "content/scenes/horizon_ring.hpp"
 #include "content/scenes/scene_kit.hpp"
+#include "content/scenes/static_scenery.hpp"
 #include "content/scenes/surface_textures.hpp"
 #include "content/scenes/template_copy.hpp"
 #include "engine/core/assets.hpp"
@@ -98,7 +98,6 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
         lift += slab_lift;
     }
     add_horizon(w, ground, env.name);
-    add_ground_shade(w, kit::point(w, root, std::string(env_parts::ground_shade)), env);
 }
 
 object& point_list(engine::world& w, object& root, std::string_view name, const std::vector<vec3>& points,
@@ -179,6 +178,12 @@ object* child(const object& root, std::string_view name) { return root.find_chil
 }  // namespace
 
 std::string environment_template_name(std::string_view environment) { return "env_" + std::string(environment); }
+
+engine::object& drawn_environment(engine::world& w, const environment_data& env) {
+    engine::object& root = environment_template(w, env);
+    bake_static_scenery(w, root, env.name);
+    return root;
+}
 
 engine::quat placement_rotation(const placement& where) { return engine::euler(where.rotation); }
 

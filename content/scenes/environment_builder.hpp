@@ -22,7 +22,7 @@ namespace content {
 namespace env_parts {
 inline constexpr std::string_view geometry = "geometry";
 inline constexpr std::string_view ground = "ground";
-inline constexpr std::string_view ground_shade = "ground_shade";
+inline constexpr std::string_view static_scenery = "static_scenery";
 inline constexpr std::string_view player_starts = "player_starts";
 inline constexpr std::string_view spawn_points = "array_enemy_pos";
 inline constexpr std::string_view wandering = game::tag::dest_wand.text();
@@ -40,6 +40,9 @@ std::string environment_template_name(std::string_view environment);
 
 // The template of `env`, made on first use and kept by the world across scene loads.
 engine::object& environment_template(engine::world& w, const environment_data& env);
+// The same template about to be shown: its scenery merged and shaded on first showing (kept
+// for later showings), which only the environment played pays for.
+engine::object& drawn_environment(engine::world& w, const environment_data& env);
 
 // Writes one level's values into its environment's template (before it is copied).
 void set_level_values(engine::object& env_template, const level_entry& level);

@@ -182,7 +182,7 @@ void build_backdrop(engine::world& w, object& cam, game::main_menu_1& menu) {
     const level_entry* l = c.levels.find(1);
     const environment_data* env = l ? c.environment(l->environment) : nullptr;
     if (!env || env->player_starts.empty()) return;
-    engine::object& original = environment_template(w, *env);
+    engine::object& original = drawn_environment(w, *env);
     engine::quat turn = placement_rotation(l->env_placement);
     object& backdrop = w.instantiate(original, l->env_placement.position, turn);
     backdrop.set_active(false);

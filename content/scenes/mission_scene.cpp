@@ -58,7 +58,7 @@ void fill_environments(engine::world& w, const content_set& c, int level, game::
     const level_entry* played = c.levels.find(level);
     const environment_data* env = played ? c.environment(played->environment) : nullptr;
     if (!env) return;
-    set_level_values(environment_template(w, *env), *played);
+    set_level_values(drawn_environment(w, *env), *played);
     build_navigation(w, *env, played->env_placement);
 }
 

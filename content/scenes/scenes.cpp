@@ -43,7 +43,7 @@ engine::object* place_level(engine::world& w, int level) {
         engine::log("no level " + std::to_string(level) + " to place");
         return nullptr;
     }
-    engine::object& original = environment_template(w, *env);
+    engine::object& original = drawn_environment(w, *env);
     set_level_values(original, *l);
     build_navigation(w, *env, l->env_placement);
     return &w.instantiate(original, l->env_placement.position, placement_rotation(l->env_placement));

@@ -58,7 +58,9 @@ bool render_assets::load_texture(std::string_view name, const std::string& png_p
 
 bool render_assets::add_mesh(std::string_view name, mesh_data mesh) {
     bool ok = !name.empty() && !mesh.positions.empty() && mesh.normals.size() == mesh.positions.size() &&
-              (mesh.uvs.empty() || mesh.uvs.size() == mesh.positions.size()) && mesh.indices.size() % 3 == 0;
+              (mesh.uvs.empty() || mesh.uvs.size() == mesh.positions.size()) && mesh.indices.size() % 3 == 0 &&
+              (mesh.colors.empty() || mesh.colors.size() == mesh.positions.size()) &&
+              (mesh.occlusion.empty() || mesh.occlusion.size() == mesh.positions.size());
     for (std::size_t i = 0; ok && i < mesh.indices.size(); ++i) ok = mesh.indices[i] < mesh.positions.size();
     if (!ok) {
         log("mesh \"" + std::string(name) + "\" rejected: inconsistent vertices or indices");

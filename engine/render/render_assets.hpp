@@ -34,6 +34,11 @@ struct mesh_data {
     std::vector<vec2> uvs;       // empty or one per position
     std::vector<std::uint32_t> indices;  // triangles
     std::uint32_t version = 0;
+    // Baked meshes (merged scenery) carry per vertex their colour and how open the sky is over
+    // them (1: open), and their uv as the texture is to be laid (no tiling by the drawn size).
+    std::vector<color> colors;     // empty or one per position
+    std::vector<float> occlusion;  // empty or one per position
+    bool baked() const { return !colors.empty(); }
 };
 
 class render_assets : public service {

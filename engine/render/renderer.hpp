@@ -27,6 +27,7 @@ struct render_stats {
     int cameras = 0;
     int draw_calls = 0;
     int instances = 0;      // meshes drawn
+    int triangles = 0;      // of the meshes drawn
     int culled = 0;         // meshes outside every frustum they were tested against
     int canvas_quads = 0;
 };

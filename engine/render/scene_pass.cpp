@@ -25,7 +25,12 @@ constexpr float fog_end = 2.35f;  // fog density x distance where exp(-(d x dens
 
 struct vertex {
     float position[3], normal[3], uv[2];
+    std::uint8_t color[4];
+    float occlusion;
 };
+constexpr GLuint color_attribute = 8, occlusion_attribute = 9;
+
+std::uint8_t byte_of(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 float max_axis_scale(const mat4& m) {
     float s = 0;
@@ -116,7 +121,9 @@ void scene_pass::upload(gpu_mesh& g, const mesh_data& m) {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const vec3 &p = m.positions[i], &n = m.normals[i];
         vec2 uv = i < m.uvs.size() ? m.uvs[i] : vec2{};
-        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}};
+        color c = i < m.colors.size() ? m.colors[i] : color::white();
+        float open = i < m.occlusion.size() ? m.occlusion[i] : 1.0f;
+        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {byte_of(c.r), byte_of(c.g), byte_of(c.b), byte_of(c.a)}, open};
     }
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
@@ -135,6 +142,10 @@ void scene_pass::upload(gpu_mesh& g, const mesh_data& m) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, uv)));
+    glEnableVertexAttribArray(color_attribute);
+    glVertexAttribPointer(color_attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(vertex, color)));
+    glEnableVertexAttribArray(occlusion_attribute);
+    glVertexAttribPointer(occlusion_attribute, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, occlusion)));
     glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
     for (GLuint a = 0; a < 5; ++a) {
         glEnableVertexAttribArray(first_instance_attribute + a);
@@ -151,6 +162,7 @@ void scene_pass::upload(gpu_mesh& g, const mesh_data& m) {
     g.bottom = lo;
     g.height = std::max(hi - lo, 1e-4f);
     g.version = m.version;
+    g.baked = m.baked();
     g.round = std::any_of(m.normals.begin(), m.normals.end(), [](const vec3& n) {
         return std::fabs(n.x) + std::fabs(n.y) + std::fabs(n.z) > 1.01f;
     });
@@ -274,13 +286,16 @@ void scene_pass::draw_runs(std::size_t first, std::size_t count, render_stats& s
         const mesh_program& program = textured ? textured_ : plain_;
         if (first_run || textured != texture_state) glUseProgram(program.id);
         glUniform2f(program.mesh_span, head.mesh->bottom, head.mesh->height);
-        if (textured) glUniform2f(program.uv_tile, head.world_tile > 0 ? 1 / head.world_tile : 0.0f, head.mesh->round ? 1.0f : 0.0f);
+        gl::set(program.foot_shade, head.mesh->baked ? 0.0f : foot_shade_);
+        float tile = head.world_tile > 0 && !head.mesh->baked ? 1 / head.world_tile : 0.0f;
+        if (textured) glUniform2f(program.uv_tile, tile, head.mesh->round ? 1.0f : 0.0f);
         if (textured && head.texture != bound_texture) glBindTexture(GL_TEXTURE_2D, bound_texture = head.texture);
         texture_state = textured;
         first_run = false;
         glDrawElementsInstanced(GL_TRIANGLES, head.mesh->index_count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
         ++stats.draw_calls;
         stats.instances += static_cast<int>(end - i);
+        stats.triangles += static_cast<int>(end - i) * head.mesh->index_count / 3;
         i = end;
     }
 }
@@ -299,6 +314,7 @@ void scene_pass::set_frame_uniforms(const mesh_program& p, const camera& cam, co
     glUniform4f(p.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
     glUniform1i(p.texture, 0);
     gl::set(p.foot_shade, light.foot_shade);
+    foot_shade_ = light.foot_shade;
     glUniform2f(p.uv_tile, 0, 0);
 }
 

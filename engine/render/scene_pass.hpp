@@ -48,6 +48,7 @@ private:
         float radius = 0;
         float bottom = 0, height = 1;  // the mesh's extent in y, for the shade toward its foot
         bool round = false;            // normals off the three axes: tiled detail wraps around it
+        bool baked = false;            // its own colours, shade and laid uv (merged scenery)
         unsigned version = 0;
     };
     struct item {
@@ -78,6 +79,7 @@ private:
     void set_frame_uniforms(const mesh_program& p, const camera& cam, const scene_lighting& light);
 
     mesh_program plain_, textured_;
+    float foot_shade_ = 0;
     GLuint sky_program_ = 0;
     GLuint instance_vbo_ = 0;
     gpu_mesh dome_;

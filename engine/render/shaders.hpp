@@ -16,6 +16,8 @@ layout(location = 4) in vec4 i_model1;
 layout(location = 5) in vec4 i_model2;
 layout(location = 6) in vec4 i_model3;
 layout(location = 7) in vec4 i_color;
+layout(location = 8) in vec4 a_color;      // baked scenery's own colour (white elsewhere)
+layout(location = 9) in float a_occlusion;  // how open the sky is over the vertex (1 elsewhere)
 uniform mat4 u_view_proj;
 uniform vec3 u_camera_pos;
 uniform vec3 u_light_dir;
@@ -36,8 +38,11 @@ void main() {
     float f = min(u_fog.a * distance(world.xyz, u_camera_pos), 10.0);
     float clear = clamp(exp(-f * f), 0.0, 1.0);
     // Darker toward each shape's foot, where less of the sky reaches: walls stand on the ground.
-    float occlusion = 1.0 - u_foot_shade * (1.0 - clamp((a_position.y - u_mesh_span.x) / u_mesh_span.y, 0.0, 1.0));
-    v_color = vec4(i_color.rgb * (u_ambient * occlusion + u_light_color * diffuse) * clear, i_color.a);
+    // Baked scenery knows its own shade instead, which dims the sun a little too so that
+    // corners read in full light.
+    float occlusion = a_occlusion * (1.0 - u_foot_shade * (1.0 - clamp((a_position.y - u_mesh_span.x) / u_mesh_span.y, 0.0, 1.0)));
+    float sun = 0.5 + 0.5 * a_occlusion;
+    v_color = vec4(i_color.rgb * a_color.rgb * (u_ambient * occlusion + u_light_color * (diffuse * sun)) * clear, i_color.a * a_color.a);
     v_haze = u_fog.rgb * (1.0 - clear);
     v_uv = a_uv;
     if (u_uv_tile.x > 0.0) {

@@ -33,17 +33,7 @@ protected:
             if (engine::object* part = h.get()->find_child(name)) return part;
         return nullptr;
     }
-    // The plain 3D view from `eye` toward `at`, without the interface or the rifle's camera.
-    std::vector<std::uint8_t> view(const vec3& eye, const vec3& at, float fov) {
-        engine::camera* cam = engine::camera::main();
-        for (engine::camera* c : w->find_all_of_type<engine::camera>())
-            if (c != cam) c->set_enabled(false);
-        driver->renderer()->set_canvas(nullptr);
-        cam->field_of_view = fov;
-        cam->owner().set_position(eye);
-        cam->owner().set_rotation(engine::look_rotation(engine::normalize(at - eye)));
-        return picture();
-    }
+    std::vector<std::uint8_t> view(const vec3& eye, const vec3& at, float fov) { return plain_view(eye, at, fov); }
     // The row spread about the centre with `shape` drawn as it is, over the same drawn flat.
     float pattern(engine::object& shape, const vec3& eye, const vec3& at, float fov, int half) {
         auto& m = shape.get<engine::mesh_renderer>()->material();
@@ -83,6 +73,10 @@ protected:
                 (!wall || width_of(*o) > width_of(*wall)))
                 wall = o;
         if (!wall) return 0;
+        // The wall drawn on its own instead of inside the merged scenery.
+        engine::object* merged = env_part(content::env_parts::static_scenery);
+        if (merged) merged->set_active(false);
+        wall->get<engine::mesh_renderer>()->set_enabled(true);
         for (engine::object* o : geometry->children()) o->set_active(o == wall);
         for (engine::object* c : wall->children()) c->set_active(false);
         vec3 s = wall->lossy_scale(), out, face;
@@ -95,10 +89,12 @@ protected:
         }
         float times = pattern(*wall, face + out * std::clamp(width_of(*wall), 2.0f, 10.0f), face, 30, 60);
         for (engine::object* o : geometry->children()) o->set_active(true);
+        wall->get<engine::mesh_renderer>()->set_enabled(false);
+        if (merged) merged->set_active(true);
         return times;
     }
     // The ground seen from 8 m above the middle of the widest slab that no later one covers
-    // there, with the scenery and the shade around it away.
+    // there, with the scenery (merged, with the shade around it) away.
     float ground_pattern() {
         engine::object* geometry = env_part(content::env_parts::geometry);
         engine::object* ground = env_part(content::env_parts::ground);
@@ -118,7 +114,7 @@ protected:
             if (!covered && (!slab || s.x * s.z > slab->lossy_scale().x * slab->lossy_scale().z)) slab = slabs[i];
         }
         if (!slab) return 0;
-        engine::object* shade = env_part(content::env_parts::ground_shade);
+        engine::object* shade = env_part(content::env_parts::static_scenery);
         for (engine::object* o : {geometry, shade})
             if (o) o->set_active(false);
         vec3 top = slab->position() + vec3{0, slab->lossy_scale().y * 0.5f, 0};

@@ -12,8 +12,10 @@
 #include "content/scenes/scenes.hpp"
 #include "engine/backend/desktop.hpp"
 #include "engine/backend/standard_services.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/host_bridge.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "mission/GameManager.hpp"
@@ -74,6 +76,17 @@ protected:
     std::vector<std::uint8_t> picture() {
         driver->renderer()->draw_frame();
         return driver->renderer()->read_pixels();
+    }
+    // The plain 3D view from `eye` toward `at`, without the interface or the rifle's camera.
+    std::vector<std::uint8_t> plain_view(const engine::vec3& eye, const engine::vec3& at, float fov) {
+        engine::camera* cam = engine::camera::main();
+        for (engine::camera* c : w->find_all_of_type<engine::camera>())
+            if (c != cam) c->set_enabled(false);
+        driver->renderer()->set_canvas(nullptr);
+        cam->field_of_view = fov;
+        cam->owner().set_position(eye);
+        cam->owner().set_rotation(engine::look_rotation(engine::normalize(at - eye)));
+        return picture();
     }
     static const std::uint8_t* pixel(const std::vector<std::uint8_t>& rgba, int x, int y) {
         return &rgba[(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4];

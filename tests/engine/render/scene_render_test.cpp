@@ -182,7 +182,7 @@ TEST_F(scene_render, named_mesh_and_texture_from_the_assets) {
     r->material().set_main_texture("checker");
     draw();
     EXPECT_TRUE(colors_near(centre(), {0, 0, 1, 1}));
-    EXPECT_FALSE(assets.add_mesh("broken", {{{0, 0, 0}}, {}, {}, {0, 1, 2}, 0}));
+    EXPECT_FALSE(assets.add_mesh("broken", {{{0, 0, 0}}, {}, {}, {0, 1, 2}, 0, {}, {}}));
     EXPECT_TRUE(log_control::contains("mesh \"broken\" rejected"));
 }
 
