@@ -9,8 +9,12 @@ namespace content {
 
 walkable_ground::walkable_ground(const environment_data& env) : env_(&env) {
     solids_.reserve(env.geometry.size());
-    for (const static_shape& s : env.geometry)
-        solids_.push_back({s.kind, s.size * 0.5f, s.position, engine::inverse(engine::euler(s.rotation)), &s});
+    for (const static_shape& s : env.geometry) {
+        engine::vec3 half = s.size * 0.5f;
+        // A hair wider than the shape, so rounding never drops a segment that meets it.
+        float reach = engine::length(half) * 1.001f + 1e-3f;
+        solids_.push_back({s.kind, half, s.position, engine::inverse(engine::euler(s.rotation)), &s, reach});
+    }
     join_islands();
 }
 
@@ -42,6 +46,13 @@ void clip_axis(float a, float d, float half, float& t0, float& t1) {
 }  // namespace
 
 bool walkable_ground::crossed_by(const solid& s, const engine::vec3& from, const engine::vec3& to) const {
+    // Most shapes are far from a given line of sight: the sphere round them says so for a few
+    // multiplications, before the exact test in the shape's own frame.
+    engine::vec3 seg = to - from, off = s.centre - from;
+    float along = engine::dot(seg, seg);
+    float t = along > 0 ? std::clamp(engine::dot(off, seg) / along, 0.0f, 1.0f) : 0.0f;
+    engine::vec3 gap = off - seg * t;
+    if (engine::dot(gap, gap) >= s.reach * s.reach) return false;
     engine::vec3 a = s.to_local * (from - s.centre);
     engine::vec3 d = s.to_local * (to - s.centre) - a;
     float t0 = 0, t1 = 1;

@@ -40,6 +40,7 @@ private:
         engine::vec3 centre;
         engine::quat to_local;
         const static_shape* shape;
+        float reach;  // a sphere round the centre that holds the whole shape
     };
     bool inside(const solid& s, const engine::vec3& p, float margin) const;
     bool crossed_by(const solid& s, const engine::vec3& from, const engine::vec3& to) const;
