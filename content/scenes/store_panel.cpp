@@ -107,9 +107,13 @@ engine::handle build_coin_packs(engine::world& w, object& canvas, engine::handle
 
 }  // namespace
 
+// The balance reads from just right of its coin, so a long number grows away from the coin (and
+// shrinks to its place past seven digits) instead of running under it.
 engine::text& coin_balance(engine::world& w, object& strip) {
     picture(w, strip, "coin_icon", right, {-230, 0}, {40, 40}, {1.0f, 0.8f, 0.2f, 1});
-    auto& coins = label(w, strip, "total_coins", right, {-100, 0}, {180, 60}, "0", 34);
+    auto& coins = label(w, strip, "total_coins", right, {-80, 0}, {140, 60}, "0", 34);
+    coins.align = engine::text_align::left;
+    coins.fit_share = 1.0f;
     coins.owner().add<game::show_values>().text = &coins;
     return coins;
 }

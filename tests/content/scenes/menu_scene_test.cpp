@@ -2,6 +2,7 @@
 // the weapon selection, rifles and upgrades, the item store, and stored values that are not what
 // the game wrote.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,37 @@ TEST_F(menu, the_one_balance_shown_follows_every_coin_change) {
     EXPECT_EQ(balance("store_panel/header_strip/total_coins"), "5020");
     press("medic_kit_offer/buy_btn");
     EXPECT_EQ(balance("store_panel/header_strip/total_coins"), "4980");
+}
+
+// The balance beside its coin, however many digits: drawn from right of the coin and within its
+// place, in the menus' header and in the mission's store alike.
+TEST_F(menu, the_balance_reads_clear_of_its_coin_however_long) {
+    auto* ui = w->service<engine::ui_system>();
+    for (int coins : {5, 100000, 123456789}) {
+        SCOPED_TRACE(coins);
+        SetUp();
+        ui = w->service<engine::ui_system>();
+        open_menu(1, coins);
+        for (const char* strip : {"header_panel", "store_panel/header_strip"}) {
+            if (strip[0] == 's') {
+                load("1");
+                w->find_with_tag("ingamegui")->get<game::InGameGUI>()->store_panel->set_active(true);
+                frames(1);
+                ui = w->service<engine::ui_system>();
+            }
+            engine::object* icon = w->find(std::string(strip) + "/coin_icon");
+            ASSERT_NE(icon, nullptr) << strip;
+            const engine::screen_rect coin = *ui->screen_rect_of(*icon);
+            const auto& drawn = ui->draw_list().commands;
+            auto label = std::find_if(drawn.begin(), drawn.end(), [&](const engine::draw_command& c) {
+                return c.type == engine::draw_command::kind::text && c.text == std::to_string(coins);
+            });
+            ASSERT_NE(label, drawn.end()) << strip;
+            EXPECT_EQ(label->align, engine::text_align::left) << strip;
+            EXPECT_GE(label->rect.x, coin.x + coin.w) << strip;
+            EXPECT_LE(engine::measure_text(label->text, label->font_size), label->rect.w + 0.5f) << strip;
+        }
+    }
 }
 
 }  // namespace
