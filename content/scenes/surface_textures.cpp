@@ -170,6 +170,14 @@ constexpr std::pair<std::string_view, surface> made_of[] = {
     {"marking", surface::asphalt},     {"plane_tail", surface::metal},     {"rack", surface::metal},
     {"walkway", surface::metal},       {"bund_wall", surface::concrete},   {"column", surface::metal},
     {"flare_stack", surface::metal},   {"control_room", surface::panels},
+    {"door", surface::planks},         {"crate", surface::crate},          {"well", surface::rock},
+    {"well_post", surface::bark},      {"well_beam", surface::bark},       {"stall_table", surface::planks},
+    {"stall_awning", surface::canvas}, {"quay_edge", surface::concrete},   {"bollard", surface::metal},
+    {"ship", surface::metal},          {"deck_house", surface::panels},    {"mast", surface::metal},
+    {"gate", surface::metal},          {"radar", surface::metal},          {"watch", surface::planks},
+    {"tower_leg", surface::bark},      {"tower_cabin", surface::planks},   {"spit", surface::bark},
+    {"fire_stones", surface::rock},    {"tent_pole", surface::bark},      {"tower_roof", surface::snow},
+    {"barracks_roof", surface::snow},
 };
 
 std::vector<std::uint8_t> pixels(float (*brightness)(float, float)) {

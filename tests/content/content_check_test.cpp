@@ -173,10 +173,10 @@ std::vector<broken_case> broken_cases() {
         {"spawn point hidden behind scenery", "harbour.json",
          [](const content_copy& c) {
              c.edit("environments/harbour.json", [](json& j) {
-                 // Three metres behind a stacked container as seen from start 1.
+                 // Three metres behind a container stacked on another, as seen from start 1.
                  auto start = j["player_starts"][1]["position"].get<std::vector<double>>();
                  for (const json& s : j["geometry"])
-                     if (s["name"] == "container" && s["size"][1].get<double>() > 5) {
+                     if (s["name"] == "container" && s["position"][1].get<double>() > 5) {
                          auto at = s["position"].get<std::vector<double>>();
                          double dx = at[0] - start[0], dz = at[2] - start[2], n = std::hypot(dx, dz);
                          j["array_enemy_pos"][3] = {at[0] + 3 * dx / n, 2, at[2] + 3 * dz / n};

@@ -2,6 +2,7 @@
 clear, then places the soldiers' places, the vehicles' points and the birds' way-points."""
 import math
 
+import building_kit as places
 import industrial_kit as kit
 from layout import Layout
 
@@ -32,34 +33,44 @@ def desert_village():
     routes = [((-150, 290), (-60, 120)), ((0, 300), (10, 130)), ((150, 290), (70, 115))]
     roads(e, routes)
     rng = e.rng
-    e.scatter(26, lambda x, z, y: e.box("house", (rng.uniform(6, 12), rng.uniform(3.5, 7), rng.uniform(6, 12)),
-                                        (x, 0, z), rot=(0, rng.uniform(0, 90), 0), color=rnd_color(rng, SAND),
-                                        tag="building_blocker") and _lift(e), lo=60, hi=260)
-    e.scatter(18, lambda x, z, y: e.box("mud_wall", (10, 2.5, 0.5), (x, 1.25, z), rot=(0, rng.uniform(0, 180), 0),
-                                        color=rnd_color(rng, SAND), tag="wall"), lo=60, hi=250)
-    e.scatter(20, lambda x, z, y: _palm(e, x, z), lo=40, hi=260)
+    tones = [rnd_color(rng, SAND) for _ in range(3)] + [(0.86, 0.8, 0.66, 1), (0.76, 0.62, 0.46, 1)]
+    # The main street runs north through the square along the road in, between rows of
+    # flat-roofed houses; the square has its well and a market on its west side.
+    wide = (9, 14)
+    places.house_row(e, (-6, 110), 90, 48, tones, width=wide)
+    places.house_row(e, (16, 62), -90, 48, tones, width=wide)
+    places.house_row(e, (-30, 162), 90, 44, tones, width=wide)
+    places.house_row(e, (40, 118), -90, 44, tones, width=wide)
+    places.house_row(e, (40, 168), 180, 24, tones, width=wide)
+    places.house_row(e, (-6, 168), 180, 24, tones, width=wide)
+    places.house_row(e, (-6, 252), 90, 80, tones, width=(10, 16))
+    places.house_row(e, (16, 174), -90, 80, tones, width=(10, 16))
+    # Lanes behind the main street's rows, houses facing out to them.
+    places.house_row(e, (-48, 64), -90, 46, tones, width=wide, gap=(2, 6))
+    places.house_row(e, (58, 112), 90, 46, tones, width=wide, gap=(2, 6))
+    places.house_row(e, (-64, 176), -90, 70, tones, width=(10, 16), gap=(3, 8))
+    places.house_row(e, (74, 246), 90, 70, tones, width=(10, 16), gap=(3, 8))
+    places.well(e, -6, 140)
+    for i, z in enumerate((126, 136, 146)):
+        places.market_stall(e, -23, z, 90, STALL_CLOTH[i])
+    # Farmsteads outside the village: a house in a walled yard.
+    wall = rnd_color(rng, SAND)
+    for corners, side, (hx, hz) in ((((-104, 66), (-104, 98), (-72, 98), (-72, 66)), 2, (-92, 86)),
+                                   (((76, 58), (76, 88), (106, 88), (106, 58)), 0, (94, 76))):
+        places.enclosure(e, corners, 2.5, wall, gate=(side, 4))
+        places.house(e, hx, hz, (10, 4.2, 8), 90 if hx > 0 else -90, tones[0], parapet=True)
+    for x, z in ((-36, 116), (46, 114), (-36, 166), (46, 168), (-18, 40), (30, 44), (-60, 60), (64, 100), (-46, 190),
+                 (58, 210), (-120, 120), (120, 140)):
+        places.palm(e, x + rng.uniform(-2, 2), z + rng.uniform(-2, 2), rng.uniform(7, 9.5))
     e.add_soldier_places()
+    e.spread_out_of_view()
     standard_vehicles(e, routes, [((-200, 70, 420), (-60, 35, 140)), ((0, 80, 450), (30, 40, 160)),
                                   ((200, 70, 420), (90, 30, 120))])
     e.add_birds((0, 70))
     return e
 
 
-def _lift(e):
-    """Boxes are given at ground level; raise the last one so it stands on the ground."""
-    s = e.geometry[-1]
-    s["position"][1] = round(s["position"][1] + s["size"][1] / 2, 2)
-    if not e._keeps_reserved(s):
-        e.geometry.pop()
-        return False
-    return True
-
-
-def _palm(e, x, z):
-    if not e.cylinder("palm_trunk", 0.5, 8, (x, 4, z), color=(0.5, 0.38, 0.25, 1), tag="wall"):
-        return False
-    e.box("palm_crown", (4, 1, 4), (x, 8.5, z), color=(0.3, 0.5, 0.2, 1), check=False)
-    return True
+STALL_CLOTH = [(0.7, 0.2, 0.15, 1), (0.2, 0.35, 0.6, 1), (0.85, 0.6, 0.15, 1)]
 
 
 def harbour():
@@ -71,24 +82,32 @@ def harbour():
     e.vantage(-9, 12, 20, 5, color=(0.7, 0.3, 0.25, 1), base=2)
     routes = [((-250, 200), (-80, 110)), ((250, 200), (80, 120)), ((-250, 120), (0, 150))]
     roads(e, routes)
-    rng = e.rng
     palette = [(0.7, 0.2, 0.15, 1), (0.15, 0.3, 0.6, 1), (0.2, 0.5, 0.25, 1), (0.85, 0.5, 0.1, 1)]
-
-    def container(x, z, y):
-        stack = rng.randint(1, 3)
-        return e.box("container", (12, 2.6 * stack, 2.5), (x, y + 1.3 * stack, z), rot=(0, rng.choice([0, 90, 15]), 0),
-                     color=rng.choice(palette), tag="building_blocker")
-
-    e.scatter(40, container, lo=80, hi=260)
+    quay = 2.0
+    # The quay's front edge, either side of the pier, with its kerb and bollards (two ships lie
+    # moored along it under the cranes that work them, laid after the containers).
+    for x0, x1 in ((-258, -12), (12, 258)):
+        for a, b in ((x0, (x0 + x1) / 2), ((x0 + x1) / 2, x1)):
+            e.box("quay_edge", (b - a, 0.4, 0.6), ((a + b) / 2, quay + 0.2, 70.3), color=(0.75, 0.74, 0.7, 1),
+                  check=False)
+        places.bollards(e, (x0 + 6, 71.2), (x1 - 6, 71.2), 30, quay)
+    # Container stacks in ordered blocks, the biggest at the back by the warehouses, a few
+    # small ones on the open apron.
+    places.container_block(e, -170, 182, 0, 2, 5, palette, base=quay)
+    places.container_block(e, 175, 190, 0, 2, 5, palette, base=quay)
+    places.container_block(e, 0, 205, 90, 3, 4, palette, tiers=(1, 2), base=quay)
+    places.container_block(e, -60, 172, 0, 2, 3, palette, tiers=(1, 2), base=quay)
+    places.container_block(e, 60, 168, 0, 2, 3, palette, tiers=(1, 2), base=quay)
+    places.container_block(e, -55, 118, 90, 1, 3, palette, tiers=(1, 2), base=quay)
+    places.container_block(e, 62, 104, 90, 1, 3, palette, tiers=(1, 2), base=quay)
+    places.ship(e, -88, 62, 90, 70, 12, (0.2, 0.22, 0.26, 1))
+    places.ship(e, 96, 63, 90, 58, 11, (0.55, 0.15, 0.12, 1), house_color=(0.92, 0.92, 0.9, 1))
+    places.gantry_crane(e, -80, 80, 0, base=quay)
+    places.gantry_crane(e, 88, 80, 0, base=quay)
     for i, x in enumerate((-180, -90, 90, 180)):
         e.box("warehouse_%d" % i, (34, 11, 18), (x, 7.5, 238), color=(0.55, 0.5, 0.45, 1), tag="building_blocker")
-    for i, x in enumerate((-120, 40)):
-        for dx in (-6, 6):
-            e.cylinder("crane_leg", 1.2, 30, (x + dx, 17, 90), color=(0.9, 0.7, 0.1, 1), tag="wall")
-        e.box("crane_beam", (16, 2, 40), (x, 33, 100), color=(0.9, 0.7, 0.1, 1), tag="wall", check=False)
-    e.scatter(30, lambda x, z, y: e.cylinder("bollard", 0.5, 0.9, (x, y + 0.45, z), color=(0.2, 0.2, 0.2, 1),
-                                             tag="blocker"), lo=70, hi=250)
     e.add_soldier_places()
+    e.spread_out_of_view()
     standard_vehicles(e, routes, [((-300, 60, 300), (-70, 35, 130)), ((300, 60, 300), (60, 40, 150)),
                                   ((0, 90, 450), (0, 45, 180))])
     e.add_birds((10, 60))
@@ -104,15 +123,31 @@ def snow_base():
     roads(e, routes)
     rng = e.rng
     olive = (0.35, 0.38, 0.3, 1)
-    e.scatter(12, lambda x, z, y: e.box("barracks", (20, 5, 8), (x, 2.5, z), rot=(0, rng.choice([0, 90, 30]), 0),
-                                        color=rnd_color(rng, olive), tag="building_blocker"), lo=90, hi=260)
-    e.scatter(14, lambda x, z, y: e.box("bunker", (8, 2.5, 6), (x, 1.25, z), rot=(0, rng.uniform(0, 90), 0),
-                                        color=(0.6, 0.62, 0.6, 1), tag="building_blocker"), lo=70, hi=240)
-    e.scatter(6, lambda x, z, y: e.cylinder("fuel_tank", 6, 5, (x, 2.5, z), color=(0.7, 0.72, 0.74, 1),
-                                            tag="building_blocker"), lo=100, hi=250)
-    e.scatter(20, lambda x, z, y: e.box("fence", (12, 2.2, 0.2), (x, 1.1, z), rot=(0, rng.uniform(0, 180), 0),
-                                        color=(0.4, 0.4, 0.42, 1), tag="wall", layer=8), lo=60, hi=250)
+    steel = (0.4, 0.4, 0.42, 1)
+    # The perimeter fence, open where the roads come in, with a barrier at the back gate and a
+    # gap at the front where the watchtowers stand.
+    fence = dict(name="fence", thickness=0.2, layer=8, piece=36)
+    for a, b in (((-150, 40), (-6, 40)), ((6, 40), (150, 40)), ((150, 40), (150, 270)), ((150, 270), (-150, 270)),
+                 ((-150, 270), (-150, 40))):
+        places.wall_run(e, a, b, 2.2, steel, **fence)
+    places.gate(e, 48.9, 270, 0, 11, steel)
+    for x in (-6.6, 6.6):
+        places.post(e, x, 40, 3.2, steel, name="gate_post", diameter=0.6)
+    for x, z in ((-40, 46), (60, 46)):
+        places.watchtower(e, x, z, 8, (0.35, 0.27, 0.18, 1))
+    # Barracks in rows either side of the parade ground, the radar and the fuel store behind.
+    for x in (-120, -92):
+        for z in (110, 135, 160):
+            places.barracks(e, x, z, 0, rnd_color(rng, olive, 0.03))
+    for x in (55, 83):
+        for z in (150, 175):
+            places.barracks(e, x, z, 0, rnd_color(rng, olive, 0.03))
+    places.radar(e, -60, 215)
+    places.tank_group(e, 118, 228, 0, 2, 3, 6, 5, (0.7, 0.72, 0.74, 1))
+    for x, z, yaw in ((-100, 70, 10), (100, 66, -10), (-25, 215, 0), (10, 245, 0)):
+        places.bunker(e, x, z, yaw)
     e.add_soldier_places()
+    e.spread_out_of_view()
     standard_vehicles(e, routes, [((-250, 70, 400), (-50, 40, 140)), ((250, 70, 400), (60, 35, 130)),
                                   ((0, 90, 480), (10, 45, 170))])
     e.add_birds((-10, 75))
@@ -127,22 +162,37 @@ def forest_camp():
     routes = [((-120, 310), (-40, 120)), ((40, 320), (25, 135)), ((200, 280), (80, 110))]
     roads(e, routes)
     rng = e.rng
+    leaves = (0.18, 0.38, 0.15, 1)
 
-    def tree(x, z, y):
+    def clearing(x, z, grow=1.0):  # the camp's clearing, open from the vantage's foot to the tents
+        return (x / (78 * grow)) ** 2 + ((z - 85) / (92 * grow)) ** 2 < 1
+
+    def tree(x, z):
         h = rng.uniform(10, 16)
-        if not e.cylinder("tree_trunk", rng.uniform(0.6, 1.0), h, (x, h / 2, z), color=(0.35, 0.25, 0.15, 1),
-                          tag="wall"):
-            return False
-        e.cylinder("tree_canopy", rng.uniform(5, 7), 5, (x, h, z), color=rnd_color(rng, (0.18, 0.38, 0.15, 1)),
-                   check=False)
-        return True
+        return places.tree(e, x, z, h, rng.uniform(0.6, 1.0), rng.uniform(5, 7), rnd_color(rng, leaves))
 
-    e.scatter(150, tree, lo=30, hi=280, sector=(-85, 85))
-    e.scatter(16, lambda x, z, y: e.box("tent", (4, 2.5, 5), (x, 1.25, z), rot=(0, rng.uniform(0, 180), 0),
-                                        color=(0.4, 0.45, 0.3, 1)), lo=80, hi=230)
-    e.scatter(14, lambda x, z, y: e.cylinder("log_pile", 2.2, 1.0, (x, 0.5, z), color=(0.4, 0.28, 0.18, 1),
-                                             tag="blocker"), lo=70, hi=240)
+    # The tree line round the clearing, then the woods beyond it.
+    for i in range(64):
+        a = 2 * math.pi * (i + rng.uniform(-0.3, 0.3)) / 64
+        r = rng.uniform(1.03, 1.15)
+        x, z = 78 * r * math.sin(a), 85 + 92 * r * math.cos(a)
+        if math.hypot(x, z) > 12:
+            tree(x, z)
+    e.scatter(130, lambda x, z, y: not clearing(x, z, 1.2) and tree(x, z), lo=20, hi=300, sector=(-85, 85))
+    # The camp: rows of tents either side of the fire pit, the command tent behind it, crates
+    # and cut logs at the clearing's edge.
+    canvas = (0.4, 0.45, 0.3, 1)
+    for x0, z in ((-52, 112), (-52, 126), (20, 108), (20, 122)):
+        for k in range(4):
+            places.tent(e, x0 + k * 8.5, z, 0, rnd_color(rng, canvas, 0.03))
+    places.tent(e, 0, 150, 90, (0.36, 0.4, 0.28, 1), height=3.2, length=8)
+    places.fire_pit(e, -4, 100)
+    for x, z, yaw in ((-62, 88, 20), (60, 92, -30), (-30, 160, 80), (44, 158, 100), (8, 72, 70)):
+        places.log_pile(e, x, z, yaw)
+    for x, z, yaw, n in ((-20, 140, 10, 3), (12, 142, -15, 3), (-58, 140, 30, 2), (52, 146, 0, 3)):
+        places.crate_stack(e, x, z, yaw, n)
     e.add_soldier_places()
+    e.spread_out_of_view()
     standard_vehicles(e, routes, [((-250, 80, 420), (-60, 40, 150)), ((250, 80, 420), (70, 38, 140)),
                                   ((0, 100, 480), (0, 45, 190))])
     e.add_birds((0, 60), radius=30)

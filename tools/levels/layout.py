@@ -9,6 +9,7 @@ import geometry as g
 
 MIN_RANGE, MAX_RANGE = 70.0, 150.0  # engagement band: inside the game's 60..250 m check, and near enough
 # that a soldier at its far end stands 60 pixels tall in the scope's opening view (see the content check)
+OPENING_VIEW = 44.0  # degrees either side of a start's heading, just inside the game's opening view
 SIGHT_MARGIN = 0.25  # metres kept between a spawn point's sight lines and any solid shape
 HEAD = g.AIM_HEIGHTS[1:]  # behind low cover only his head need show
 BARREL_SIZE = (0.8, 1.25)  # an explosive barrel's drum (diameter, height), a little over the model
@@ -191,6 +192,25 @@ class Layout:
     def spawn_point(self, tries=400, **kw):
         """A spawn point far out in the band, in plain sight: soldiers and every wave start there."""
         return self.sighted_point(tries, spacing=4.0, lo=MAX_RANGE - 60, **kw)
+
+    def spread_out_of_view(self):
+        """A level's first soldiers take consecutive spawn points: the ones outside the view the
+        player first sees are spread between the others, so no two of them come one after the other."""
+        def seen(p):
+            return all(abs((math.degrees(math.atan2(p[0] - v["position"][0], p[2] - v["position"][2])) - v["yaw"]
+                            + 180) % 360 - 180) <= OPENING_VIEW for v in self.player_starts)
+        n = len(self.spawns)
+        if all(seen(self.spawns[i]) or seen(self.spawns[(i + 1) % n]) for i in range(n)):
+            return
+        ins = [p for p in self.spawns if seen(p)]
+        outs = [p for p in self.spawns if not seen(p)]
+        order, j = [], 0
+        for i, p in enumerate(ins):
+            order.append(p)
+            while j < len(outs) and (j + 1) * len(ins) <= (i + 1) * len(outs):
+                order.append(outs[j])
+                j += 1
+        self.spawns = order + outs[j:]
 
     def _barrel_hides_a_place(self, barrel):
         drum = {"shape": "cylinder", "size": [BARREL_SIZE[0], BARREL_SIZE[1], BARREL_SIZE[0]],
