@@ -27,9 +27,9 @@ bool round(const engine::mesh_renderer* r) {
     return r && r->enabled() && r->mesh_name.empty() && !r->material().transparent() && r->shape == engine::primitive::cylinder;
 }
 
+// Read without making the texture: a run that draws nothing never makes its pixels.
 float tile_of(const engine::render_assets& assets, engine::name_id texture) {
-    const engine::texture_data* t = texture.empty() ? nullptr : assets.texture(texture);
-    return t ? t->world_tile : 0.0f;
+    return texture.empty() ? 0.0f : assets.world_tile(texture);
 }
 
 constexpr float thinnest_occluder = 0.2f;  // metres: window panes and trims lie flat on their wall

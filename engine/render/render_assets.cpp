@@ -87,6 +87,11 @@ const texture_data* render_assets::texture(name_id name) const {
 
 bool render_assets::has_texture(name_id name) const { return textures_.contains(name.value); }
 
+float render_assets::world_tile(name_id name) const {
+    auto it = textures_.find(name.value);
+    return it == textures_.end() ? 0.0f : it->second.world_tile;
+}
+
 const mesh_data* render_assets::mesh(name_id name) const {
     auto it = meshes_.find(name.value);
     return it == meshes_.end() ? nullptr : &it->second;

@@ -57,8 +57,10 @@ public:
 
     // Makes a texture added as its maker.
     const texture_data* texture(name_id name) const;
-    // Whether a texture of that name was added, without making it.
+    // Whether a texture of that name was added, and its world tile (0 for none or a plain
+    // texture), without making it.
     bool has_texture(name_id name) const;
+    float world_tile(name_id name) const;
     const mesh_data* mesh(name_id name) const;
 
 private:

@@ -228,6 +228,7 @@ TEST_F(scene_render, made_texture_is_made_at_its_first_draw_only) {
     object& o = add_box({0, 0, 4}, color::white());
     o.get<mesh_renderer>()->material().set_main_texture("blue");
     EXPECT_TRUE(assets.has_texture(intern("blue")));
+    EXPECT_FLOAT_EQ(assets.world_tile(intern("blue")), 1.0f);
     EXPECT_EQ(made, 0) << "known, not made before a draw";
     draw();
     draw();
