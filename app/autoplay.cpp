@@ -139,7 +139,7 @@ void autoplay::act() {
 // Zooms in once, then pushes the zoom slider to its far end with a touch.
 bool autoplay::set_up_zoom() {
     if (zoom_stage_ >= 2) return true;
-    game::Gun* gun = view_.active_gun();
+    game::Gun* gun = active_gun();
     if (!gun || gun->gunState != 0) return true;  // aim meanwhile; zoom when the rifle is ready
     if (zoom_stage_ == 0) {
         ++zoom_stage_;
@@ -310,15 +310,18 @@ engine::object* autoplay::barrel_worth_a_shot() const {
     constexpr int worth = 2;
     auto soldiers = world_.find_all_with_tag(game::tag::enemy_soldier);
     if (static_cast<int>(soldiers.size()) < worth) return nullptr;
+    std::vector<engine::vec3> feet;  // of the soldiers on foot, found at the first barrel
     for (auto h : world_.find_all_with_tag(game::tag::explosion_barrel)) {
         engine::object* barrel = h.get();
         const auto* blast = barrel ? barrel->get<game::on_barrel_explode>() : nullptr;
         if (!blast || blast->exploded()) continue;
+        if (feet.empty())
+            for (auto s : soldiers)
+                if (const engine::object* o = s.get(); o && !o->get<game::bird_movement_1>()) feet.push_back(o->position());
         int near = 0;
-        for (auto s : soldiers)
-            if (const engine::object* o = s.get(); o && !o->get<game::bird_movement_1>() &&
-                                                  engine::distance(o->position(), barrel->position()) < blast->min_explode_distance)
-                ++near;
+        const engine::vec3 at = barrel->position();
+        for (const engine::vec3& f : feet)
+            if (engine::distance(f, at) < blast->min_explode_distance) ++near;
         engine::vec3 p;
         if (near >= worth && sees(*barrel, p)) return barrel;
     }
@@ -329,9 +332,16 @@ engine::object* autoplay::take_target(engine::object& target) {
     return settle_on({&target, aim_points(target).front(), 2});
 }
 
+// The rifle in hand does not change while the player acts, only in the frame after.
+game::Gun* autoplay::active_gun() const {
+    const std::uint64_t frame = world_.time().frame_count();
+    if (gun_frame_ != frame) gun_ = view_.active_gun(), gun_frame_ = frame;
+    return gun_;
+}
+
 // Whether the shot the fire button would make now meets the target.
 bool autoplay::crosshair_on(const engine::object& target) const {
-    game::Gun* gun = view_.active_gun();
+    game::Gun* gun = active_gun();
     game::rifle_physics::shot_hit hit;
     return gun && gun->shot_hit_now(hit) && part_of(hit.object.get(), target);
 }
@@ -357,7 +367,7 @@ engine::vec3 autoplay::aim_point(const engine::object& target) {
     engine::vec3 point = now + target_offset_ + step * lead_frames;
     // With marksman ballistics the crosshair goes high and into the wind by what the bullet
     // falls and drifts on its way there.
-    if (const game::Gun* gun = view_.active_gun(); gun && gun->ballistics_on) {
+    if (const game::Gun* gun = active_gun(); gun && gun->ballistics_on) {
         engine::vec3 from = eye();
         point -= gun->shot_offset(engine::distance(from, point), engine::normalize(point - from));
     }
@@ -368,7 +378,7 @@ void autoplay::aim_and_fire(engine::object& target) {
     engine::vec3 point = aim_point(target);
     steer(point);
     // Fire when the crosshair is on him, as a player sees it through the scope.
-    game::Gun* gun = view_.active_gun();
+    game::Gun* gun = active_gun();
     game::InGameGUI* hud = view_.hud();
     bool ready = gun && gun->gunState == 0 && gun->AmmoIn > 0 && hud && hud->can_fire;
     // A marksman steadies the scope before he squeezes: the breath is held as the crosshair
@@ -418,7 +428,7 @@ void autoplay::steer(const engine::vec3& point) {
     // target actually shows takes the error away, as a player's eye would. The drift belongs to
     // the view, not to the target, so the correction is kept from one target to the next; the
     // bound keeps a target the view cannot turn to from winding it up without end.
-    game::Gun* gun = view_.active_gun();
+    game::Gun* gun = active_gun();
     constexpr float most_correction = 60.0f;  // degrees
     if (s.z > 0 && (!gun || gun->gunState == 0)) {  // not while the shot's kick settles
         correction_.x = std::clamp(correction_.x + 0.04f * off.x * deg_per_screen_px, -most_correction, most_correction);

@@ -17,6 +17,7 @@
 
 namespace game {
 class FPSController;
+class Gun;
 class InGameGUI;
 }
 
@@ -67,6 +68,7 @@ private:
     engine::object* barrel_worth_a_shot() const;
     engine::object* take_target(engine::object& target);
     bool crosshair_on(const engine::object& target) const;
+    game::Gun* active_gun() const;
     void aim_and_fire(engine::object& target);
     bool hold_breath(const engine::object& target);
     game::FPSController* view_controller();
@@ -97,6 +99,8 @@ private:
     int consumable_wait_ = 0;    // frames before the next medic kit or air strike
     mutable std::unordered_map<std::uint64_t, sight> sights_;  // by the soldier's handle
     engine::handle view_controller_;
+    mutable game::Gun* gun_ = nullptr;  // the rifle in hand in frame gun_frame_
+    mutable std::uint64_t gun_frame_ = ~0ull;
 };
 
 }  // namespace app

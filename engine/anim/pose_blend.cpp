@@ -25,16 +25,30 @@ object* curve_bindings::target(const object& root, const anim_clip& clip, std::s
     return entry_for(root, clip).targets[curve].get();
 }
 
+const std::vector<handle>& curve_bindings::targets(const object& root, const anim_clip& clip) {
+    return entry_for(root, clip).targets;
+}
+
+// Clips of one player drive their objects in much the same order, so the search starts where
+// the last one ended.
 pose_blend::channel& pose_blend::channel_for(object& target, curve_property p) {
-    for (auto& c : channels_)
-        if (c.target == &target && c.property == p) return c;
+    const std::size_t n = channels_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t i = next_ + k < n ? next_ + k : next_ + k - n;
+        if (channels_[i].target == &target && channels_[i].property == p) {
+            next_ = i + 1;
+            return channels_[i];
+        }
+    }
+    next_ = n + 1;
     return channels_.emplace_back(channel{&target, p});
 }
 
 void pose_blend::add(const object& root, const anim_clip& clip, float time, float weight, curve_bindings& bindings) {
     if (weight <= 0) return;
+    const std::vector<handle>& targets = bindings.targets(root, clip);
     for (std::size_t i = 0; i < clip.curves.size(); ++i) {
-        object* target = bindings.target(root, clip, i);
+        object* target = targets[i].get();
         if (!target) continue;
         const transform_curve& curve = clip.curves[i];
         channel& ch = channel_for(*target, curve.property);

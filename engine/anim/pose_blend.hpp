@@ -26,6 +26,8 @@ public:
     }
     // The object curve `curve` of `clip` drives below `root`, or nullptr (logged once).
     object* target(const object& root, const anim_clip& clip, std::size_t curve);
+    // The objects of every curve of `clip`, in its curves' order (a removed one is empty).
+    const std::vector<handle>& targets(const object& root, const anim_clip& clip);
     void clear() { entries_.clear(); }
 
 private:
@@ -39,7 +41,7 @@ private:
 
 class pose_blend {
 public:
-    void clear() { channels_.clear(); }
+    void clear() { channels_.clear(), next_ = 0; }
     bool empty() const { return channels_.empty(); }
     // Adds `clip` sampled at `time` seconds with `weight`.
     void add(const object& root, const anim_clip& clip, float time, float weight, curve_bindings& bindings);
@@ -60,6 +62,7 @@ private:
     };
     channel& channel_for(object& target, curve_property p);
     std::vector<channel> channels_;
+    std::size_t next_ = 0;  // where the next channel search starts
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/math.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigid_body.hpp"
 
 namespace engine::physics_detail {
 
@@ -73,7 +74,7 @@ struct body_entry {
     std::uint32_t touches = 0;                    // layers those colliders touch
 
     bool is_body() const { return kind == entry_kind::body; }
-    bool dynamic() const;
+    bool dynamic() const { return kind == entry_kind::body && rb && !rb->is_kinematic(); }
     bool has_shape() const { return kind != entry_kind::body || !children.empty(); }
     collider_slot* slot_at(int child_index) const;
 };

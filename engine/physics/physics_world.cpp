@@ -11,8 +11,6 @@
 namespace engine {
 namespace physics_detail {
 
-bool body_entry::dynamic() const { return kind == entry_kind::body && rb && !rb->is_kinematic(); }
-
 collider_slot* body_entry::slot_at(int child_index) const {
     if (single) return single;
     if (children.empty()) return nullptr;
