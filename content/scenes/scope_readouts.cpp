@@ -20,10 +20,10 @@ const engine::color readout_green{0.55f, 1.0f, 0.55f, 1};
 const engine::color breath_blue{0.45f, 0.75f, 1.0f, 0.9f};
 
 // In the dark beyond the glass, below and left of its middle (right for a left-handed player),
-// away from the firing hand's buttons.
+// away from the firing hand's buttons and above the subtitle strip.
 void build_range(engine::world& w, object& zoom, bool left_handed) {
     auto& range = zoom.add<game::scope_range>();
-    engine::text& t = label(w, zoom, "scope_range", centre, {-300, -250}, {180, 44}, game::scope_range::nothing, 30);
+    engine::text& t = label(w, zoom, "scope_range", centre, {-370, -180}, {180, 44}, game::scope_range::nothing, 30);
     t.tint = readout_green;
     t.outline = {0, 0, 0, 0.85f};
     t.align = left_handed ? engine::text_align::left : engine::text_align::right;  // hugging the glass

@@ -1,5 +1,6 @@
 // The radio's subtitle in a real mission: the opening order's words at the bottom of the HUD for
-// the generated clip's length, in the stored language, and nothing with the setting off.
+// the generated clip's length, in the stored language, and nothing with the setting off; the
+// strip over no other words or button of the HUD.
 
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "engine/store/store_service.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "mission/left_handed_setting.hpp"
 #include "mission/subtitle_display.hpp"
 
 namespace {
@@ -68,6 +71,49 @@ TEST_F(mission_subtitles, the_opening_order_reads_for_its_clips_length_in_the_st
         frames(6);
         EXPECT_FALSE(strip_shown());
     }
+}
+
+// The strip, as wide as its longest line makes it, over the plain view and through the scope, in either hand: no
+// label or button of the HUD lies under it (the scope's range readout, the clip display, zoom).
+TEST_F(mission_subtitles, the_strip_covers_no_words_or_button_of_the_hud) {
+    for (int left : {0, 1})
+        for (bool scoped : {false, true}) {
+            SCOPED_TRACE(std::string(left ? "left-handed" : "right-handed") + (scoped ? ", through the scope" : ""));
+            w.reset();
+            SetUp();
+            engine::store_of(*w).set_int(game::left_handed_setting::key, left);
+            load("1");
+            w->find("start_panel/start_btn")->get<engine::button>()->click();
+            frames(1);
+            if (scoped) {
+                w->find("zoom_btn")->get<engine::button>()->click();
+                frames(2);
+            }
+            ASSERT_TRUE(strip_shown());
+            auto* ui = w->service<engine::ui_system>();
+            engine::object* strip = w->find("ingamegui/subtitles/subtitle_panel");
+            // The place the strip takes for its longest line: its widest about its middle.
+            engine::screen_rect s = *ui->screen_rect_of(*strip);
+            const float widest = strip->parent()->get<game::subtitle_display>()->widest;
+            s = {s.x + s.w / 2 - widest / 2, s.y, widest, s.h};
+            int looked_at = 0;
+            auto in_strip = [&](const engine::object& o) {
+                for (const engine::object* p = &o; p; p = p->parent())
+                    if (p == strip) return true;
+                return false;
+            };
+            w->for_each_object([&](const engine::object& o) {
+                if (!o.active_in_hierarchy() || in_strip(o)) return;
+                const auto* t = o.get<engine::text>();
+                if (!o.get<engine::button>() && !(t && !t->value.empty())) return;
+                auto r = ui->screen_rect_of(o);
+                if (!r) return;
+                ++looked_at;
+                EXPECT_FALSE(r->x < s.x + s.w && s.x < r->x + r->w && r->y < s.y + s.h && s.y < r->y + r->h)
+                    << o.name() << (t ? " \"" + t->value + "\"" : "") << " under the subtitle strip";
+            });
+            EXPECT_GE(looked_at, 8);
+        }
 }
 
 }  // namespace
