@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 #include <numbers>
 
 #include "content/scenes/building_detail.hpp"
@@ -71,6 +72,23 @@ void add_surface(object& o, std::string_view name) {
     o.add<game::impact_surface>().metal = kind == surface::metal || kind == surface::container;
 }
 
+// Slabs laid on one another (a runway on the grass) share a top face: each stands a hair over
+// the highest earlier one whose footprint it may cover (their footprints' circles meet), so the
+// eye sees the one laid last instead of a flicker of both. A slab over no other at its height (a
+// roof above the street) keeps its own, so soldiers' feet stay on it.
+std::vector<float> slab_lifts(const std::vector<ground_slab>& ground) {
+    auto reach = [](const ground_slab& g) { return 0.5f * std::hypot(g.size.x, g.size.z); };
+    std::vector<float> lifts(ground.size(), 0.0f);
+    for (std::size_t k = 0; k < ground.size(); ++k)
+        for (std::size_t j = 0; j < k; ++j) {
+            const ground_slab &a = ground[k], &b = ground[j];
+            bool same_top = std::fabs(a.top() - b.top()) < 0.01f;
+            bool near = std::hypot(a.position.x - b.position.x, a.position.z - b.position.z) < reach(a) + reach(b);
+            if (same_top && near) lifts[k] = std::max(lifts[k], lifts[j] + slab_lift);
+        }
+    return lifts;
+}
+
 void add_scenery(engine::world& w, object& root, const environment_data& env) {
     engine::render_settings::of(w).foot_shade = foot_shade;
     add_surface_textures(w);
@@ -88,14 +106,12 @@ void add_scenery(engine::world& w, object& root, const environment_data& env) {
         add_windows(w, o, s);
     }
     object& ground = kit::point(w, root, std::string(env_parts::ground));
-    // Slabs laid on one another (a runway on the grass) share a top face: each later one stands a
-    // hair higher, so the eye sees the one laid last instead of a flicker of both.
-    float lift = 0;
-    for (const ground_slab& g : env.ground) {
-        object& slab = solid(w, ground, g.name, engine::primitive::box, g.size, g.position + vec3{0, lift, 0},
+    std::vector<float> lifts = slab_lifts(env.ground);
+    for (std::size_t i = 0; i < env.ground.size(); ++i) {
+        const ground_slab& g = env.ground[i];
+        object& slab = solid(w, ground, g.name, engine::primitive::box, g.size, g.position + vec3{0, lifts[i], 0},
                              engine::euler({0, g.yaw, 0}), g.colour);
         add_surface(slab, g.name);
-        lift += slab_lift;
     }
     add_horizon(w, ground, env.name);
 }

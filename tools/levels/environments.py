@@ -200,8 +200,10 @@ def forest_camp():
 
 
 def city_rooftops():
-    e = Layout("city_rooftops", "City rooftops", 53, [0, 4, 7], [1.0, 0.95, 0.88, 1], [0.35, -0.7, 0.6])
+    e = Layout("city_rooftops", "City rooftops", 55, [0, 4, 7], [1.0, 0.95, 0.88, 1], [0.35, -0.7, 0.6])
     e.slab("streets", 700, 700, 0, 0, 200, color=(0.3, 0.3, 0.32, 1))
+    routes = [((0, 330), (0, 100)), ((-300, 160), (-40, 158)), ((300, 160), (40, 162))]
+    roads(e, routes)  # at street level, before the roofs and bridges above them
     roof = 14
     blocks = [(-110, -20, 80, 150), (20, 110, 80, 150), (-110, -20, 170, 215), (20, 110, 170, 215)]
     for x0, x1, z0, z1 in blocks:
@@ -228,11 +230,10 @@ def city_rooftops():
     for x0, x1, z0, z1, h in ((-100, -74, 22, 58, 9), (-64, -32, 28, 60, 12), (34, 62, 26, 58, 10), (72, 104, 20, 56, 8)):
         kit.building(e, "block", x0, x1, z0, z1, h, (0.62, 0.6, 0.57, 1), cap=False, windows=False)
     for x0, x1, z0, z1, h in ((-120, -84, 240, 275, 42), (-70, -30, 238, 270, 24), (30, 62, 236, 266, 33),
-                              (76, 118, 244, 280, 46), (-170, -130, 150, 200, 20), (130, 170, 150, 196, 17)):
+                              (76, 118, 244, 280, 46), (-170, -130, 176, 220, 20), (130, 170, 176, 216, 17)):
         kit.building(e, "block", x0, x1, z0, z1, h, (0.6, 0.59, 0.58, 1), cap=False, windows=False)
     e.vantage(0, 0, 40, 0, color=(0.4, 0.45, 0.5, 1))
     e.vantage(14, -4, 36, -3, color=(0.42, 0.44, 0.48, 1))
-    routes = [((0, 330), (0, 100)), ((-300, 160), (-40, 158)), ((300, 160), (40, 162))]
     rng = e.rng
     # What stands on the soldiers' roofs: a water tower, a stairway hut, air conditioners.
     for i, (x0, x1, z0, z1) in enumerate(blocks):
