@@ -41,7 +41,8 @@ void nec_selection::show_packs() {
                                 language_changer::in_language(i == 0 || sold ? buy_prices[i] : not_sold));
     for (std::size_t i = 1; i < pack_buttons.size(); ++i) mission_util::set_active(pack_buttons[i], sold);
     if (!ads_obj) ads_obj = mission_util::tagged(w(), tag::ads_obj);
-    if (engine::object* ads = ads_obj.get()) ads->send(msg::get_values_of_coins);
+    // Only a purchase layer outside the game answers it, where there is one: no line for its absence.
+    if (engine::object* ads = ads_obj.get()) ads->send_optional(msg::get_values_of_coins);
 }
 
 void nec_selection::start() {
