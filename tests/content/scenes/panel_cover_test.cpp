@@ -151,11 +151,12 @@ TEST_F(panel_cover, no_button_lies_under_the_ad_strip) {
     expect_dialogs_clear_of_the_ad_strip();
 }
 
-// Each panel shown over the main menu: under its backing the picture is the same with the main
-// menu's buttons and title gone.
+// Each panel shown over the main menu, the desktop host's quit dialog and reward video included:
+// under its backing the picture is the same with the main menu's buttons and title gone.
 TEST_F(panel_cover, a_panel_over_the_main_menu_hides_it) {
+    make_world(content::menu_scene_name, desktop);
     engine::store_of(*w).set_int("first_time", 1);
-    ASSERT_TRUE(w->scenes().load("main_menu"));
+    open_view();
     frames(3);
     auto& menu = *w->find_of_type<game::main_menu_1>();
     struct row {
@@ -164,11 +165,17 @@ TEST_F(panel_cover, a_panel_over_the_main_menu_hides_it) {
     };
     engine::object* dialogs = w->find("ad_bridge/CustomCanvas/Panel");
     ASSERT_NE(dialogs, nullptr);
+    w->service<engine::host_bridge>()->call("ADShowQuit");  // the desktop's own panels, made on first use
+    engine::object* host = w->find("desktop_host");
+    ASSERT_NE(host, nullptr);
+    host->find_child("quit_dialog")->set_active(false);
     const std::vector<row> rows{{menu.nec_panel, "backing"},
                                 {menu.rate_us_panel, "card"},
                                 {menu.share_panel, "card"},
                                 {dialogs->find_child("RewardDialog")->self(), ""},
-                                {dialogs->find_child("LoopDialog")->self(), ""}};
+                                {dialogs->find_child("LoopDialog")->self(), ""},
+                                {host->find_child("quit_dialog")->self(), "card"},
+                                {host->find_child("reward_video")->self(), ""}};
     for (const row& r : rows) {
         engine::object* panel = r.panel.get();
         ASSERT_NE(panel, nullptr);
