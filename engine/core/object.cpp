@@ -53,6 +53,7 @@ void object::set_parent(object* p, bool keep_world) {
     }
     parent_ = p;
     note_move();
+    scaled_at_ = moved_at_;
     note_tree_change();
     if (p) p->children_.push_back(this);
     if (keep_world) {

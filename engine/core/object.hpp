@@ -63,7 +63,7 @@ public:
     const vec3& local_scale() const { return local_scale_; }
     void set_local_position(const vec3& p) { local_pos_ = p, note_move(); }
     void set_local_rotation(const quat& r) { local_rot_ = r, note_move(); }
-    void set_local_scale(const vec3& s) { local_scale_ = s, note_move(); }
+    void set_local_scale(const vec3& s) { local_scale_ = s, note_move(), scaled_at_ = moved_at_; }
     vec3 local_euler_angles() const { return euler_angles(local_rot_); }
     void set_local_euler_angles(const vec3& e) { set_local_rotation(euler(e)); }
 
@@ -91,6 +91,12 @@ public:
     bool moved_since(std::uint64_t count) const {
         for (const object* o = this; o; o = o->parent_)
             if (o->moved_at_ > count) return true;
+        return false;
+    }
+    // The same for its size in the world alone (a new size or parent here or above).
+    bool scaled_since(std::uint64_t count) const {
+        for (const object* o = this; o; o = o->parent_)
+            if (o->scaled_at_ > count) return true;
         return false;
     }
     void look_at(const vec3& target, const vec3& up_hint = vec3::up());
@@ -132,7 +138,8 @@ private:
     bool keep_on_load_ = false;
     std::uint64_t tree_changes_ = 0;
     object* parent_ = nullptr;
-    std::uint64_t moved_at_ = 0;  // transform_changes() as this object was last moved
+    std::uint64_t moved_at_ = 0;   // transform_changes() as this object was last moved
+    std::uint64_t scaled_at_ = 0;  // ... and as it was last given a size or a parent
     std::vector<object*> children_;
     vec3 local_pos_{};
     quat local_rot_{};

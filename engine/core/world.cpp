@@ -58,6 +58,7 @@ object& world::create(std::string name, object* parent) {
     ++live_objects_;
     object& o = *s.obj;
     o.note_move();
+    o.scaled_at_ = o.moved_at_;
     if (parent) {
         o.template_ = parent->template_;
         o.parent_ = parent;

@@ -15,7 +15,7 @@ namespace {
 // `since`: the count of moves when the slot was last checked.
 bool shape_changed(const collider_slot& s, std::uint64_t since) {
     return s.col->shape() != s.shape || s.col->is_trigger != s.trigger ||
-           (s.col->owner().moved_since(since) && s.col->owner().lossy_scale() != s.scale);
+           (s.col->owner().scaled_since(since) && s.col->owner().lossy_scale() != s.scale);
 }
 
 // A body's colliders on child objects move with those objects (animated limbs, turrets).
