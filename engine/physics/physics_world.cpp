@@ -36,6 +36,9 @@ state::state() {
     dynamics.setGravity(to_bt(gravity));
     // Resting scenery keeps its boxes; the sync updates whatever it moves.
     dynamics.setForceUpdateAllAabbs(false);
+    // Pairs are found once a step for everything that moved, tree against tree, rather than
+    // as each mover's box is updated: two hundred running soldiers cost one walk, not two hundred.
+    broadphase.m_deferedcollide = true;
 }
 
 state::~state() {
