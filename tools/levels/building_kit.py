@@ -1,11 +1,14 @@
-"""Pieces the environments are built of: houses in rows, walls and fences in runs, container
-blocks, moored ships, cranes, tents, log piles, trees, towers and tanks.
+"""Pieces of the desert village, the harbour, the snow base and the forest camp: houses in rows,
+walls and fences in runs, container blocks, moored ships, cranes, tents, log piles, trees, towers
+and tanks.
 
 Every piece goes through the layout's shapes, so a piece that would cover a humvee road or a
 reserved point is left out (a wall run leaves a gap there instead). Repeated pieces use the same
 shape kinds, so the renderer draws each kind of them in one batch; what a shape is made of
 follows from its name's prefix (house_, door_, crate_...), see the game's surface table."""
 import math
+
+import industrial_kit as kit
 
 DOOR = (0.32, 0.22, 0.14, 1)
 SQRT2 = math.sqrt(2.0)
@@ -15,15 +18,7 @@ def shade(color, f):
     return tuple(min(1.0, c * f) for c in color[:3]) + (1.0,)
 
 
-def turn(yaw, x, z):
-    """Local (x, z) turned by yaw degrees about the up axis, as a shape's rotation turns it."""
-    a = math.radians(yaw)
-    return x * math.cos(a) + z * math.sin(a), -x * math.sin(a) + z * math.cos(a)
-
-
-def at(x, z, yaw, lx, lz):
-    dx, dz = turn(yaw, lx, lz)
-    return x + dx, z + dz
+at = kit.offset  # (x, z) of a point lx across, lz along a piece turned by yaw
 
 
 # ---- houses --------------------------------------------------------------------------------------
@@ -47,7 +42,7 @@ def house(e, x, z, size, yaw, color, base=0.0, parapet=False, door=True):
 def _faces_the_player(e, x, z, yaw):
     """A front the player's vantage sees (a door on the far side would be drawn for nobody)."""
     v = e.player_starts[0]["position"]
-    fx, fz = turn(yaw, 0, 1)
+    fx, fz = at(0, 0, yaw, 0, 1)
     return fx * (v[0] - x) + fz * (v[2] - z) > 0
 
 
@@ -122,15 +117,11 @@ def enclosure(e, corners, height, color, gate=None, **kw):
     return placed
 
 
-def post(e, x, z, height, color, name="post", diameter=0.3, base=0.0, tag="wall"):
-    return e.cylinder(name, diameter, height, (x, base + height / 2, z), color=color, tag=tag)
-
-
 def gate(e, x, z, yaw, width, color, base=0.0):
     """Two posts and a barrier arm across a road, raised clear of the vehicles' way."""
     for side in (-1, 1):
         px, pz = at(x, z, yaw, side * (width / 2 + 0.4), 0)
-        post(e, px, pz, 3.2, color, name="gate_post", diameter=0.6, base=base)
+        kit.post(e, "gate_post", 0.6, 3.2, px, pz, base=base, color=color, tag="wall")
     # The arm stands raised from the left post, tipped up over the road.
     ax, az = at(x, z, yaw, -width / 2 + 1.3, 0)
     e.box("gate_arm", (0.25, 0.25, 4.5), (ax, base + 5.0, az), rot=(-55, yaw + 90, 0), color=(0.85, 0.2, 0.15, 1),
@@ -211,7 +202,7 @@ def barracks(e, x, z, yaw, color, roof=(0.92, 0.94, 0.97, 1), size=(20, 4.0, 8))
 def watchtower(e, x, z, height, color, cabin=(0.45, 0.4, 0.32, 1)):
     for sx in (-1, 1):
         for sz in (-1, 1):
-            post(e, x + sx * 1.5, z + sz * 1.5, height, color, name="tower_leg", diameter=0.35)
+            kit.post(e, "tower_leg", 0.35, height, x + sx * 1.5, z + sz * 1.5, color=color, tag="wall")
     e.box("tower_cabin", (4, 2.4, 4), (x, height + 1.2, z), color=cabin, tag="wall", check=False)
     e.box("tower_roof", (4.8, 0.4, 4.8), (x, height + 2.8, z), color=(0.92, 0.94, 0.97, 1), tag="wall", check=False)
 
@@ -291,7 +282,7 @@ def fire_pit(e, x, z):
     e.cylinder("fire_stones", 2.4, 0.4, (x, 0.2, z), color=(0.45, 0.43, 0.4, 1), tag="blocker")
     e.cylinder("fire_embers", 1.6, 0.45, (x, 0.23, z), color=(0.75, 0.28, 0.08, 1), check=False)
     for side in (-1, 1):
-        post(e, x + side * 1.3, z, 1.2, (0.3, 0.22, 0.14, 1), name="spit_post", diameter=0.12)
+        kit.post(e, "spit_post", 0.12, 1.2, x + side * 1.3, z, color=(0.3, 0.22, 0.14, 1), tag="wall")
     e.cylinder("spit_bar", 0.08, 2.8, (x, 1.15, z), rot=(0, 0, 90), color=(0.3, 0.22, 0.14, 1), check=False)
 
 
@@ -299,7 +290,7 @@ def well(e, x, z):
     """A stone well under a beam on two posts."""
     e.cylinder("well", 2.4, 1.0, (x, 0.5, z), color=(0.7, 0.62, 0.5, 1), tag="blocker")
     for side in (-1, 1):
-        post(e, x + side * 1.3, z, 2.6, (0.4, 0.3, 0.2, 1), name="well_post", diameter=0.2)
+        kit.post(e, "well_post", 0.2, 2.6, x + side * 1.3, z, color=(0.4, 0.3, 0.2, 1), tag="wall")
     e.box("well_beam", (3.0, 0.2, 0.2), (x, 2.6, z), color=(0.4, 0.3, 0.2, 1), check=False)
 
 

@@ -132,7 +132,7 @@ def snow_base():
         places.wall_run(e, a, b, 2.2, steel, **fence)
     places.gate(e, 48.9, 270, 0, 11, steel)
     for x in (-6.6, 6.6):
-        places.post(e, x, 40, 3.2, steel, name="gate_post", diameter=0.6)
+        kit.post(e, "gate_post", 0.6, 3.2, x, 40, color=steel, tag="wall")
     for x, z in ((-40, 46), (60, 46)):
         places.watchtower(e, x, z, 8, (0.35, 0.27, 0.18, 1))
     # Barracks in rows either side of the parade ground, the radar and the fuel store behind.
