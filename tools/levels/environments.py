@@ -48,8 +48,6 @@ def desert_village():
     # Lanes behind the main street's rows, houses facing out to them.
     places.house_row(e, (-48, 64), -90, 46, tones, width=wide, gap=(2, 6))
     places.house_row(e, (58, 112), 90, 46, tones, width=wide, gap=(2, 6))
-    places.house_row(e, (-64, 176), -90, 70, tones, width=(10, 16), gap=(3, 8))
-    places.house_row(e, (74, 246), 90, 70, tones, width=(10, 16), gap=(3, 8))
     places.well(e, -6, 140)
     for i, z in enumerate((126, 136, 146)):
         places.market_stall(e, -23, z, 90, STALL_CLOTH[i])
