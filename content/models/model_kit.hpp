@@ -2,6 +2,7 @@
 // Small helpers every low-poly model is made of: named parts, empty pivots that animation
 // curves turn, marker points (muzzles, spawn points) and whole-model layer changes.
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -19,6 +20,19 @@ engine::object& part(engine::object& parent, std::string name, engine::primitive
 // An empty child: a joint that animation turns or moves, or a point other code reads.
 engine::object& pivot(engine::object& parent, std::string name, const engine::vec3& position = {},
                       const engine::vec3& euler_deg = {});
+// One piece of a merged part: a primitive placed as `part` would place it.
+struct piece {
+    engine::primitive shape = engine::primitive::box;
+    engine::vec3 position{};
+    engine::vec3 scale = engine::vec3::one();
+    engine::vec3 euler_deg{};
+};
+// Several pieces of one colour that never move apart, drawn as one mesh: a child of `parent`
+// called `name` at its origin, drawing the mesh `mesh_name` (made from `pieces` the first time a
+// world asks for it; the same name must always be given the same pieces). Round pieces take
+// their coarse sides.
+engine::object& merged_part(engine::object& parent, std::string name, const char* mesh_name,
+                            std::initializer_list<piece> pieces, const engine::color& tint);
 // Puts `root` and everything below it on `layer` (which cameras draw it, what rays see).
 void set_layer_recursive(engine::object& root, int layer);
 

@@ -27,6 +27,7 @@ struct pose {
     vec3 arm_l{-8, 0, -6}, arm_r{-8, 0, 6};
     vec3 elbow_l{-12, 0, 0}, elbow_r{-12, 0, 0};
     bool holds_rifle = true;
+    bool rifle_slung = false;  // on his back, muzzle over the right shoulder, both hands free
 };
 
 using timed_pose = std::pair<float, pose>;
@@ -74,6 +75,10 @@ struct held_arms {
     arm_angles right = reach(soldier_rig::shoulder_r, soldier_rig::rifle + soldier_rig::grip, {0.8f, -1, -0.5f});
 };
 
+// Where a slung rifle hangs, in the torso's frame: across his back, muzzle up over the right shoulder.
+constexpr vec3 slung_at{0, 0.3f, -0.3f};
+constexpr vec3 slung_turn{-65, 90, 0};
+
 engine::anim_clip_ptr clip_from_poses(bool armed, const char* name, float length, wrap_mode wrap,
                                       std::initializer_list<timed_pose> keys) {
     static const held_arms held;
@@ -81,7 +86,8 @@ engine::anim_clip_ptr clip_from_poses(bool armed, const char* name, float length
     c.name = name;
     c.length = length;
     c.wrap = wrap;
-    std::vector<engine::vec3_key> hip_pos, hips, torso, head, leg_l, leg_r, arm_l, arm_r, elbow_l, elbow_r;
+    std::vector<engine::vec3_key> hip_pos, hips, torso, head, leg_l, leg_r, arm_l, arm_r, elbow_l, elbow_r, rifle_at,
+        rifle_turn;
     for (const auto& [t, p] : keys) {
         bool held_now = armed && p.holds_rifle;
         hip_pos.push_back({t, {0, p.hip_y, 0}});
@@ -94,6 +100,8 @@ engine::anim_clip_ptr clip_from_poses(bool armed, const char* name, float length
         arm_r.push_back({t, held_now ? held.right.shoulder : p.arm_r});
         elbow_l.push_back({t, held_now ? held.left.elbow : p.elbow_l});
         elbow_r.push_back({t, held_now ? held.right.elbow : p.elbow_r});
+        rifle_at.push_back({t, p.rifle_slung ? slung_at : soldier_rig::rifle});
+        rifle_turn.push_back({t, p.rifle_slung ? slung_turn : vec3{}});
     }
     c.position(soldier_paths::hips, std::move(hip_pos));
     c.euler_rotation(soldier_paths::hips, std::move(hips));
@@ -105,6 +113,10 @@ engine::anim_clip_ptr clip_from_poses(bool armed, const char* name, float length
     c.euler_rotation(soldier_paths::arm_r, std::move(arm_r));
     c.euler_rotation(soldier_paths::elbow_l, std::move(elbow_l));
     c.euler_rotation(soldier_paths::elbow_r, std::move(elbow_r));
+    if (armed) {
+        c.position(soldier_paths::rifle, std::move(rifle_at));
+        c.euler_rotation(soldier_paths::rifle, std::move(rifle_turn));
+    }
     return engine::make_clip(std::move(c));
 }
 
@@ -129,7 +141,7 @@ pose aiming() {
 
 pose recoil() {
     pose p = aiming();
-    p.torso = {-10, 0, 0};
+    p.torso = {-6, 0, 0};
     return p;
 }
 
@@ -223,6 +235,7 @@ soldier_clips build_clips(bool armed) {
     s.blast_death = clip("blast_death", 1.0f, wrap_mode::clamp_forever,
                          {{0, standing()}, {0.35f, lying(1.6f, -130, 40)}, {1.0f, lying(0.15f, -90, 80)}});
     pose hang = standing();
+    hang.rifle_slung = true;
     hang.arm_l = {-170, 0, -10};
     hang.arm_r = {-170, 0, 10};
     pose sway = hang;

@@ -30,14 +30,19 @@ engine::color darker(const engine::color& c, float f) { return {c.r * f, c.g * f
 
 // The dome and brim of a combat helmet; `band` is a cloth band round it (goggles' strap or cover).
 void helmet(engine::object& head, const soldier_look& look, const engine::color& band) {
-    coarse_part(head, "Helmet", primitive::sphere, {0, 0.06f, -0.01f}, {0.29f, 0.19f, 0.31f}, look.helmet);
-    coarse_part(head, "Brim", primitive::cylinder, {0, 0.03f, -0.01f}, {0.32f, 0.012f, 0.34f}, look.helmet);
+    merged_part(head, "Helmet", "soldier_helmet",
+                {{primitive::sphere, {0, 0.06f, -0.01f}, {0.29f, 0.19f, 0.31f}},
+                 {primitive::cylinder, {0, 0.03f, -0.01f}, {0.32f, 0.012f, 0.34f}}},
+                look.helmet);
     coarse_part(head, "Band", primitive::cylinder, {0, 0.07f, -0.01f}, {0.295f, 0.03f, 0.315f}, band);
 }
 
 void goggles(engine::object& head, float y) {
-    for (float side : {-1.0f, 1.0f})
-        part(head, "Goggle", primitive::box, {side * 0.055f, y, 0.135f}, {0.07f, 0.045f, 0.03f}, goggle_glass, {-15, 0, 0});
+    // Each helmet wears them at its own height, so each has its pair's mesh.
+    merged_part(head, "Goggles", y > 0.09f ? "soldier_goggles_high" : "soldier_goggles",
+                {{primitive::box, {-0.055f, y, 0.135f}, {0.07f, 0.045f, 0.03f}, {-15, 0, 0}},
+                 {primitive::box, {0.055f, y, 0.135f}, {0.07f, 0.045f, 0.03f}, {-15, 0, 0}}},
+                goggle_glass);
 }
 
 void beret(engine::object& head, const soldier_look& look) {
@@ -78,8 +83,11 @@ void pack(engine::object& torso, const soldier_look& look) {
 
 void rifleman_gear(engine::object& torso, const soldier_look& look) {
     vest(torso, look);
-    for (float x : {-0.12f, 0.0f, 0.12f})
-        part(torso, "Pouch", primitive::box, {x, 0.22f, 0.15f}, {0.09f, 0.1f, 0.05f}, darker(look.gear, 0.7f));
+    merged_part(torso, "Pouches", "soldier_pouches",
+                {{primitive::box, {-0.12f, 0.22f, 0.15f}, {0.09f, 0.1f, 0.05f}},
+                 {primitive::box, {0, 0.22f, 0.15f}, {0.09f, 0.1f, 0.05f}},
+                 {primitive::box, {0.12f, 0.22f, 0.15f}, {0.09f, 0.1f, 0.05f}}},
+                darker(look.gear, 0.7f));
     pack(torso, look);
     coarse_part(torso, "Bedroll", primitive::cylinder, {0, 0.5f, -0.18f}, {0.11f, 0.17f, 0.11f}, darker(look.gear, 0.55f),
                 {0, 0, 90});
@@ -87,8 +95,10 @@ void rifleman_gear(engine::object& torso, const soldier_look& look) {
 
 void patrol_gear(engine::object& torso, const soldier_look& look) {
     belt(torso, webbing);
-    cross_strap(torso, "Bandolier", 32, 0.13f, look.gear);
-    part(torso, "Bandolier_Back", primitive::box, {0, 0.26f, -0.13f}, {0.07f, 0.6f, 0.03f}, look.gear, {0, 0, -32});
+    merged_part(torso, "Bandolier", "soldier_bandolier",
+                {{primitive::box, {0, 0.26f, 0.13f}, {0.07f, 0.6f, 0.03f}, {0, 0, 32}},
+                 {primitive::box, {0, 0.26f, -0.13f}, {0.07f, 0.6f, 0.03f}, {0, 0, -32}}},
+                look.gear);
 }
 
 void gunner_gear(engine::object& torso, const soldier_look& look) {
@@ -99,9 +109,11 @@ void gunner_gear(engine::object& torso, const soldier_look& look) {
 }
 
 void paratrooper_gear(engine::object& torso, const soldier_look& look) {
-    for (float x : {-0.11f, 0.11f})
-        part(torso, "Harness", primitive::box, {x, 0.26f, 0.13f}, {0.05f, 0.52f, 0.02f}, look.gear);
-    part(torso, "ChestStrap", primitive::box, {0, 0.36f, 0.135f}, {0.3f, 0.05f, 0.02f}, look.gear);
+    merged_part(torso, "Harness", "soldier_harness",
+                {{primitive::box, {-0.11f, 0.26f, 0.13f}, {0.05f, 0.52f, 0.02f}},
+                 {primitive::box, {0.11f, 0.26f, 0.13f}, {0.05f, 0.52f, 0.02f}},
+                 {primitive::box, {0, 0.36f, 0.135f}, {0.3f, 0.05f, 0.02f}}},
+                look.gear);
     part(torso, "Reserve", primitive::box, {0, 0.1f, 0.17f}, {0.26f, 0.15f, 0.09f}, darker(look.uniform, 0.6f));
     part(torso, "Container", primitive::box, {0, 0.28f, -0.18f}, {0.34f, 0.42f, 0.14f}, darker(look.uniform, 0.6f));
 }
@@ -109,8 +121,10 @@ void paratrooper_gear(engine::object& torso, const soldier_look& look) {
 void officer_gear(engine::object& hips, engine::object& torso, const soldier_look& look) {
     belt(torso, look.gear);
     cross_strap(torso, "Strap", 30, 0.125f, look.gear);
-    for (float side : {-1.0f, 1.0f})
-        part(torso, "ShoulderBoard", primitive::box, {side * 0.16f, 0.5f, 0}, {0.12f, 0.025f, 0.12f}, braid);
+    merged_part(torso, "ShoulderBoards", "soldier_shoulder_boards",
+                {{primitive::box, {-0.16f, 0.5f, 0}, {0.12f, 0.025f, 0.12f}},
+                 {primitive::box, {0.16f, 0.5f, 0}, {0.12f, 0.025f, 0.12f}}},
+                braid);
     part(hips, "Holster", primitive::box, {0.22f, -0.04f, 0.02f}, {0.06f, 0.16f, 0.1f}, look.gear);
 }
 

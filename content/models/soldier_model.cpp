@@ -27,8 +27,10 @@ void build_leg(engine::object& hips, const char* name, float side, const soldier
     engine::object& leg = pivot(hips, name, {side * 0.1f, -0.05f, 0});
     limb(leg, "Thigh", {0, -0.22f, 0}, 0.47f, 0.17f, look.trousers);
     limb(leg, "Shin", {0, -0.62f, 0}, 0.44f, 0.15f, look.trousers);
-    part(leg, "Boot", primitive::box, {0, -0.85f, 0.04f}, {0.16f, 0.11f, 0.27f}, palette::boots);
-    part(leg, "Toe", primitive::box, {0, -0.87f, 0.16f}, {0.15f, 0.08f, 0.06f}, palette::boots, {20, 0, 0});
+    merged_part(leg, "Boot", "soldier_boot",
+                {{primitive::box, {0, -0.85f, 0.04f}, {0.16f, 0.11f, 0.27f}},
+                 {primitive::box, {0, -0.87f, 0.16f}, {0.15f, 0.08f, 0.06f}, {20, 0, 0}}},
+                palette::boots);
 }
 
 // Shoulder, elbow and hand; the arm hangs along its joints' -Y.
@@ -54,12 +56,17 @@ void build_head(engine::object& torso, const soldier_look& look) {
 // fore-end under the barrel.
 void build_carried_rifle(engine::object& torso) {
     engine::object& rifle = pivot(torso, "Rifle", soldier_rig::rifle);
-    part(rifle, "Receiver", primitive::box, {0, 0, 0}, {0.06f, 0.09f, 0.5f}, palette::gunmetal);
-    part(rifle, "Stock", primitive::box, {0, -0.03f, -0.33f}, {0.05f, 0.11f, 0.2f}, palette::wood);
-    part(rifle, "Grip", primitive::box, {0, -0.07f, -0.1f}, {0.04f, 0.1f, 0.05f}, palette::wood, {-15, 0, 0});
-    part(rifle, "Handguard", primitive::box, {0, -0.01f, 0.16f}, {0.07f, 0.07f, 0.2f}, palette::wood);
-    part(rifle, "Barrel", primitive::box, {0, 0.02f, 0.38f}, {0.025f, 0.025f, 0.3f}, palette::gunmetal);
-    part(rifle, "Magazine", primitive::box, {0, -0.09f, 0.05f}, {0.04f, 0.12f, 0.07f}, palette::gunmetal, {10, 0, 0});
+    // Receiver, barrel and magazine; stock, grip and fore-end: two draws for the whole rifle.
+    merged_part(rifle, "Metal", "soldier_rifle_metal",
+                {{primitive::box, {0, 0, 0}, {0.06f, 0.09f, 0.5f}},
+                 {primitive::box, {0, 0.02f, 0.38f}, {0.025f, 0.025f, 0.3f}},
+                 {primitive::box, {0, -0.09f, 0.05f}, {0.04f, 0.12f, 0.07f}, {10, 0, 0}}},
+                palette::gunmetal);
+    merged_part(rifle, "Wood", "soldier_rifle_wood",
+                {{primitive::box, {0, -0.03f, -0.33f}, {0.05f, 0.11f, 0.2f}},
+                 {primitive::box, {0, -0.07f, -0.1f}, {0.04f, 0.1f, 0.05f}, {-15, 0, 0}},
+                 {primitive::box, {0, -0.01f, 0.16f}, {0.07f, 0.07f, 0.2f}}},
+                palette::wood);
     pivot(rifle, "Muzzle", {0, 0.02f, 0.54f});
 }
 
@@ -71,9 +78,11 @@ void build_wound(engine::object& at) {
     constexpr engine::color dark{0.22f, 0.01f, 0.01f, 1};
     constexpr engine::color bright{0.85f, 0.05f, 0.04f, 1};
     engine::object& wound = pivot(at, "Wound", {-0.1f, 0.09f, 0});  // high on the left, clear of his arms
-    part(wound, "Rim", primitive::box, {0, 0, 0.005f}, {0.19f, 0.16f, 0.01f}, dark, {0, 0, 12});
+    merged_part(wound, "Rim", "soldier_wound",
+                {{primitive::box, {0, 0, 0.005f}, {0.19f, 0.16f, 0.01f}, {0, 0, 12}},
+                 {primitive::box, {0.03f, -0.1f, 0.006f}, {0.06f, 0.12f, 0.01f}}},
+                dark);
     part(wound, "Core", primitive::box, {0, 0.01f, 0.008f}, {0.1f, 0.08f, 0.01f}, bright, {0, 0, -8});
-    part(wound, "Run", primitive::box, {0.03f, -0.1f, 0.006f}, {0.06f, 0.12f, 0.01f}, dark);
     wound.set_active(false);
     engine::object& spray = pivot(at, "Spray");
     coarse_part(spray, "Mist", primitive::sphere, {0, 0.02f, 0.05f}, {0.3f, 0.26f, 0.2f}, bright);

@@ -50,7 +50,7 @@ TEST_F(motion_test, clips_move_their_parts_over_frames) {
     const part_case cases[] = {
         {n::rifleman, std::string("Body/") + content::soldier_paths::leg_l, ""},
         {n::rifleman, std::string("Body/") + content::soldier_paths::hips, ""},
-        {n::gunner, std::string("Body/") + content::soldier_paths::torso, "fire"},
+        {n::gunner, std::string("Body/") + content::soldier_paths::torso, "crouch"},
         {n::helicopter, content::vehicle_paths::main_rotor, ""},
         {n::helicopter, content::vehicle_paths::tail_rotor, ""},
         {n::attack_bird, content::bird_paths::wing_l, ""},
@@ -93,6 +93,7 @@ void pose_at(object& body, const engine::anim_clip& clip, float t) {
 
 // Both hands sit on the rifle, the right on its grip and the left on its fore-end, through
 // every clip in which a soldier holds it; falling dead or hanging from the lines he lets go.
+// The rifle itself stays where it fires from in every clip but the descent.
 TEST_F(motion_test, hands_stay_on_the_rifle_wherever_the_soldier_holds_it) {
     namespace p = content::soldier_paths;
     namespace rig = content::soldier_rig;
@@ -122,6 +123,11 @@ TEST_F(motion_test, hands_stay_on_the_rifle_wherever_the_soldier_holds_it) {
         pose_at(*body, *clip, clip->length);
         EXPECT_GT(gap(*left, rig::fore_end), 0.15f);
     }
+    // Hanging from the lines he has it slung on his back; landed, it is back in his hands.
+    pose_at(*body, *c.descend, 0);
+    EXPECT_LT(rifle->local_position().z, -0.2f);
+    pose_at(*body, *c.fire, 0);
+    EXPECT_EQ(rifle->local_position(), rig::rifle);
 }
 
 // A civilian carries nothing: his arms swing as he walks.
