@@ -28,6 +28,8 @@
 #include "mission/vocabulary.hpp"
 #include "monetisation/AdEmpty.hpp"
 #include "monetisation/rate_us_panel.hpp"
+#include "presentation/exhibit.hpp"
+#include "presentation/exhibit_view.hpp"
 
 namespace content {
 
@@ -197,17 +199,26 @@ void build_backdrop(engine::world& w, object& cam, game::main_menu_1& menu) {
     light.set_rotation(engine::look_rotation(engine::normalize(env->air.light_direction)));
 }
 
-// The menu camera sees the backdrop; a camera riding on it draws the exhibits over it.
+constexpr const char* exhibit_camera_path = "Main Camera/exhibit_camera";
+
+// The menu camera sees the backdrop; a camera riding on it draws the exhibits over it while one
+// is shown.
 void add_menu_cameras(engine::world& w, object& cam) {
     cam.add<engine::camera>().culling_mask = engine::camera::all_layers & ~layers::bit(layers::rifle_view);
     object& exhibits = w.create("exhibit_camera", &cam);
     exhibits.set_layer(layers::rifle_view);
-    add_camera(exhibits, {60, 0.05f, 10, 1, engine::camera_clear::depth_only, layers::bit(layers::rifle_view)});
+    add_camera(exhibits, {60, 0.05f, 10, 1, engine::camera_clear::depth_only, layers::bit(layers::rifle_view)})
+        .set_enabled(false);
+    exhibits.add<game::exhibit_view>();
 }
 
 }  // namespace
 
-void show_as_exhibit(engine::object& exhibit) { set_layer_recursive(exhibit, layers::rifle_view); }
+void show_as_exhibit(engine::object& exhibit) {
+    set_layer_recursive(exhibit, layers::rifle_view);
+    const engine::object* view = exhibit.w().find(exhibit_camera_path);
+    exhibit.add<game::exhibit>(view ? view->self() : engine::handle{});
+}
 
 void build_menu_scene(engine::world& w) {
     object& cam = w.create("Main Camera");

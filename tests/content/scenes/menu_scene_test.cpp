@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/store/store_service.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/draw_list.hpp"
@@ -336,6 +337,27 @@ TEST_F(menu, the_one_balance_shown_follows_every_coin_change) {
     EXPECT_EQ(balance("store_panel/header_strip/total_coins"), "5020");
     press("medic_kit_offer/buy_btn");
     EXPECT_EQ(balance("store_panel/header_strip/total_coins"), "4980");
+}
+
+// The rifles on show are drawn by a camera of their own, on only while one is on the screen: not
+// over the main menu, all along the weapon screen whichever way the rifles are turned through,
+// and off again once the screen is left.
+TEST_F(menu, the_exhibit_camera_draws_only_while_a_rifle_is_shown) {
+    open_menu(1);
+    engine::object* view = w->find("Main Camera/exhibit_camera");
+    ASSERT_NE(view, nullptr);
+    auto* cam = view->get<engine::camera>();
+    EXPECT_FALSE(cam->enabled()) << "over the main menu";
+    to_weapons();
+    EXPECT_TRUE(cam->enabled()) << "on the weapon screen";
+    for (const char* arrow : {"next_weapon_btn", "prev_btn", "prev_btn", "prev_btn", "next_weapon_btn"}) {
+        press(std::string("Weapon_Selection/") + arrow);
+        EXPECT_TRUE(cam->enabled()) << "after " << arrow;
+    }
+    press("Weapon_Selection/back_btn");
+    frames(70);  // the loading cover
+    ASSERT_TRUE(shown("level_selection_panel"));
+    EXPECT_FALSE(cam->enabled()) << "back on the level selection";
 }
 
 // The balance beside its coin, however many digits: drawn from right of the coin and within its
