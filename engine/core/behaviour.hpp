@@ -26,6 +26,7 @@ enum hook : std::uint8_t {
     hook_fixed_update = 1 << 1,
     hook_gui = 1 << 2,
     hook_start = 1 << 3,
+    hook_collision = 1 << 4,  // hears of collisions (on_collision_enter)
 };
 
 class behaviour {
@@ -122,6 +123,7 @@ private:
         if (!std::is_same_v<decltype(&T::fixed_update), void (behaviour::*)()>) h |= hook_fixed_update;
         if (!std::is_same_v<decltype(&T::on_gui), void (behaviour::*)()>) h |= hook_gui;
         if (!std::is_same_v<decltype(&T::start), void (behaviour::*)()>) h |= hook_start;
+        if (!std::is_same_v<decltype(&T::on_collision_enter), void (behaviour::*)(const collision&)>) h |= hook_collision;
         return h;
     }
 };

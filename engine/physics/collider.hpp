@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
@@ -75,7 +76,9 @@ private:
 template <class T>
 class collider_of : public collider {
 public:
-    collider_of() = default;
+    collider_of() {
+        if (!std::is_same_v<decltype(&T::on_collision_enter), void (behaviour::*)(const collision&)>) set_hooks(hook_collision);
+    }
     collider_of(const collider_of& o) : collider(o) {}
 
     std::string_view type_name() const override { return T::type_name; }

@@ -73,7 +73,42 @@ template <class F> void notify(const collider_slot& s, F hook) {
     }
 }
 
+bool hears_collisions(const object& o) {
+    for (const auto& b : o.behaviours())
+        if (b->hooks() & hook_collision) return true;
+    return false;
+}
+
+// Whether a collision of the entry's would reach a behaviour: on one of its colliders' objects
+// or the body's (enabled or not: one may be switched on while the two touch).
+bool heard(const body_entry& e) {
+    if (e.rb && hears_collisions(e.rb->owner())) return true;
+    if (e.single) return hears_collisions(e.single->col->owner());
+    for (const collider_slot* c : e.children)
+        if (hears_collisions(c->col->owner())) return true;
+    return false;
+}
+
 }  // namespace
+
+namespace physics_detail {
+
+// A soldier's kinematic body standing on the ground costs the narrow phase every step, yet its
+// contact pushes nothing and, with nobody listening, tells nothing: such pairs are left out, and
+// what they held is let go so no stale touch is read.
+void near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const body_entry* a = state::entry_of(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+    const body_entry* b = state::entry_of(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    bool unheard = a && b && !a->dynamic() && !b->dynamic() && a->kind != entry_kind::trigger &&
+                   b->kind != entry_kind::trigger && !heard(*a) && !heard(*b);
+    if (!unheard) return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (!pair.m_algorithm) return;
+    btManifoldArray held;
+    pair.m_algorithm->getAllContactManifolds(held);
+    for (int i = 0; i < held.size(); ++i) held[i]->clearManifold();
+}
+
+}  // namespace physics_detail
 
 void physics_world::deliver_contacts() {
     std::vector<touch> now;

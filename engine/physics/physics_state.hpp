@@ -146,6 +146,10 @@ struct state {
     }
 };
 
+// Bullet's narrow phase for one pair, passed over for two colliders that neither move by the
+// simulation nor have anyone to tell of their contact (physics_contacts.cpp).
+void near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
 // Shapes.
 built_shape build_shape(const collider& c, const collider_shape& shape, const vec3& scale);
 // Pose of the collider's shape: its object's pose then the shape offset.

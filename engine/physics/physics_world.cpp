@@ -39,6 +39,7 @@ state::state() {
     // Pairs are found once a step for everything that moved, tree against tree, rather than
     // as each mover's box is updated: two hundred running soldiers cost one walk, not two hundred.
     broadphase.m_deferedcollide = true;
+    dispatcher.setNearCallback(&near_callback);
 }
 
 state::~state() {

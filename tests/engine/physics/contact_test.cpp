@@ -66,6 +66,32 @@ TEST_F(contact_scene, AKinematicBodyMovedIntoABoxMakesOneEnterForEach) {
     EXPECT_TRUE(ground_spy->events.empty());  // kinematic at rest above it: no touch
 }
 
+// Two colliders that the simulation does not move are tested for touching only while a
+// behaviour on either side would hear of it: on a limb's object or on the body's. One that
+// starts listening while they touch hears the touch begin; the other side, already heard
+// through it, hears nothing new.
+TEST_F(contact_scene, ATouchNobodyHearsIsLeftOutUntilSomeoneListens) {
+    engine::object& post = box("Post", {0, 1, 0}, {1, 2, 8});
+    auto cart = [&](const char* name, float z) -> engine::object& {
+        engine::object& c = w.create(name);
+        c.set_position({0.8f, 1, z});  // its bed already inside the post
+        w.create(std::string(name) + "_bed", &c).add<engine::box_collider>();
+        c.add<engine::rigid_body>().set_is_kinematic(true);
+        return c;
+    };
+    engine::object& first = cart("First", -2);
+    engine::object& second = cart("Second", 2);
+    frames(3);
+    auto& first_spy = first.add<contact_spy>();                              // on the body
+    auto& second_spy = second.children().front()->add<contact_spy>();        // on the limb
+    frames(2);
+    EXPECT_EQ(first_spy.events, (std::vector<std::string>{"enter Post"}));
+    EXPECT_EQ(second_spy.events, (std::vector<std::string>{"enter Post"}));
+    auto& post_spy = post.add<contact_spy>();
+    frames(2);
+    EXPECT_TRUE(post_spy.events.empty());
+}
+
 TEST_F(contact_scene, RemovedOrDeactivatedObjectsMakeNoContact) {
     struct kind {
         const char* name;
