@@ -86,7 +86,10 @@ void bake_static_scenery(engine::world& w, object& root, const std::string& envi
         patches.push_back({top, {s.x, s.z}, m.final_color(), m.main_texture(), tile_of(assets, m.main_texture()), slab->layer()});
     }
     object& group = kit::point(w, root, std::string(env_parts::static_scenery));
-    std::vector<engine::static_batch> batches = engine::build_static_batches(found.parts, patches, field);
+    std::vector<vec3> eyes;
+    if (object* starts = root.find_child(env_parts::player_starts))
+        for (object* s : starts->children()) eyes.push_back(s->local_position());
+    std::vector<engine::static_batch> batches = engine::build_static_batches(found.parts, patches, field, eyes);
     for (std::size_t i = 0; i < batches.size(); ++i) {
         engine::static_batch& b = batches[i];
         std::string name = "scenery_" + environment + "_" + std::to_string(i);

@@ -21,6 +21,9 @@ namespace {
 constexpr int floats_per_instance = 20;  // model matrix, colour
 constexpr GLuint first_instance_attribute = 3;
 constexpr float coarse_below = 0.05f;  // of the half screen's height: under ~18 px across a round shape has fewer sides
+constexpr float tiny_below = 0.008f;   // under ~3 px across any mesh is drawn as the box of its bounds
+constexpr GLsizei box_indices = 36;
+constexpr float backdrop_radius = 100;  // metres: the ground's slabs and the horizon
 constexpr float fog_end = 2.35f;  // fog density x distance where exp(-(d x density)^2) falls under 1/255
 
 struct vertex {
@@ -154,13 +157,14 @@ void scene_pass::upload(gpu_mesh& g, const mesh_data& m) {
     glBindVertexArray(0);
     g.index_count = static_cast<GLsizei>(m.indices.size());
     g.radius = bounding_radius(m);
-    float lo = 0, hi = 0;
-    for (std::size_t i = 0; i < m.positions.size(); ++i) {
-        lo = i ? std::min(lo, m.positions[i].y) : m.positions[i].y;
-        hi = i ? std::max(hi, m.positions[i].y) : m.positions[i].y;
+    vec3 lo = m.positions.empty() ? vec3{} : m.positions[0], hi = lo;
+    for (const vec3& p : m.positions) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
-    g.bottom = lo;
-    g.height = std::max(hi - lo, 1e-4f);
+    g.bottom = lo.y;
+    g.height = std::max(hi.y - lo.y, 1e-4f);
+    g.bounds = trs((lo + hi) * 0.5f, quat::identity(), hi - lo);
     g.version = m.version;
     g.baked = m.baked();
     g.round = std::any_of(m.normals.begin(), m.normals.end(), [](const vec3& n) {
@@ -242,19 +246,28 @@ bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& r
             ++stats.culled;
             continue;
         }
-        if (r->mesh_name.empty() && radius < coarse_below * centre.z * tan_y) {
+        if (radius < tiny_below * centre.z * tan_y && g->index_count > box_indices && !g->baked) {
+            // A few pixels across, a limb or a head is its box: a tenth of the triangles.
+            model = model * g->bounds;
+            g = &primitives_[static_cast<std::size_t>(primitive::box)];
+        } else if (r->mesh_name.empty() && radius < coarse_below * centre.z * tan_y) {
             const gpu_mesh& coarse = coarse_primitives_[std::min(static_cast<std::size_t>(r->shape), coarse_primitives_.size() - 1)];
             if (coarse.vao) g = &coarse;
         }
         const material& m = r->material();
         GLuint tex = m.main_texture().empty() ? 0 : textures.get(assets, m.main_texture());
         const texture_data* td = tex ? assets->texture(m.main_texture()) : nullptr;
-        item it{g, tex, td ? td->world_tile : 0.0f, centre.z, model, m.final_color()};
+        draw_order order = g->baked ? draw_order::merged : (radius > backdrop_radius ? draw_order::backdrop : draw_order::batched);
+        item it{g, tex, td ? td->world_tile : 0.0f, centre.z, model, m.final_color(), order};
         (m.transparent() ? transparent_ : opaque_).push_back(it);
     }
-    // One run per mesh and texture; inside a run near to far, so hidden pixels fail the depth
-    // test before they are shaded.
+    // The merged scenery first, near to far (it hides most of what lies behind it, the ground
+    // under its shade included), then one run per mesh and texture, inside a run near to far:
+    // hidden pixels fail the depth test before they are shaded.
+    // The ground and the horizon go last, shaded only where nothing stands in front.
     std::sort(opaque_.begin(), opaque_.end(), [](const item& a, const item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.order != draw_order::batched) return a.depth < b.depth;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         return a.texture != b.texture ? a.texture < b.texture : a.depth < b.depth;
     });

@@ -2,6 +2,7 @@
 // Private to the renderer: what one camera sees — the procedural sky, then the meshes, batched
 // by mesh and texture and drawn instanced (one upload of per-instance data per camera).
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -47,10 +48,12 @@ private:
         GLsizei index_count = 0;
         float radius = 0;
         float bottom = 0, height = 1;  // the mesh's extent in y, for the shade toward its foot
+        mat4 bounds;                   // the unit box onto the mesh's bounds (its stand-in when tiny)
         bool round = false;            // normals off the three axes: tiled detail wraps around it
         bool baked = false;            // its own colours, shade and laid uv (merged scenery)
         unsigned version = 0;
     };
+    enum class draw_order : std::uint8_t { merged, batched, backdrop };
     struct item {
         const gpu_mesh* mesh;
         GLuint texture;
@@ -58,6 +61,7 @@ private:
         float depth;
         mat4 model;
         color tint;
+        draw_order order;
     };
 
     void draw_sky(const camera& cam, const material& sky, const scene_lighting& light);

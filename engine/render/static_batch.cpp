@@ -16,17 +16,17 @@ namespace engine {
 namespace {
 
 constexpr float buried = 0.05f;       // openness of a point inside a shape
-constexpr float chunk = 80;           // metres across the patch of ground one batch covers
-constexpr float spacing = 1.5f;       // metres between the shade's samples over a face
-constexpr int max_samples = 32;       // along one side of a face
-constexpr float tolerance = 0.06f;    // of openness a cut face may miss a sample by
+constexpr float chunk = 128;          // metres across the patch of ground one batch covers
+constexpr float spacing = 2.0f;       // metres between the shade's samples over a face
+constexpr int max_samples = 8;        // along one side of a face
+constexpr float tolerance = 0.1f;     // of openness a cut face may miss a sample by
 constexpr float darkest = 0.4f;       // of the ambient light kept in the closest corner
 constexpr float side_length = 1.2f;   // metres of a round shape's circumference a side
 constexpr int min_sides = 8, max_sides = 18;
-constexpr float ground_cell = 1.5f;   // metres
-constexpr float ground_reach = 2.5f;  // metres around a shape's foot its shade may fall
+constexpr float ground_cell = 3.0f;   // metres
+constexpr float ground_reach = 1.5f;  // metres around a shape's foot its shade may fall
 constexpr float ground_lift = 0.015f; // metres over the slab
-constexpr float ground_open = 0.95f;  // cells opener than this at every corner are left to the slab
+constexpr float ground_open = 0.9f;   // cells opener than this at every corner are left to the slab
 constexpr float inf = std::numeric_limits<float>::infinity();
 
 struct builder {
@@ -314,12 +314,30 @@ void add_ground(batches& out, const std::vector<ground_patch>& grounds, std::siz
     }
 }
 
+// The parts in the order they are best drawn in: nearest to an eye first.
+std::vector<const static_part*> near_first(const std::vector<static_part>& parts, const std::vector<vec3>& eyes) {
+    std::vector<std::pair<float, const static_part*>> by;
+    for (const static_part& p : parts) {
+        float d = 0;
+        if (!eyes.empty()) {
+            d = inf;
+            for (const vec3& e : eyes) d = std::min(d, distance(e, p.transform.transform_point({})));
+        }
+        by.emplace_back(d, &p);
+    }
+    std::stable_sort(by.begin(), by.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const static_part*> out;
+    for (const auto& [d, p] : by) out.push_back(p);
+    return out;
+}
+
 }  // namespace
 
 std::vector<static_batch> build_static_batches(const std::vector<static_part>& parts, const std::vector<ground_patch>& grounds,
-                                               const occlusion_field& field) {
+                                               const occlusion_field& field, const std::vector<vec3>& eyes) {
     batches out;
-    for (const static_part& p : parts) {
+    for (const static_part* part : near_first(parts, eyes)) {
+        const static_part& p = *part;
         if (!p.drawn) continue;
         builder& b = out.at(p.texture, p.layer, p.transform.transform_point({}));
         if (p.shape == primitive::cylinder) add_cylinder(b, p, field);

@@ -269,5 +269,23 @@ TEST_F(scene_render, screenshot_writes_a_png_of_the_frame) {
     EXPECT_TRUE(log_control::contains("screenshot not written"));
 }
 
+// The farther a round shape, the fewer triangles it is drawn with, down to the twelve of its
+// bounding box once it is a few pixels across; near, it has all its sides.
+TEST_F(scene_render, far_shapes_are_drawn_with_fewer_triangles) {
+    object& ball = add_box({}, red, 2);
+    ball.get<mesh_renderer>()->shape = primitive::sphere;
+    auto drawn_at = [&](float distance) {
+        ball.set_position({0, 0, distance});
+        draw();
+        return gpu().stats().triangles;
+    };
+    const int near = drawn_at(6), middle = drawn_at(60), far = drawn_at(600);
+    EXPECT_GT(near, 200);
+    EXPECT_LT(middle, near / 2);
+    EXPECT_GT(middle, 12);
+    EXPECT_EQ(far, 12);
+}
+
 }  // namespace
 }  // namespace engine::testing
+
