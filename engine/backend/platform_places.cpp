@@ -62,7 +62,8 @@ bool open_with_platform(const std::string& address) {
     std::array<char*, 3> argv{const_cast<char*>("xdg-open"), url.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
-        log("could not start xdg-open for " + url);
+        // A desktop without a browser: the caller says where the page is; a debug line here.
+        log_debug("could not start xdg-open for " + url);
         return false;
     }
     return true;
