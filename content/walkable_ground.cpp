@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -16,6 +17,7 @@ walkable_ground::walkable_ground(const environment_data& env) : env_(&env) {
         solids_.push_back({s.kind, half, s.position, engine::inverse(engine::euler(s.rotation)), &s, reach});
     }
     join_islands();
+    build_sight_grid();
 }
 
 bool walkable_ground::inside(const solid& s, const engine::vec3& p, float margin) const {
@@ -73,10 +75,112 @@ bool walkable_ground::crossed_by(const solid& s, const engine::vec3& from, const
     return std::max(t0, (-qb - root) / (2 * qa)) < std::min(t1, (-qb + root) / (2 * qa));
 }
 
-const static_shape* walkable_ground::sight_blocker(const engine::vec3& from, const engine::vec3& to) const {
+namespace {
+
+bool hides(const static_shape& s) { return s.layer != see_through_layer && s.layer != water_layer; }
+
+constexpr float sight_cell = 8;        // metres a side
+constexpr int most_sight_cells = 256;  // a side; larger grounds get larger cells
+// Each solid is filed a little wider than its sphere, so a track through a cell corner that
+// rounding steps past still meets it in the neighbouring cell.
+constexpr float sight_margin = 0.05f;
+
+}  // namespace
+
+void walkable_ground::build_sight_grid() {
+    float lo_x = 0, lo_z = 0, hi_x = 0, hi_z = 0;
+    bool any = false;
+    for (const solid& s : solids_) {
+        if (!hides(*s.shape)) continue;
+        float r = s.reach + sight_margin;
+        lo_x = any ? std::min(lo_x, s.centre.x - r) : s.centre.x - r;
+        lo_z = any ? std::min(lo_z, s.centre.z - r) : s.centre.z - r;
+        hi_x = any ? std::max(hi_x, s.centre.x + r) : s.centre.x + r;
+        hi_z = any ? std::max(hi_z, s.centre.z + r) : s.centre.z + r;
+        any = true;
+    }
+    if (!any) return;
+    float cell = std::max({sight_cell, (hi_x - lo_x) / most_sight_cells, (hi_z - lo_z) / most_sight_cells});
+    grid_.x0 = lo_x;
+    grid_.z0 = lo_z;
+    grid_.nx = std::max(1, static_cast<int>(std::ceil((hi_x - lo_x) / cell)));
+    grid_.nz = std::max(1, static_cast<int>(std::ceil((hi_z - lo_z) / cell)));
+    grid_.cell = cell;
+    auto index = [](float v, float v0, float size, int n) { return std::clamp(static_cast<int>(std::floor((v - v0) / size)), 0, n - 1); };
+    // Counted first, then filed in the solids' order, so each cell's list is ascending.
+    const std::size_t cells = static_cast<std::size_t>(grid_.nx) * static_cast<std::size_t>(grid_.nz);
+    grid_.starts.assign(cells + 1, 0);
+    auto each_cell = [&](const solid& s, auto&& visit) {
+        float r = s.reach + sight_margin;
+        int i0 = index(s.centre.x - r, lo_x, cell, grid_.nx), i1 = index(s.centre.x + r, lo_x, cell, grid_.nx);
+        int j0 = index(s.centre.z - r, lo_z, cell, grid_.nz), j1 = index(s.centre.z + r, lo_z, cell, grid_.nz);
+        for (int j = j0; j <= j1; ++j)
+            for (int k = i0; k <= i1; ++k) visit(static_cast<std::size_t>(j) * static_cast<std::size_t>(grid_.nx) + static_cast<std::size_t>(k));
+    };
     for (const solid& s : solids_)
-        if (s.shape->layer != see_through_layer && s.shape->layer != water_layer && crossed_by(s, from, to))
-            return s.shape;
+        if (hides(*s.shape)) each_cell(s, [&](std::size_t c) { ++grid_.starts[c + 1]; });
+    for (std::size_t c = 0; c < cells; ++c) grid_.starts[c + 1] += grid_.starts[c];
+    grid_.members.resize(grid_.starts[cells]);
+    std::vector<std::uint32_t> filled(grid_.starts.begin(), grid_.starts.end() - 1);
+    for (std::size_t i = 0; i < solids_.size(); ++i)
+        if (hides(*solids_[i].shape)) each_cell(solids_[i], [&](std::size_t c) { grid_.members[filled[c]++] = static_cast<std::uint32_t>(i); });
+}
+
+void walkable_ground::sight_candidates(const engine::vec3& from, const engine::vec3& to, std::vector<std::uint32_t>& out) const {
+    out.clear();
+    if (grid_.members.empty()) return;
+    const float cell = grid_.cell;
+    const float w = static_cast<float>(grid_.nx) * cell, h = static_cast<float>(grid_.nz) * cell;
+    // The track clipped to the grid: nothing that hides lies outside it.
+    float ax = from.x - grid_.x0, az = from.z - grid_.z0, dx = to.x - from.x, dz = to.z - from.z;
+    float t0 = 0, t1 = 1;
+    auto clip = [&](float a, float d, float size) {
+        if (std::fabs(d) < 1e-12f) {
+            if (a < 0 || a > size) t1 = -1;
+            return;
+        }
+        float ta = (0 - a) / d, tb = (size - a) / d;
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+    };
+    clip(ax, dx, w);
+    clip(az, dz, h);
+    if (t0 > t1) return;
+    auto cell_of = [&](float v, int n) { return std::clamp(static_cast<int>(std::floor(v / cell)), 0, n - 1); };
+    float sx = ax + dx * t0, sz = az + dz * t0;
+    int ix = cell_of(sx, grid_.nx), iz = cell_of(sz, grid_.nz);
+    const int ex = cell_of(ax + dx * t1, grid_.nx), ez = cell_of(az + dz * t1, grid_.nz);
+    // Cell by cell along the track (Amanatides and Woo), in parameter t of the whole segment.
+    const int step_x = dx > 0 ? 1 : -1, step_z = dz > 0 ? 1 : -1;
+    const float inf = std::numeric_limits<float>::infinity();
+    float next_x = std::fabs(dx) < 1e-12f ? inf : ((static_cast<float>(ix + (dx > 0)) * cell) - ax) / dx;
+    float next_z = std::fabs(dz) < 1e-12f ? inf : ((static_cast<float>(iz + (dz > 0)) * cell) - az) / dz;
+    const float delta_x = std::fabs(dx) < 1e-12f ? inf : cell / std::fabs(dx);
+    const float delta_z = std::fabs(dz) < 1e-12f ? inf : cell / std::fabs(dz);
+    for (int guard = grid_.nx + grid_.nz + 2; guard > 0; --guard) {
+        const std::size_t c = static_cast<std::size_t>(iz) * static_cast<std::size_t>(grid_.nx) + static_cast<std::size_t>(ix);
+        out.insert(out.end(), grid_.members.begin() + grid_.starts[c], grid_.members.begin() + grid_.starts[c + 1]);
+        if (ix == ex && iz == ez) break;
+        if (next_x < next_z) {
+            ix += step_x;
+            next_x += delta_x;
+        } else {
+            iz += step_z;
+            next_z += delta_z;
+        }
+        if (ix < 0 || iz < 0 || ix >= grid_.nx || iz >= grid_.nz) break;
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+const static_shape* walkable_ground::sight_blocker(const engine::vec3& from, const engine::vec3& to) const {
+    // The first in the environment's own order, as a test of every shape would find it.
+    thread_local std::vector<std::uint32_t> candidates;
+    sight_candidates(from, to, candidates);
+    for (std::uint32_t i : candidates)
+        if (crossed_by(solids_[i], from, to)) return solids_[i].shape;
     return nullptr;
 }
 

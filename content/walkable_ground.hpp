@@ -4,6 +4,7 @@
 // piece of ground is it on, what stands between two points. The navigation mesh is built from
 // the same slabs and shapes.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -46,10 +47,24 @@ private:
     bool crossed_by(const solid& s, const engine::vec3& from, const engine::vec3& to) const;
     bool on_slab(std::size_t slab, const engine::vec3& p) const;
     void join_islands();
+    void build_sight_grid();
+    // Indices of the solids that may hide something along the segment, in order, from the
+    // cells of the sight grid its ground track passes.
+    void sight_candidates(const engine::vec3& from, const engine::vec3& to, std::vector<std::uint32_t>& out) const;
+
+    // The solids that hide things, by square cells of the ground plane each one's bounding
+    // sphere touches: a line of sight tests the few beside it instead of every shape.
+    struct sight_grid {
+        float x0 = 0, z0 = 0, cell = 0;
+        int nx = 0, nz = 0;
+        // Cell c (x fastest) holds members[starts[c]] up to members[starts[c + 1]], ascending.
+        std::vector<std::uint32_t> starts, members;
+    };
 
     const environment_data* env_;
     std::vector<solid> solids_;
     std::vector<int> island_;  // per slab
+    sight_grid grid_;
 };
 
 }  // namespace content
