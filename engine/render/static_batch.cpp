@@ -152,9 +152,14 @@ void add_box_face(builder& out, const static_part& part, const occlusion_field& 
     std::vector<float> as = samples(2 * length(along_u), level_cuts(field, box, centre, along_u, along_v));
     std::vector<float> bs = samples(2 * length(along_v), level_cuts(field, box, centre, along_v, along_u));
     std::vector<float> open(as.size() * bs.size());
-    for (std::size_t j = 0; j < bs.size(); ++j)
-        for (std::size_t i = 0; i < as.size(); ++i)
-            open[j * as.size() + i] = field.openness(centre + along_u * as[i] + along_v * bs[j], normal);
+    if (2 * std::max(length(along_u), length(along_v)) <= spacing) {
+        // A small face (a window pane, a crate's side) takes one shade, from its middle.
+        std::fill(open.begin(), open.end(), field.openness(centre, normal));
+    } else {
+        for (std::size_t j = 0; j < bs.size(); ++j)
+            for (std::size_t i = 0; i < as.size(); ++i)
+                open[j * as.size() + i] = field.openness(centre + along_u * as[i] + along_v * bs[j], normal);
+    }
     if (hidden(open)) return;
     auto ka = keep(as, bs.size(), [&](std::size_t r, std::size_t i) { return open[r * as.size() + i]; });
     auto kb = keep(bs, as.size(), [&](std::size_t r, std::size_t j) { return open[j * as.size() + r]; });
