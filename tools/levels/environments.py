@@ -253,7 +253,10 @@ def city_rooftops():
 
 def canyon_road():
     e = Layout("canyon_road", "Canyon road", 67, [1, 4, 0], [1.0, 0.9, 0.75, 1], [-0.5, -0.7, 0.5])
-    e.slab("canyon_floor", 70, 460, 0, 0, 200, color=(0.7, 0.55, 0.4, 1))
+    # The road and the floor either side of it lie edge to edge, so no pixel of floor is drawn
+    # under the road.
+    for x0, x1 in ((-35, -2.5), (8.5, 35)):
+        e.slab("canyon_floor", x1 - x0, 460, 0, (x0 + x1) / 2, 200, color=(0.7, 0.55, 0.4, 1))
     e.slab("road", 11, 460, 0, 3, 200, color=(0.45, 0.42, 0.38, 1))
     e.vantage(0, 0, 30, 0, color=ROCK)
     e.vantage(12, -6, 26, -2, color=ROCK)
@@ -261,7 +264,7 @@ def canyon_road():
     for side in (-1, 1):
         z = -30
         while z < 440:
-            length = rng.uniform(40, 70)
+            length = rng.uniform(70, 110)
             kit.cliff(e, side, z, z + length, rng, 35, ROCK)
             z += length
     e.sector = (-26, 26)

@@ -218,9 +218,9 @@ def bowser(e, x, z, yaw):
 
 
 def control_tower(e, x, z, height=18):
-    """The tower over the apron: a shaft, the glazed cab, its flat roof."""
+    """The tower over the apron: a plain shaft (no rows of panes), the glazed cab, its flat roof."""
     def build():
-        return (stand(e, "tower", (5, height, 5), x, z, color=(0.75, 0.74, 0.7, 1), tag="building_blocker")
+        return (stand(e, "tower", (5, height, 5), x, z, color=(0.75, 0.74, 0.7, 1), tag="wall")
                 and stand(e, "tower_cab", (8, 3.6, 8), x, z, height, 45, color=GLASS, tag="wall")
                 and stand(e, "roof_cap", (9, 0.6, 9), x, z, height + 3.6, 45, color=(0.5, 0.5, 0.5, 1), tag="wall"))
 
