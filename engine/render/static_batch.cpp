@@ -26,6 +26,9 @@ constexpr int min_sides = 8, max_sides = 18;
 constexpr float ground_cell = 3.0f;   // metres
 constexpr float ground_reach = 1.5f;  // metres around a shape's foot its shade may fall
 constexpr float ground_lift = 0.015f; // metres over the slab
+// Lower or slimmer shapes (crates, logs, trunks, poles) leave the ground as it is: a forest's
+// worth of shade would cost more triangles than the forest.
+constexpr float ground_shade_height = 1.5f, ground_shade_width = 2.0f;
 constexpr float ground_open = 0.9f;   // cells opener than this at every corner are left to the slab
 constexpr float inf = std::numeric_limits<float>::infinity();
 
@@ -263,7 +266,8 @@ std::vector<std::pair<int, int>> shaded_cells(const std::vector<ground_patch>& g
     const int nx = static_cast<int>(g.size.x / ground_cell), nz = static_cast<int>(g.size.y / ground_cell);
     std::vector<std::pair<int, int>> cells;
     for (const auto& b : parts) {
-        if (b.lo.y > top + reach || b.hi.y < top - 0.5f) continue;
+        bool slight = b.hi.y - b.lo.y < ground_shade_height || std::max(b.hi.x - b.lo.x, b.hi.z - b.lo.z) < ground_shade_width;
+        if (slight || b.lo.y > top + reach || b.hi.y < top - 0.5f) continue;
         int i0 = std::max(0, static_cast<int>(std::floor((b.lo.x - ground_reach - x0) / ground_cell)));
         int i1 = std::min(nx - 1, static_cast<int>(std::floor((b.hi.x + ground_reach - x0) / ground_cell)));
         int j0 = std::max(0, static_cast<int>(std::floor((b.lo.z - ground_reach - z0) / ground_cell)));
