@@ -73,23 +73,26 @@ std::vector<std::uint8_t> toggle(const std::uint8_t (&track)[3], bool knob_right
     return rgba;
 }
 
+// Each made the first time something draws it, as the surface patterns are.
+using maker = engine::render_assets::texture_maker;
+
 }  // namespace
 
 void add_toggle_textures(engine::world& w) {
     engine::render_assets& assets = engine::render_assets::of(w);
-    if (assets.texture(engine::intern(toggle_on_texture))) return;
-    constexpr std::uint8_t green[3] = {60, 180, 80}, grey[3] = {90, 90, 95};
-    assets.add_texture(toggle_on_texture, size, size / 2, toggle(green, true));
-    assets.add_texture(toggle_off_texture, size, size / 2, toggle(grey, false));
+    if (assets.has_texture(engine::intern(toggle_on_texture))) return;
+    static constexpr std::uint8_t green[3] = {60, 180, 80}, grey[3] = {90, 90, 95};
+    assets.add_texture(toggle_on_texture, size, size / 2, maker([] { return toggle(green, true); }));
+    assets.add_texture(toggle_off_texture, size, size / 2, maker([] { return toggle(grey, false); }));
 }
 
 void add_hud_textures(engine::world& w) {
     engine::render_assets& assets = engine::render_assets::of(w);
-    if (assets.texture(engine::intern(damage_vignette_texture))) return;
-    assets.add_texture(damage_vignette_texture, size, size, white_with_alpha(vignette));
-    assets.add_texture(scratches_texture, size, size, white_with_alpha(scratches));
-    assets.add_texture(game::incoming_fire_display::dot_texture, size, size, white_with_alpha(soft_dot));
-    assets.add_texture(game::incoming_fire_display::marker_texture, size, size, white_with_alpha(ringed_dot));
+    if (assets.has_texture(engine::intern(damage_vignette_texture))) return;
+    assets.add_texture(damage_vignette_texture, size, size, maker([] { return white_with_alpha(vignette); }));
+    assets.add_texture(scratches_texture, size, size, maker([] { return white_with_alpha(scratches); }));
+    assets.add_texture(game::incoming_fire_display::dot_texture, size, size, maker([] { return white_with_alpha(soft_dot); }));
+    assets.add_texture(game::incoming_fire_display::marker_texture, size, size, maker([] { return white_with_alpha(ringed_dot); }));
 }
 
 }  // namespace content

@@ -38,11 +38,20 @@ bool render_assets::add_tiled_texture(std::string_view name, int width, int heig
     return true;
 }
 
-bool render_assets::add_tiled_texture(std::string_view name, int width, int height, texture_maker make, float metres) {
-    if (name.empty() || !make || !tiled_size_ok(name, width, height, metres)) return false;
+bool render_assets::add_texture(std::string_view name, int width, int height, texture_maker make) {
+    if (name.empty() || width <= 0 || height <= 0 || !make) {
+        log("texture \"" + std::string(name) + "\" rejected: no size or nothing to make it");
+        return false;
+    }
     std::uint32_t id = intern(name).value;
-    textures_[id] = {width, height, {}, next_version_++, metres};
+    textures_[id] = {width, height, {}, next_version_++};
     makers_[id] = std::move(make);
+    return true;
+}
+
+bool render_assets::add_tiled_texture(std::string_view name, int width, int height, texture_maker make, float metres) {
+    if (!tiled_size_ok(name, width, height, metres) || !add_texture(name, width, height, std::move(make))) return false;
+    textures_[intern(name).value].world_tile = metres;
     return true;
 }
 

@@ -51,6 +51,7 @@ public:
     // `make` returns width * height * 4 bytes; made pixels of another size are a log line, and
     // the texture is then missing.
     using texture_maker = std::function<std::vector<std::uint8_t>()>;
+    bool add_texture(std::string_view name, int width, int height, texture_maker make);
     bool add_tiled_texture(std::string_view name, int width, int height, texture_maker make, float metres);
     bool load_texture(std::string_view name, const std::string& png_path);
     bool add_mesh(std::string_view name, mesh_data mesh);

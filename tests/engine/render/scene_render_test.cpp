@@ -225,6 +225,8 @@ TEST_F(scene_render, made_texture_is_made_at_its_first_draw_only) {
     ASSERT_TRUE(assets.add_tiled_texture("green", 1, 1, render_assets::texture_maker(blue), 1));
     ASSERT_TRUE(assets.add_texture("green", 1, 1, {0, 255, 0, 255}));
     ASSERT_TRUE(assets.add_tiled_texture("short", 2, 2, render_assets::texture_maker([] { return std::vector<std::uint8_t>(4, 255); }), 1));
+    ASSERT_TRUE(assets.add_texture("plain", 1, 1, render_assets::texture_maker(blue)));
+    EXPECT_FLOAT_EQ(assets.world_tile(intern("plain")), 0.0f);
     object& o = add_box({0, 0, 4}, color::white());
     o.get<mesh_renderer>()->material().set_main_texture("blue");
     EXPECT_TRUE(assets.has_texture(intern("blue")));
