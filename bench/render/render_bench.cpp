@@ -129,6 +129,7 @@ struct reference_view {
         w.add_service<input>(w);
         build_scene(w);
         if (!driver.open()) return;
+        driver.renderer()->set_keep_still_views(false);  // the same view every frame: time its drawing
         driver.renderer()->set_canvas(&hud);
         driver.frame(1.0f / 60.0f, false);
         if (const char* shot = std::getenv("SNIPER_BENCH_SHOT")) driver.renderer()->save_screenshot(shot);

@@ -10,6 +10,7 @@
 #include "engine/render/canvas_pass.hpp"
 #include "engine/render/directional_light.hpp"
 #include "engine/render/gpu_textures.hpp"
+#include "engine/render/kept_picture.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/reference_pass.hpp"
 #include "engine/render/render_assets.hpp"
@@ -38,12 +39,15 @@ struct renderer::impl {
     world& w;
     int width, height;
     const draw_list* canvas = nullptr;
+    bool keep_still_views = true;
     font_atlas fonts;  // outlives the GL objects: layout can measure text without a context
     struct gpu_objects {
         scene_pass scene;
         canvas_pass canvas_drawing;
         gpu_textures textures;
         reference_pass reference;
+        kept_picture first_view;  // the first camera's picture, while it stays the same
+        render_stats first_view_stats;
         explicit gpu_objects(font_atlas& f) : canvas_drawing(f) {}
     };
     std::unique_ptr<gpu_objects> gpu;
@@ -87,13 +91,58 @@ struct renderer::impl {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
-        for (camera* cam : ordered) {
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
             ++stats.cameras;
-            const material* sky = clear_for(*cam, s);
-            gpu->scene.draw(*cam, meshes, sky, light, assets, gpu->textures, stats);
+            if (i == 0 && keep_still_views && keepable_first_view()) {
+                draw_first_view(s, light, assets);
+                continue;
+            }
+            const material* sky = clear_for(*ordered[i], s);
+            gpu->scene.draw(*ordered[i], meshes, sky, light, assets, gpu->textures, stats);
         }
         gpu->canvas_drawing.draw_overlay(s.overlay, width, height);
         if (canvas) gpu->canvas_drawing.draw(*canvas, width, height, assets, gpu->textures, stats);
+    }
+
+    // The first camera paints every pixel (it clears the colour) and the ones after it bring their
+    // own depth, so its picture alone is what they draw over.
+    bool keepable_first_view() const {
+        const camera_clear c = ordered[0]->clear;
+        if (c != camera_clear::sky && c != camera_clear::solid_color) return false;
+        return std::none_of(ordered.begin() + 1, ordered.end(), [](const camera* n) { return n->clear == camera_clear::nothing; });
+    }
+
+    // Drawn as ever while its view changes; kept from the second frame alike, and then copied.
+    void draw_first_view(const render_settings& s, const scene_lighting& light, const render_assets* assets) {
+        const camera& cam = *ordered[0];
+        const material* sky = cam.clear == camera_clear::sky && s.skybox ? &*s.skybox : nullptr;
+        render_stats own;
+        picture_signature sig;
+        sig.add(gpu->scene.prepare(cam, meshes, sky, light, assets, gpu->textures, own));
+        sig.add(cam.clear);
+        sig.add(cam.background);
+        kept_picture& kept = gpu->first_view;
+        if (kept.holds(sig.value(), width, height)) {
+            kept.show();
+            add_scene_stats(gpu->first_view_stats);
+            return;
+        }
+        const bool keep = kept.asked_again(sig.value()) && kept.begin(width, height);
+        if (!keep) kept.forget();
+        clear_for(cam, s);
+        gpu->scene.draw_prepared(cam, sky, light, own);
+        if (keep) {
+            kept.finish(sig.value());
+            gpu->first_view_stats = own;
+        }
+        add_scene_stats(own);
+    }
+
+    void add_scene_stats(const render_stats& own) {
+        stats.draw_calls += own.draw_calls;
+        stats.instances += own.instances;
+        stats.triangles += own.triangles;
+        stats.culled += own.culled;
     }
 
     bool make_gpu_objects() {
@@ -129,6 +178,7 @@ void renderer::set_viewport_size(int width, int height) {
 int renderer::width() const { return impl_->width; }
 int renderer::height() const { return impl_->height; }
 void renderer::set_canvas(const draw_list* list) { impl_->canvas = list; }
+void renderer::set_keep_still_views(bool keep) { impl_->keep_still_views = keep; }
 const render_stats& renderer::stats() const { return impl_->stats; }
 
 void renderer::render() { draw_frame(); }

@@ -53,6 +53,10 @@ public:
 
     // The 2D list drawn over the 3D view each frame (the interface's); null: none.
     void set_canvas(const draw_list* list);
+    // A still view (the first camera's, the same for two frames running) is drawn once and its
+    // picture copied out until something in it changes; off, every frame draws it (the drawing
+    // benchmarks, which time the drawing itself).
+    void set_keep_still_views(bool keep);
 
     void render() override;
     void draw_frame();  // what render() does, callable outside the frame

@@ -7,6 +7,7 @@
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gpu_textures.hpp"
+#include "engine/render/kept_picture.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitive_mesh.hpp"
 #include "engine/render/render_assets.hpp"
@@ -258,7 +259,7 @@ bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& r
         GLuint tex = m.main_texture().empty() ? 0 : textures.get(assets, m.main_texture());
         const texture_data* td = tex ? assets->texture(m.main_texture()) : nullptr;
         draw_order order = g->baked ? draw_order::merged : (radius > backdrop_radius ? draw_order::backdrop : draw_order::batched);
-        item it{g, tex, td ? td->world_tile : 0.0f, centre.z, model, m.final_color(), order};
+        item it{g, tex, td ? td->world_tile : 0.0f, td ? td->version : 0u, centre.z, model, m.final_color(), order};
         (m.transparent() ? transparent_ : opaque_).push_back(it);
     }
     // The merged scenery first, near to far (it hides most of what lies behind it, the ground
@@ -333,7 +334,37 @@ void scene_pass::set_frame_uniforms(const mesh_program& p, const camera& cam, co
 
 void scene_pass::draw(const camera& cam, const std::vector<mesh_renderer*>& renderers, const material* sky,
                       const scene_lighting& light, const render_assets* assets, gpu_textures& textures, render_stats& stats) {
-    if (!collect(cam, renderers, light, assets, textures, stats)) {
+    prepare(cam, renderers, sky, light, assets, textures, stats);
+    draw_prepared(cam, sky, light, stats);
+}
+
+std::uint64_t scene_pass::prepare(const camera& cam, const std::vector<mesh_renderer*>& renderers, const material* sky,
+                                  const scene_lighting& light, const render_assets* assets, gpu_textures& textures,
+                                  render_stats& stats) {
+    collect(cam, renderers, light, assets, textures, stats);
+    picture_signature s;
+    s.add(cam.view_matrix());
+    s.add(cam.projection_matrix());
+    s.add(cam.mirror_x);
+    for (const color& c : {light.ambient, light.light, light.fog_color}) s.add(c);
+    s.add(light.light_dir);
+    s.add(light.fog ? light.fog_density : -1.0f);
+    s.add(light.foot_shade);
+    s.add(sky ? static_cast<int>(sky->sky_kind()) + 1 : 0);
+    for (const auto* list : {&opaque_, &transparent_})
+        for (const item& it : *list) {
+            s.add(it.mesh);
+            s.add(it.mesh->version);
+            s.add(it.texture);
+            s.add(it.texture_version);
+            s.add(it.model);
+            s.add(it.tint);
+        }
+    return s.value();
+}
+
+void scene_pass::draw_prepared(const camera& cam, const material* sky, const scene_lighting& light, render_stats& stats) {
+    if (opaque_.empty() && transparent_.empty()) {
         if (sky) draw_sky(cam, *sky, light);
         return;
     }

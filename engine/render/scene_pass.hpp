@@ -41,6 +41,11 @@ public:
     // transparent meshes back to front.
     void draw(const camera& cam, const std::vector<mesh_renderer*>& renderers, const material* sky,
               const scene_lighting& light, const render_assets* assets, gpu_textures& textures, render_stats& stats);
+    // The same in two steps: what the camera sees, gathered, with a number standing for the
+    // picture it makes (the same number, the same pixels); then that drawn.
+    std::uint64_t prepare(const camera& cam, const std::vector<mesh_renderer*>& renderers, const material* sky,
+                          const scene_lighting& light, const render_assets* assets, gpu_textures& textures, render_stats& stats);
+    void draw_prepared(const camera& cam, const material* sky, const scene_lighting& light, render_stats& stats);
 
 private:
     struct gpu_mesh {
@@ -58,6 +63,7 @@ private:
         const gpu_mesh* mesh;
         GLuint texture;
         float world_tile;  // metres a repeat of a tiled texture; 0: the mesh's own coordinates
+        std::uint32_t texture_version;
         float depth;
         mat4 model;
         color tint;

@@ -40,6 +40,12 @@ object& render_fixture::add_box(const vec3& pos, const color& c, float size, int
     return o;
 }
 
+void render_fixture::shade_flat() const {
+    auto& s = render_settings::of(*w);
+    s.ambient_light = color::white();
+    s.sun_color = color::black();
+}
+
 ::testing::AssertionResult colors_near(const color& got, const color& want, float tolerance) {
     bool ok = std::fabs(got.r - want.r) <= tolerance && std::fabs(got.g - want.g) <= tolerance && std::fabs(got.b - want.b) <= tolerance;
     if (ok) return ::testing::AssertionSuccess();

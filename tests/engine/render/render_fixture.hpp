@@ -29,6 +29,8 @@ protected:
     color centre() const { return gpu().read_pixel(width / 2, height / 2); }
     renderer& gpu() const { return *driver->renderer(); }
     object& add_box(const vec3& pos, const color& c, float size = 1, int layer = 0);
+    // Flat, predictable shading: the material colour is the pixel colour.
+    void shade_flat() const;
 
     std::unique_ptr<world> w;
     std::unique_ptr<desktop_driver> driver;

@@ -20,10 +20,7 @@ class scene_render : public render_fixture {
 protected:
     void SetUp() override {
         render_fixture::SetUp();
-        // Flat, predictable shading: the material colour is the pixel colour.
-        auto& s = render_settings::of(*w);
-        s.ambient_light = color::white();
-        s.sun_color = color::black();
+        shade_flat();
     }
 };
 
