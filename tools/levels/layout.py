@@ -13,6 +13,7 @@ OPENING_VIEW = 44.0  # degrees either side of a start's heading, just inside the
 SIGHT_MARGIN = 0.25  # metres kept between a spawn point's sight lines and any solid shape
 HEAD = g.AIM_HEIGHTS[1:]  # behind low cover only his head need show
 BARREL_SIZE = (0.8, 1.25)  # an explosive barrel's drum (diameter, height), a little over the model
+RAIL_HEIGHT = 0.7  # the vantage's kerb; the eye stands 1.6 m over the floor
 
 
 def r1(v):
@@ -77,8 +78,11 @@ class Layout:
         """A tower the player stands on, `height` above its base."""
         self.box("vantage_tower_%d" % len(self.player_starts), (5, height, 5), (x, base + height / 2, z),
                  color=color, tag=tag, check=False)
-        self.box("vantage_rail_%d" % len(self.player_starts), (5, 1.1, 0.3), (x, base + height + 0.55, z + 2.35),
-                 rot=(0, yaw, 0), color=color, tag="wall", layer=8, check=False)
+        # A knee-high kerb: its top falls at the foot of the plain view, so it frames the tower's
+        # edge without a band across the ground the nearest soldiers stand on.
+        self.box("vantage_rail_%d" % len(self.player_starts), (5, RAIL_HEIGHT, 0.3),
+                 (x, base + height + RAIL_HEIGHT / 2, z + 2.35), rot=(0, yaw, 0), color=color, tag="wall", layer=8,
+                 check=False)
         self.player_starts.append({"position": vec(x, base + height, z), "yaw": r1(yaw)})
 
     # ---- sampling ------------------------------------------------------------------------
