@@ -334,7 +334,7 @@ void scene_pass::set_frame_uniforms(const mesh_program& p, const camera& cam, co
 
 void scene_pass::draw(const camera& cam, const std::vector<mesh_renderer*>& renderers, const material* sky,
                       const scene_lighting& light, const render_assets* assets, gpu_textures& textures, render_stats& stats) {
-    prepare(cam, renderers, sky, light, assets, textures, stats);
+    collect(cam, renderers, light, assets, textures, stats);
     draw_prepared(cam, sky, light, stats);
 }
 
