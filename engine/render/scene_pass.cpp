@@ -342,6 +342,7 @@ std::uint64_t scene_pass::prepare(const camera& cam, const std::vector<mesh_rend
                                   const scene_lighting& light, const render_assets* assets, gpu_textures& textures,
                                   render_stats& stats) {
     collect(cam, renderers, light, assets, textures, stats);
+    // Everything draw_prepared reads goes in: a value left out would leave a kept picture stale.
     picture_signature s;
     s.add(cam.view_matrix());
     s.add(cam.projection_matrix());
