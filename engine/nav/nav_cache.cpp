@@ -98,7 +98,7 @@ nav_mesh_ptr load_mesh(const kept_file& kept, std::string& why) {
         return nullptr;
     }
     if (head.hash != kept.hash) {
-        why = "built from other geometry";
+        why = stale_file;
         return nullptr;
     }
     std::error_code ec;

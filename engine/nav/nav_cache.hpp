@@ -25,7 +25,8 @@ struct kept_file {
     std::uint64_t hash = 0;
 };
 // The mesh kept in the file when it was built from the same hash; null otherwise, with `why`
-// saying what was wrong (empty when there is no file).
+// saying what was wrong (empty when there is no file; `stale_file` when only the hash differs).
+inline constexpr const char* stale_file = "built from other geometry";
 nav_mesh_ptr load_mesh(const kept_file& file, std::string& why);
 // Writes the mesh through a temporary file renamed into place, so a reader never sees half a
 // file; false with `why` when the folder cannot take it.

@@ -42,7 +42,11 @@ std::unique_ptr<nav_mesh> navigation::kept_mesh(const std::string& key, const na
     auto loaded = nav_detail::load_mesh(file, why);
     auto mesh = loaded ? std::make_unique<nav_mesh>(std::move(loaded)) : nullptr;
     if (!mesh || !mesh->valid()) {
-        if (!why.empty()) log("navigation: the kept mesh of \"" + key + "\" is " + why + "; it is built again");
+        // A mesh kept from other geometry is what an update of the level data leaves: routine,
+        // so a debug line. A spoilt file is worth a warning.
+        std::string line = "navigation: the kept mesh of \"" + key + "\" is " + why + "; it is built again";
+        if (why == nav_detail::stale_file) log_debug(line);
+        else if (!why.empty()) log(line);
         return nullptr;
     }
     ++s_->loads;

@@ -62,20 +62,21 @@ TEST_F(kept_meshes, a_stale_or_bad_file_is_built_again_and_written_over) {
         std::function<void(const fs::path&)> spoil;
         engine::nav_build_settings settings;
         const char* logged;
+        bool warned;  // on standard error without --verbose: a spoilt file, not a routine update
     };
     engine::nav_build_settings finer;
     finer.cell_size = 0.25f;
     const bad_case cases[] = {
-        {"other settings", [](const fs::path&) {}, finer, "built from other geometry"},
-        {"cut short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, {}, "cut short"},
+        {"other settings", [](const fs::path&) {}, finer, "built from other geometry", false},
+        {"cut short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, {}, "cut short", true},
         {"a byte changed",
          [](const fs::path& f) {
              std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
              io.seekp(static_cast<std::streamoff>(fs::file_size(f) - 20));
              io.put('\x5a');
          },
-         {}, "damaged"},
-        {"not ours", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "hello"; }, {}, "not a navigation file"},
+         {}, "damaged", true},
+        {"not ours", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "hello"; }, {}, "not a navigation file", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,7 +84,12 @@ TEST_F(kept_meshes, a_stale_or_bad_file_is_built_again_and_written_over) {
         ASSERT_EQ(start_with(folder).builds, 1);
         c.spoil(kept_file());
         engine::log_control::clear();
+        engine::log_control::set_echo(true);
+        testing::internal::CaptureStderr();
         auto again = start_with(folder, c.settings);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        engine::log_control::set_echo(false);
+        EXPECT_EQ(printed.find(c.logged) != std::string::npos, c.warned) << printed;
         EXPECT_EQ(again.builds, 1);
         EXPECT_TRUE(again.usable);
         EXPECT_TRUE(engine::log_control::contains(c.logged));
