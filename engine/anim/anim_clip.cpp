@@ -31,6 +31,23 @@ template <class Key> void sort_keys(std::vector<Key>& keys) {
 }  // namespace
 
 vec3 transform_curve::sample_vec3(float t) const {
+    if (property == curve_property::rotation) return interpolate_vec3(t);
+    if (t != last.time) {
+        last.value = interpolate_vec3(t);
+        last.time = t;
+    }
+    return last.value;
+}
+
+quat transform_curve::sample_rotation(float t) const {
+    if (t != last.time) {
+        last.rot = interpolate_rotation(t);
+        last.time = t;
+    }
+    return last.rot;
+}
+
+vec3 transform_curve::interpolate_vec3(float t) const {
     if (vec3_keys.empty()) return property == curve_property::scale ? vec3::one() : vec3{};
     std::size_t i;
     float f;
@@ -38,8 +55,8 @@ vec3 transform_curve::sample_vec3(float t) const {
     return lerp(vec3_keys[i].value, vec3_keys[i + 1].value, f);
 }
 
-quat transform_curve::sample_rotation(float t) const {
-    if (euler) return engine::euler(sample_vec3(t));
+quat transform_curve::interpolate_rotation(float t) const {
+    if (euler) return engine::euler(interpolate_vec3(t));
     if (quat_keys.empty()) return quat::identity();
     std::size_t i;
     float f;

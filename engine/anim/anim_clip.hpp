@@ -4,6 +4,7 @@
 // built once in code and shared, never changed, by every player that uses them.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,20 @@ struct transform_curve {
     vec3 sample_vec3(float t) const;    // position or scale at time t
     quat sample_rotation(float t) const;
     bool empty() const { return vec3_keys.empty() && quat_keys.empty(); }
+
+    // A crowd runs the same cycle in step: the last sample is kept, so the soldiers after the
+    // first at the same time read it instead of interpolating and turning angles into a
+    // quaternion again. A sample depends on t alone, so the kept one is the same value.
+    struct last_sample {
+        float time = std::numeric_limits<float>::quiet_NaN();  // equal to no time
+        vec3 value{};
+        quat rot{};
+    };
+    mutable last_sample last{};
+
+  private:
+    vec3 interpolate_vec3(float t) const;
+    quat interpolate_rotation(float t) const;
 };
 
 struct anim_clip {

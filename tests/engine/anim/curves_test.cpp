@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "anim_fixture.hpp"
 #include "engine/anim/animation.hpp"
@@ -137,6 +138,31 @@ TEST_F(curves, template_copies_move_their_own_children) {
     frames(2);
     EXPECT_NEAR(pitch_of(*copy.find_child("Hips/LeftLeg")), 30, 1e-3f);
     EXPECT_NEAR(pitch_of(*tmpl.find_child("Hips/LeftLeg")), 0, 1e-3f);
+}
+
+// A clip is shared by a crowd: soldiers at different times, read in turn, each get their own
+// pose, and reading the angles of an Euler curve never stands in for its rotation.
+TEST(shared_curves, interleaved_times_sample_as_a_fresh_curve_would) {
+    anim_clip c{"run", 1.0f, wrap_mode::loop, {}};
+    c.position("", {{0, {0, 0, 0}}, {1, {0, 0, 2}}});
+    c.euler_rotation("Hips", {{0, {-40, 0, 0}}, {1, {40, 0, 0}}});
+    c.rotation("Hips/LeftLeg", {{0, engine::quat::identity()}, {1, engine::angle_axis(90, vec3::up())}});
+    const anim_clip fresh = c;
+    const float times[] = {0.25f, 0.25f, 0.75f, 0.25f, 0.5f, 0.5f, 0.75f};
+    for (float t : times) {
+        SCOPED_TRACE(t);
+        for (std::size_t i = 0; i < c.curves.size(); ++i) {
+            const engine::transform_curve& shared = c.curves[i];
+            engine::transform_curve alone = fresh.curves[i];
+            if (shared.property == engine::curve_property::rotation) {
+                EXPECT_EQ(shared.sample_vec3(t), alone.sample_vec3(t));  // the angles, not the last rotation
+                engine::quat q = shared.sample_rotation(t), e = alone.sample_rotation(t);
+                EXPECT_EQ(std::make_tuple(q.x, q.y, q.z, q.w), std::make_tuple(e.x, e.y, e.z, e.w));
+            } else {
+                EXPECT_EQ(shared.sample_vec3(t), alone.sample_vec3(t));
+            }
+        }
+    }
 }
 
 }  // namespace
