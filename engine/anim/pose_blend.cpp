@@ -44,6 +44,22 @@ pose_blend::channel& pose_blend::channel_for(object& target, curve_property p) {
     return channels_.emplace_back(channel{&target, p});
 }
 
+void pose_blend::clear() {
+    std::size_t used = 0;
+    for (auto& c : channels_) {
+        if (c.weight > 0) ++used;
+        c.value = {};
+        c.rot = {0, 0, 0, 0};
+        c.weight = 0;
+    }
+    if (used * 2 < channels_.size()) channels_.clear();
+    next_ = 0;
+}
+
+bool pose_blend::empty() const {
+    return std::none_of(channels_.begin(), channels_.end(), [](const channel& c) { return c.weight > 0; });
+}
+
 void pose_blend::add(const object& root, const anim_clip& clip, float time, float weight, curve_bindings& bindings) {
     if (weight <= 0) return;
     const std::vector<handle>& targets = bindings.targets(root, clip);
@@ -78,8 +94,9 @@ void pose_blend::overlay(const pose_blend& upper, float weight) {
     if (weight <= 0) return;
     for (const auto& u : upper.channels_) {
         if (u.weight <= 0) continue;
-        bool existed = std::any_of(channels_.begin(), channels_.end(),
-                                   [&](const channel& c) { return c.target == u.target && c.property == u.property; });
+        bool existed = std::any_of(channels_.begin(), channels_.end(), [&](const channel& c) {
+            return c.weight > 0 && c.target == u.target && c.property == u.property;
+        });
         channel& c = channel_for(*u.target, u.property);
         if (!existed) {  // nothing below: blend from where the object stands
             c.weight = 1;

@@ -41,8 +41,10 @@ private:
 
 class pose_blend {
 public:
-    void clear() { channels_.clear(), next_ = 0; }
-    bool empty() const { return channels_.empty(); }
+    // Empties the mix. The channels stay, zeroed, in the order they were found, so next frame's
+    // clips find theirs at the first look; a mix left mostly unused is dropped instead.
+    void clear();
+    bool empty() const;
     // Adds `clip` sampled at `time` seconds with `weight`.
     void add(const object& root, const anim_clip& clip, float time, float weight, curve_bindings& bindings);
     // Turns the weighted sums into final values.

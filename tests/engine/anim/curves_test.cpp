@@ -8,6 +8,7 @@
 #include "anim_fixture.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/anim/pose_blend.hpp"
 #include "engine/anim/state_graph_builder.hpp"
 #include "engine/core/object.hpp"
 
@@ -138,6 +139,41 @@ TEST_F(curves, template_copies_move_their_own_children) {
     frames(2);
     EXPECT_NEAR(pitch_of(*copy.find_child("Hips/LeftLeg")), 30, 1e-3f);
     EXPECT_NEAR(pitch_of(*tmpl.find_child("Hips/LeftLeg")), 0, 1e-3f);
+}
+
+// A mix is reused frame after frame: what last frame's clips drove and this frame's do not is
+// neither written nor taken for a pose below an upper layer, which blends from where it stands.
+TEST_F(curves, a_reused_mix_forgets_what_it_drove_last_frame) {
+    anim_clip raise{"raise", 1.0f, wrap_mode::loop, {}};
+    raise.position("Hips", {{0, {0, 1, 0}}});
+    anim_clip kick{"kick", 1.0f, wrap_mode::loop, {}};
+    kick.position("Hips/LeftLeg", {{0, {0, 0, 1}}});
+    anim_clip lift{"lift", 1.0f, wrap_mode::loop, {}};
+    lift.position("Hips", {{0, {0, 3, 0}}});
+    engine::curve_bindings bindings;
+    engine::pose_blend base, upper;
+    base.add(soldier, raise, 0, 1, bindings);
+    base.resolve();
+    base.apply();
+    expect_near(hips.local_position(), {0, 1, 0});
+
+    hips.set_local_position({0, 5, 0});
+    base.clear();
+    base.add(soldier, kick, 0, 1, bindings);
+    base.resolve();
+    base.apply();
+    expect_near(hips.local_position(), {0, 5, 0});
+    expect_near(left.local_position(), {0, 0, 1});
+
+    base.clear();
+    base.add(soldier, kick, 0, 1, bindings);
+    base.resolve();
+    upper.clear();
+    upper.add(soldier, lift, 0, 1, bindings);
+    upper.resolve();
+    base.overlay(upper, 0.5f);
+    base.apply();
+    expect_near(hips.local_position(), {0, 4, 0});
 }
 
 // A clip is shared by a crowd: soldiers at different times, read in turn, each get their own
