@@ -6,6 +6,8 @@
 namespace engine {
 
 directional_light* directional_light::find(const world& w) {
+    // Asked every frame: the usual case, the first light enabled, stops at it without a list.
+    if (auto* first = w.find_of_type<directional_light>(); first && first->enabled()) return first;
     for (auto* l : w.find_all_of_type<directional_light>())
         if (l->enabled()) return l;
     return nullptr;

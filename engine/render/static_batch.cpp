@@ -30,6 +30,11 @@ constexpr float ground_lift = 0.015f; // metres over the slab
 // worth of shade would cost more triangles than the forest.
 constexpr float ground_shade_height = 1.5f, ground_shade_width = 2.0f;
 constexpr float ground_open = 0.9f;   // cells opener than this at every corner are left to the slab
+// Beyond this from every eye a face takes its shade samples this much farther apart along its
+// level axes: at that range such a cut would be a pixel or two and still cost its vertices. Up
+// a wall the samples stay as near, and the ground keeps its grid: through the scope the shade
+// at a wall's or a crate's foot reads at a hundred metres.
+constexpr float far_shade = 70.0f, far_spacing = 1e6f;
 constexpr float inf = std::numeric_limits<float>::infinity();
 
 struct builder {
@@ -77,8 +82,8 @@ struct batches {
 };
 
 // Sample positions over [-1, 1] about `length` metres apart, with `extra` cuts among them.
-std::vector<float> samples(float length, std::vector<float> extra) {
-    int n = std::clamp(static_cast<int>(std::ceil(length / spacing)), 1, max_samples);
+std::vector<float> samples(float length, std::vector<float> extra, bool far = false) {
+    int n = std::clamp(static_cast<int>(std::ceil(length / (far ? far_spacing : spacing))), 1, max_samples);
     for (int i = 0; i <= n; ++i) extra.push_back(-1 + 2 * static_cast<float>(i) / static_cast<float>(n));
     std::sort(extra.begin(), extra.end());
     extra.erase(std::unique(extra.begin(), extra.end(), [](float a, float b) { return b - a < 1e-3f; }), extra.end());
@@ -136,6 +141,21 @@ occlusion_field::bounds part_bounds(const static_part& p) {
                       m.transform_point({-0.5f, h, 0.5f}), m.transform_point({0.5f, h, 0.5f})});
 }
 
+// Whether a face's axis runs level: the shade changes slowly along it (it is up a wall that
+// the shade falls fastest, toward the foot).
+bool level(const vec3& along) { return std::fabs(along.y) < 1e-3f * length(along); }
+
+// Whether every eye is farther than `far_shade` from the box (no eyes: every part is near).
+bool far_from(const occlusion_field::bounds& b, const std::vector<vec3>& eyes) {
+    if (eyes.empty()) return false;
+    for (const vec3& e : eyes) {
+        vec3 d{std::max({b.lo.x - e.x, 0.0f, e.x - b.hi.x}), std::max({b.lo.y - e.y, 0.0f, e.y - b.hi.y}),
+               std::max({b.lo.z - e.z, 0.0f, e.z - b.hi.z})};
+        if (dot(d, d) <= far_shade * far_shade) return false;
+    }
+    return true;
+}
+
 occlusion_field::bounds bounds_of(std::initializer_list<vec3> points) {
     occlusion_field::bounds b{{inf, inf, inf}, {-inf, -inf, -inf}};
     for (const vec3& p : points) {
@@ -147,13 +167,13 @@ occlusion_field::bounds bounds_of(std::initializer_list<vec3> points) {
 
 // One face of the unit box: centre c, half axes u and v, normal n (the box's own space).
 void add_box_face(builder& out, const static_part& part, const occlusion_field& field, const vec3& c, const vec3& u,
-                  const vec3& v, const vec3& n) {
+                  const vec3& v, const vec3& n, bool far) {
     const mat4& m = part.transform;
     const vec3 centre = m.transform_point(c), along_u = m.transform_vector(u), along_v = m.transform_vector(v);
     const vec3 normal = normalize(m.transform_vector(n)), s = axis_scale(m);
     auto box = bounds_of({centre - along_u - along_v, centre + along_u - along_v, centre + along_u + along_v, centre - along_u + along_v});
-    std::vector<float> as = samples(2 * length(along_u), level_cuts(field, box, centre, along_u, along_v));
-    std::vector<float> bs = samples(2 * length(along_v), level_cuts(field, box, centre, along_v, along_u));
+    std::vector<float> as = samples(2 * length(along_u), level_cuts(field, box, centre, along_u, along_v), far && level(along_u));
+    std::vector<float> bs = samples(2 * length(along_v), level_cuts(field, box, centre, along_v, along_u), far && level(along_v));
     std::vector<float> open(as.size() * bs.size());
     if (2 * std::max(length(along_u), length(along_v)) <= spacing) {
         // A small face (a window pane, a crate's side) takes one shade, from its middle.
@@ -180,25 +200,25 @@ void add_box_face(builder& out, const static_part& part, const occlusion_field& 
     out.grid(first, kb.size(), ka.size());
 }
 
-void add_box(builder& out, const static_part& part, const occlusion_field& field) {
+void add_box(builder& out, const static_part& part, const occlusion_field& field, bool far) {
     const vec3 axes[3] = {vec3::right(), vec3::up(), vec3::forward()};
     for (int k = 0; k < 3; ++k)
         for (float sign : {1.0f, -1.0f}) {
             vec3 n = axes[k] * sign;
-            add_box_face(out, part, field, n * 0.5f, axes[(k + 1) % 3] * 0.5f, axes[(k + 2) % 3] * 0.5f, n);
+            add_box_face(out, part, field, n * 0.5f, axes[(k + 1) % 3] * 0.5f, axes[(k + 2) % 3] * 0.5f, n, far);
         }
 }
 
 void add_cylinder_side(builder& out, const static_part& part, const std::vector<float>& ys, const std::vector<float>& open, int sides);
 void add_cylinder_cap(builder& out, const static_part& part, const occlusion_field& field, float y, int sides);
 
-void add_cylinder(builder& out, const static_part& part, const occlusion_field& field) {
+void add_cylinder(builder& out, const static_part& part, const occlusion_field& field, bool far) {
     const mat4& m = part.transform;
     const vec3 s = axis_scale(m), centre = m.transform_point({}), up = m.transform_vector({0, 1, 0});
     const int sides = std::clamp(static_cast<int>(std::lround(pi * std::max(s.x, s.z) / side_length)), min_sides, max_sides);
     const vec3 across = m.transform_vector({0.5f, 0, 0.5f});
     auto box = bounds_of({centre - up - across, centre + up + across});
-    std::vector<float> ys = samples(2 * length(up), level_cuts(field, box, centre, up, {}));
+    std::vector<float> ys = samples(2 * length(up), level_cuts(field, box, centre, up, {}), far && level(up));
     auto around = [&](int k) { return 2 * pi * static_cast<float>(k) / static_cast<float>(sides); };
     std::vector<float> open(ys.size() * static_cast<std::size_t>(sides));
     for (std::size_t j = 0; j < ys.size(); ++j)
@@ -349,8 +369,9 @@ std::vector<static_batch> build_static_batches(const std::vector<static_part>& p
         const static_part& p = *part;
         if (!p.drawn) continue;
         builder& b = out.at(p.texture, p.layer, p.transform.transform_point({}));
-        if (p.shape == primitive::cylinder) add_cylinder(b, p, field);
-        else add_box(b, p, field);
+        const bool far = far_from(part_bounds(p), eyes);
+        if (p.shape == primitive::cylinder) add_cylinder(b, p, field, far);
+        else add_box(b, p, field, far);
     }
     std::vector<occlusion_field::bounds> feet;
     for (const static_part& p : parts) feet.push_back(part_bounds(p));

@@ -47,7 +47,8 @@ struct static_batch {
 // Later ground patches lie over earlier ones (as slabs laid in order do); `field` holds every
 // shape that hides the sky, the parts and the slabs alike. Inside a batch the parts nearest
 // to any of `eyes` (where the scenery is seen from) come first, so that, drawn in that order,
-// what they hide fails the depth test before it is shaded.
+// what they hide fails the depth test before it is shaded. A part far from every eye is shaded
+// at its faces' corners only (no cuts); with no eyes every part is near.
 std::vector<static_batch> build_static_batches(const std::vector<static_part>& parts, const std::vector<ground_patch>& grounds,
                                                const occlusion_field& field, const std::vector<vec3>& eyes = {});
 
