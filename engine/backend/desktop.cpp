@@ -276,7 +276,9 @@ bool render_offscreen(world& w, const std::string& png_path, const offscreen_opt
     d.canvas = options.canvas;
     desktop_driver driver(w, d);
     if (!driver.open()) return false;
-    driver.run_frames(std::max<std::uint64_t>(options.frames, 1), options.frame_time);
+    // A world that has been asked to quit runs no more frames, but its picture is still wanted.
+    if (driver.run_frames(std::max<std::uint64_t>(options.frames, 1), options.frame_time) == 0)
+        return driver.save_screenshot(png_path);
     return driver.renderer()->save_screenshot(png_path);
 }
 

@@ -57,6 +57,22 @@ TEST_F(offscreen, render_offscreen_writes_the_last_frame_upright) {
     EXPECT_GT(at(2, 2)[2], 200);     // the background around it
 }
 
+TEST_F(offscreen, a_world_asked_to_quit_is_still_drawn) {
+    const std::string path = ::testing::TempDir() + "offscreen_quit_shot.png";
+    w.request_quit();
+    offscreen_options o;
+    o.width = 64;
+    o.height = 32;
+    ASSERT_TRUE(render_offscreen(w, path, o));
+    EXPECT_EQ(w.time().frame_count(), 0u);
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    ASSERT_TRUE(png::read(path, width, height, pixels));
+    const std::uint8_t* middle = pixels.data() + (16 * width + 32) * 4;
+    EXPECT_GT(middle[0], 200);
+    EXPECT_GT(pixels[2], 200);  // the background's blue in a corner
+}
+
 TEST_F(offscreen, renderer_draws_again_in_a_new_context) {
     desktop_options o;
     o.width = 64;
