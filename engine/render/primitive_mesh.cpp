@@ -164,8 +164,6 @@ mesh_data build_coarse_primitive_mesh(primitive p) {
     }
 }
 
-mesh_data build_sky_dome() { return rounded(1.0f, 0.0f, 24, 48); }
-
 float bounding_radius(const mesh_data& m) {
     float r = 0;
     for (const vec3& p : m.positions) r = std::max(r, length(p));

@@ -12,7 +12,6 @@ mesh_data build_primitive_mesh(primitive p);
 bool has_coarse_mesh(primitive p);
 mesh_data build_coarse_primitive_mesh(primitive p);
 // A fine unit sphere: the sky's colours are worked out at its vertices.
-mesh_data build_sky_dome();
 // Radius of the sphere around the mesh's origin that holds every vertex.
 float bounding_radius(const mesh_data& m);
 

@@ -64,11 +64,15 @@ struct renderer::impl {
         const color& bg = cam.background;
         switch (cam.clear) {
             case camera_clear::sky:
-            case camera_clear::solid_color:
+            case camera_clear::solid_color: {
+                // The sky's dome covers every pixel the meshes leave: under it only the depth
+                // needs clearing.
+                const bool sky = cam.clear == camera_clear::sky && s.skybox;
                 glClearColor(bg.r, bg.g, bg.b, 1);
                 glDepthMask(GL_TRUE);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                return cam.clear == camera_clear::sky && s.skybox ? &*s.skybox : nullptr;
+                glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                return sky ? &*s.skybox : nullptr;
+            }
             case camera_clear::depth_only:
                 glDepthMask(GL_TRUE);
                 glClear(GL_DEPTH_BUFFER_BIT);

@@ -13,7 +13,6 @@
 #include "engine/render/render_assets.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/shaders.hpp"
-#include "engine/render/sky_presets.hpp"
 
 namespace engine {
 
@@ -60,24 +59,9 @@ scene_pass::~scene_pass() {
     for (auto& g : primitives_) release(g);
     for (auto& g : coarse_primitives_) release(g);
     for (auto& [k, g] : named_) release(g);
-    release(dome_);
     glDeleteBuffers(1, &instance_vbo_);
     glDeleteProgram(plain_.id);
     glDeleteProgram(textured_.id);
-    glDeleteProgram(sky_program_);
-    glDeleteTextures(1, &cloud_texture_);
-}
-
-void scene_pass::make_cloud_texture() {
-    constexpr int side = 256;
-    std::vector<std::uint8_t> pixels = cloud_pixels(side);
-    glGenTextures(1, &cloud_texture_);
-    glBindTexture(GL_TEXTURE_2D, cloud_texture_);
-    upload_with_mipmaps(pixels.data(), side, side, 1);  // the layer toward the horizon would shimmer without
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 bool scene_pass::make_mesh_program(mesh_program& p, const char* label, const char* fragment) {
@@ -98,18 +82,10 @@ bool scene_pass::make_mesh_program(mesh_program& p, const char* label, const cha
 }
 
 bool scene_pass::init() {
-    sky_program_ = gl::make_program("sky", shaders::sky_vertex, shaders::sky_fragment);
     if (!make_mesh_program(plain_, "mesh", shaders::mesh_fragment) ||
-        !make_mesh_program(textured_, "textured mesh", shaders::textured_mesh_fragment) || !sky_program_)
+        !make_mesh_program(textured_, "textured mesh", shaders::textured_mesh_fragment) || !sky_.init())
         return false;
-    auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    sky_u_ = {u(sky_program_, "u_view_proj"), u(sky_program_, "u_fog_density"), u(sky_program_, "u_zenith"), u(sky_program_, "u_horizon"),
-              u(sky_program_, "u_ground"), u(sky_program_, "u_sun"), u(sky_program_, "u_sun_toward"),
-              u(sky_program_, "u_sun_size"), u(sky_program_, "u_stars"), u(sky_program_, "u_fog"),
-              u(sky_program_, "u_clouds"), u(sky_program_, "u_cover")};
-    make_cloud_texture();
     glGenBuffers(1, &instance_vbo_);
-    upload_dome(build_sky_dome());
     primitives_.resize(static_cast<std::size_t>(primitive::count));
     coarse_primitives_.resize(primitives_.size());
     for (std::size_t i = 0; i < primitives_.size(); ++i) {
@@ -183,47 +159,7 @@ const scene_pass::gpu_mesh* scene_pass::mesh_for(const mesh_renderer& r, const r
 }
 
 void scene_pass::draw_sky(const camera& cam, const material& sky, const scene_lighting& light) {
-    sky_colors s = sky_preset_colors(sky.sky_kind());
-    mat4 rotation_only = cam.view_matrix();
-    rotation_only.m[3][0] = rotation_only.m[3][1] = rotation_only.m[3][2] = 0;
-    glUseProgram(sky_program_);
-    gl::set(sky_u_.view_proj, cam.projection_matrix() * rotation_only);
-    gl::set(sky_u_.fog_density, light.fog ? light.fog_density : 0.0f);
-    gl::set_rgb(sky_u_.zenith, s.zenith);
-    gl::set_rgb(sky_u_.horizon, s.horizon);
-    gl::set_rgb(sky_u_.ground, s.ground);
-    gl::set_rgb(sky_u_.sun, s.sun);
-    gl::set(sky_u_.sun_toward, s.sun_toward);
-    gl::set(sky_u_.sun_size, s.sun_size);
-    gl::set(sky_u_.stars, s.stars);
-    glUniform4f(sky_u_.fog, light.fog_color.r, light.fog_color.g, light.fog_color.b, light.fog ? light.fog_density : 0.0f);
-    glUniform2f(sky_u_.cover, s.clouds, s.disc_degrees > 0 ? std::cos(s.disc_degrees * deg_to_rad) : 2.0f);
-    glUniform1i(sky_u_.clouds, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cloud_texture_);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);  // at the far plane: only where no mesh was drawn
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(dome_.vao);
-    glDrawElements(GL_TRIANGLES, dome_.index_count, GL_UNSIGNED_INT, nullptr);
-    glDepthMask(GL_TRUE);
-}
-
-void scene_pass::upload_dome(const mesh_data& m) {
-    glGenVertexArrays(1, &dome_.vao);
-    glGenBuffers(1, &dome_.vbo);
-    glGenBuffers(1, &dome_.ibo);
-    glBindVertexArray(dome_.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, dome_.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.positions.size() * sizeof(vec3)), m.positions.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dome_.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(vec3), nullptr);
-    glBindVertexArray(0);
-    dome_.index_count = static_cast<GLsizei>(m.indices.size());
+    sky_.draw(cam, sky.sky_kind(), light.fog_color, light.fog ? light.fog_density : 0.0f);
 }
 
 bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,

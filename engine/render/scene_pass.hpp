@@ -1,6 +1,6 @@
 #pragma once
-// Private to the renderer: what one camera sees — the procedural sky, then the meshes, batched
-// by mesh and texture and drawn instanced (one upload of per-instance data per camera).
+// Private to the renderer: what one camera sees — the meshes, batched by mesh and texture,
+// and the procedural sky where they leave the far plane and drawn instanced (one upload of per-instance data per camera).
 
 #include <cstdint>
 #include <unordered_map>
@@ -8,6 +8,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/render/gl_program.hpp"
+#include "engine/render/sky_pass.hpp"
 
 namespace engine {
 
@@ -72,8 +73,6 @@ private:
 
     void draw_sky(const camera& cam, const material& sky, const scene_lighting& light);
     void upload(gpu_mesh& g, const mesh_data& m);
-    void upload_dome(const mesh_data& m);
-    void make_cloud_texture();
     const gpu_mesh* mesh_for(const mesh_renderer& r, const render_assets* assets);
     bool collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
                  const render_assets* assets, gpu_textures& textures, render_stats& stats);
@@ -90,18 +89,13 @@ private:
 
     mesh_program plain_, textured_;
     float foot_shade_ = 0;
-    GLuint sky_program_ = 0;
     GLuint instance_vbo_ = 0;
-    gpu_mesh dome_;
+    sky_pass sky_;
     std::vector<gpu_mesh> primitives_;
     std::vector<gpu_mesh> coarse_primitives_;  // empty meshes where a primitive has no coarse form
     std::unordered_map<std::uint32_t, gpu_mesh> named_;
     std::vector<item> opaque_, transparent_;
     std::vector<float> instance_data_;
-    struct {
-        GLint view_proj, fog_density, zenith, horizon, ground, sun, sun_toward, sun_size, stars, fog, clouds, cover;
-    } sky_u_{};
-    GLuint cloud_texture_ = 0;
 };
 
 }  // namespace engine

@@ -89,78 +89,91 @@ void main() {
 }
 )";
 
-// The sky: a dome around the viewer at the far plane, drawn after the opaque meshes so only
-// uncovered pixels pay for it. Its colours are worked out per vertex (a gradient from the
-// ground through the horizon to the zenith, and the sun's glow), and hazed as if it were a few
-// hundred units away, thicker toward the horizon: thin fog leaves it visible, dense fog hides
-// it. Only the stars are per pixel.
-inline constexpr const char* sky_vertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-uniform mat4 u_view_proj;  // the camera's rotation only
+// The sky. Everything in it but the sun's disc and the stars is a still function of the
+// direction, so it is worked out once per sky and haze, per pixel, into a picture of the dome
+// (sky_bake_fragment, drawn over the picture's square); a frame then only looks that picture up
+// where no mesh was drawn. The picture is the dome seen from above, area for area: a direction
+// of elevation e lies at the distance sqrt((1 - sin e) / u_lowest) from the middle, and the
+// lowest elevations, plain ground colour, all share the rim.
+inline constexpr const char* sky_bake_fragment = R"(#version 300 es
+precision highp float;
+uniform vec2 u_size;
+uniform float u_lowest;  // 1 - the sine of the lowest elevation the picture holds
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 uniform vec3 u_sun;
 uniform vec3 u_sun_toward;
 uniform float u_sun_size;
-uniform vec4 u_fog;
-out vec3 v_color;
-out vec3 v_dir;
-out vec2 v_cloud_uv;
-out vec3 v_cloud_color;  // hazed like the sky behind it
-out float v_cloud_fade;  // none at the horizon, where the layer would smear
-out vec3 v_disc_color;   // the sun's disc, hazed
+uniform vec4 u_fog;      // rgb colour, a density (0: off)
+uniform float u_cover;   // the sky's share under cloud
+uniform sampler2D u_clouds;
+out vec4 o_color;
 void main() {
-    vec3 dir = normalize(a_position);
-    float e = dir.y;
+    vec2 p = gl_FragCoord.xy / u_size * 2.0 - 1.0;
+    float r = min(length(p), 1.0);
+    float e = 1.0 - r * r * u_lowest;
+    vec2 way = length(p) > 1e-6 ? normalize(p) : vec2(0.0, 1.0);
+    vec3 dir = vec3(way * sqrt(max(1.0 - e * e, 0.0)), e).xzy;
     vec3 c = e >= 0.0 ? mix(u_horizon, u_zenith, sqrt(e)) : mix(u_horizon, u_ground, min(-e * 6.0, 1.0));
     float s = max(dot(dir, u_sun_toward), 0.0);
     if (u_sun_size > 0.0) c += u_sun * (pow(s, u_sun_size * 2.0) + 0.25 * pow(s, u_sun_size * 0.5)) * step(0.0, e + 0.02);
+    // Hazed as if a few hundred units away, thicker toward the horizon: thin fog leaves the sky
+    // visible, dense fog hides it.
     float d = min(u_fog.a * 300.0 * (1.0 - 0.7 * clamp(e, 0.0, 1.0)), 10.0);
     float clear = clamp(exp(-d * d), 0.0, 1.0);
-    v_color = mix(u_fog.rgb, c, clear);
-    // A flat layer overhead: nearer the horizon the same cloud lies farther off and smaller.
-    v_cloud_uv = dir.xz / (max(e, 0.0) + 0.12) * 0.3;
-    vec3 lit = mix(u_horizon, vec3(1.0), 0.55) * (0.75 + 0.25 * s) + u_sun * 0.15 * pow(s, 8.0);
-    v_cloud_color = mix(u_fog.rgb, lit, clear);
-    v_cloud_fade = smoothstep(0.02, 0.25, e);
-    v_disc_color = mix(u_fog.rgb, u_sun * 1.3 + vec3(0.1), clear);
-    v_dir = dir;
-    gl_Position = (u_view_proj * vec4(dir, 1.0)).xyww;
+    c = mix(u_fog.rgb, c, clear);
+    if (u_cover > 0.0) {
+        // A flat layer overhead: nearer the horizon the same cloud lies farther off and smaller,
+        // and fades out where it would smear.
+        vec2 cloud_uv = dir.xz / (max(e, 0.0) + 0.12) * 0.3;
+        vec3 lit = mix(u_horizon, vec3(1.0), 0.55) * (0.75 + 0.25 * s) + u_sun * 0.15 * pow(s, 8.0);
+        float n = texture(u_clouds, cloud_uv).r;
+        float edge = 1.0 - u_cover;
+        c = mix(c, mix(u_fog.rgb, lit, clear), smoothstep(edge * 0.9, edge * 0.9 + 0.22, n) * smoothstep(0.02, 0.25, e));
+    }
+    o_color = vec4(c, 1.0);
+}
+)";
+
+// The dome, the disc and the stars at the far plane, turned with the camera only. a_uv is the
+// dome's place in the baked picture, the disc's place across it in radii, a star's brightness.
+inline constexpr const char* sky_vertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+uniform mat4 u_view_proj;  // the camera's rotation only
+uniform float u_point_size;
+out vec2 v_uv;
+void main() {
+    v_uv = a_uv;
+    gl_PointSize = u_point_size;
+    gl_Position = (u_view_proj * vec4(normalize(a_position), 1.0)).xyww;
 }
 )";
 
 inline constexpr const char* sky_fragment = R"(#version 300 es
-precision highp float;
-in vec3 v_color;
-in vec3 v_dir;
-in vec2 v_cloud_uv;
-in vec3 v_cloud_color;
-in float v_cloud_fade;
-in vec3 v_disc_color;
-uniform float u_stars;
-uniform float u_fog_density;
-uniform sampler2D u_clouds;
-uniform vec3 u_sun_toward;
-uniform vec2 u_cover;  // x: the sky's share under cloud; y: cosine of the disc's radius (1: none)
+precision mediump float;
+in vec2 v_uv;
+uniform sampler2D u_sky;
 out vec4 o_color;
-float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
-void main() {
-    vec3 c = v_color;
-    vec3 dir = normalize(v_dir);
-    if (u_stars > 0.0) {
-        float haze = exp(-u_fog_density * u_fog_density * 90000.0);
-        if (dir.y > 0.05) c += vec3(step(0.9985, hash(floor(dir * 220.0)))) * u_stars * dir.y * haze;
-    }
-    float cosine = dot(dir, u_sun_toward);
-    c = mix(c, v_disc_color, smoothstep(u_cover.y - 0.00003, u_cover.y + 0.00001, cosine));
-    if (u_cover.x > 0.0) {
-        float n = texture(u_clouds, v_cloud_uv).r;
-        float edge = 1.0 - u_cover.x;
-        c = mix(c, v_cloud_color, smoothstep(edge * 0.9, edge * 0.9 + 0.22, n) * v_cloud_fade);
-    }
-    o_color = vec4(c, 1.0);
-}
+void main() { o_color = texture(u_sky, v_uv); }
+)";
+
+// Sharp at any zoom: the edge is worked out from the distance to the disc's middle.
+inline constexpr const char* sky_disc_fragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+uniform vec3 u_disc_color;
+out vec4 o_color;
+void main() { o_color = vec4(u_disc_color, 1.0 - smoothstep(0.98, 1.05, length(v_uv))); }
+)";
+
+inline constexpr const char* sky_star_fragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+uniform float u_star_level;
+out vec4 o_color;
+void main() { o_color = vec4(vec3(u_star_level * v_uv.x), 1.0); }
 )";
 
 inline constexpr const char* canvas_vertex = R"(#version 300 es

@@ -8,6 +8,7 @@
 #include "engine/render/directional_light.hpp"
 #include "engine/render/primitives.hpp"
 #include "engine/render/render_assets.hpp"
+#include "engine/render/sky_presets.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
 namespace engine::testing {
@@ -115,6 +116,48 @@ TEST_F(scene_render, every_sky_preset_draws_a_gradient) {
         EXPECT_FALSE(colors_near(up, horizon, 0.03f));
         EXPECT_FALSE(colors_near(horizon, color::black(), 0.03f));
     }
+}
+
+// Through a narrow view (the scope's), the sun's disc keeps a sharp rim and the night's stars
+// stay points: neither is magnified out of a baked picture.
+TEST_F(scene_render, the_sun_disc_and_the_stars_stay_sharp_at_any_zoom) {
+    cam->far_clip = 1000;
+    render_settings::of(*w).set_skybox(material::sky(sky_preset::dusk));
+    const sky_colors dusk = sky_preset_colors(sky_preset::dusk);
+    const vec3 sun = dusk.sun_toward;
+    cam_object->set_rotation(look_rotation(sun));
+    cam->field_of_view = 5;  // the disc (2 degrees across its radius) fills most of the height
+    draw();
+    std::vector<float> row;
+    for (int x = width / 2; x < width; ++x) row.push_back(gpu().read_pixel(x, height / 2).b);
+    // From the disc's colour to the sky's within a few pixels, where the disc's radius is ~70:
+    // one step across the rim takes a good share of the whole fall.
+    float steepest = 0;
+    for (std::size_t i = 1; i < row.size(); ++i) steepest = std::max(steepest, std::fabs(row[i] - row[i - 1]));
+    const float fall = std::fabs(row.front() - row.back());
+    ASSERT_GT(fall, 0.1f);
+    EXPECT_GT(steepest, 0.3f * fall);
+
+    render_settings::of(*w).set_skybox(material::sky(sky_preset::night));
+    cam_object->set_euler_angles({-70, 240, 0});  // away from the moon
+    int lit = 0, widest = 0;
+    for (float fov : {60.0f, 3.0f}) {
+        cam->field_of_view = fov;
+        draw();
+        const color sky = gpu().read_pixel(0, 0);
+        lit = 0;
+        for (int y = 0; y < height; ++y) {
+            int run = 0;
+            for (int x = 0; x < width; ++x) {
+                const bool star = gpu().read_pixel(x, y).r > sky.r + 0.25f;
+                run = star ? run + 1 : 0;
+                lit += star;
+                widest = std::max(widest, run);
+            }
+        }
+        if (fov > 10) EXPECT_GT(lit, 10) << "stars in the night sky";
+    }
+    EXPECT_LE(widest, 2) << "a star is a point, even through the scope";
 }
 
 TEST_F(scene_render, higher_depth_camera_draws_over_the_lower_one) {
