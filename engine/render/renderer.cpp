@@ -86,6 +86,10 @@ struct renderer::impl {
     void draw() {
         stats = {};
         glViewport(0, 0, width, height);
+        // Clears ignore the viewport: a view drawn smaller than its window touches no pixel
+        // outside it.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, width, height);
         const render_settings& s = w.service<render_settings>() ? *w.service<render_settings>() : defaults;
         const render_assets* assets = w.service<render_assets>();
         scene_lighting light = lighting_of(w, s);
@@ -106,6 +110,7 @@ struct renderer::impl {
         }
         gpu->canvas_drawing.draw_overlay(s.overlay, width, height);
         if (canvas) gpu->canvas_drawing.draw(*canvas, width, height, assets, gpu->textures, stats);
+        glDisable(GL_SCISSOR_TEST);
     }
 
     // The first camera paints every pixel (it clears the colour) and the ones after it bring their

@@ -6,7 +6,8 @@ namespace engine::shaders {
 // Meshes are lit and hazed per vertex: on a software rasteriser the pixels are what cost, so
 // the fragment shaders only add up what the vertices worked out. Big flat shapes (the ground)
 // come as tiled meshes so the haze still follows the distance across them. v_color carries the
-// lit, unhazed share of the colour and the alpha; v_haze the fog colour's share.
+// lit, unhazed share of the colour and the alpha; v_haze the fog colour's share (each varying
+// costs every pixel its interpolation, so the fog's colour comes as the uniform).
 inline constexpr const char* mesh_vertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -28,7 +29,7 @@ uniform vec2 u_mesh_span;  // the mesh's lowest y and its height
 uniform float u_foot_shade;
 uniform vec2 u_uv_tile;  // x: repeats a metre of a tiled texture (0: the mesh's own uv); y: 1 on a round mesh
 out vec4 v_color;
-out vec3 v_haze;
+out float v_haze;
 out vec2 v_uv;
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
@@ -43,7 +44,7 @@ void main() {
     float occlusion = a_occlusion * (1.0 - u_foot_shade * (1.0 - clamp((a_position.y - u_mesh_span.x) / u_mesh_span.y, 0.0, 1.0)));
     float sun = 0.5 + 0.5 * a_occlusion;
     v_color = vec4(i_color.rgb * a_color.rgb * (u_ambient * occlusion + u_light_color * (diffuse * sun)) * clear, i_color.a * a_color.a);
-    v_haze = u_fog.rgb * (1.0 - clear);
+    v_haze = 1.0 - clear;
     v_uv = a_uv;
     if (u_uv_tile.x > 0.0) {
         // Detail by world size: the face's own metres, from the instance's scale, so a long
@@ -61,21 +62,23 @@ void main() {
 inline constexpr const char* mesh_fragment = R"(#version 300 es
 precision mediump float;
 in vec4 v_color;
-in vec3 v_haze;
+in float v_haze;
+uniform highp vec4 u_fog;
 out vec4 o_color;
-void main() { o_color = vec4(v_color.rgb + v_haze, v_color.a); }
+void main() { o_color = vec4(v_color.rgb + u_fog.rgb * v_haze, v_color.a); }
 )";
 
 inline constexpr const char* textured_mesh_fragment = R"(#version 300 es
 precision mediump float;
 in vec4 v_color;
-in vec3 v_haze;
+in float v_haze;
 in vec2 v_uv;
+uniform highp vec4 u_fog;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
     vec4 t = texture(u_texture, v_uv);
-    o_color = vec4(v_color.rgb * t.rgb + v_haze, v_color.a * t.a);
+    o_color = vec4(v_color.rgb * t.rgb + u_fog.rgb * v_haze, v_color.a * t.a);
 }
 )";
 

@@ -190,6 +190,8 @@ void sky_pass::bake(const sky_colors& s, const color& fog, float density) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_fbo_);
     glViewport(0, 0, picture_side, picture_side);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -212,6 +214,7 @@ void sky_pass::bake(const sky_colors& s, const color& fog, float density) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw_before));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_before));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
     const float clear = sky_clearness(density, normalize(s.sun_toward).y);
     auto mixed = [&](float f, float sun) { return f + (sun * 1.3f + 0.1f - f) * clear; };
     disc_color_ = {mixed(fog.r, s.sun.r), mixed(fog.g, s.sun.g), mixed(fog.b, s.sun.b), 1};

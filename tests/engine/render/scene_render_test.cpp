@@ -160,6 +160,18 @@ TEST_F(scene_render, the_sun_disc_and_the_stars_stay_sharp_at_any_zoom) {
     EXPECT_LE(widest, 2) << "a star is a point, even through the scope";
 }
 
+// A view drawn smaller than its window (as the view benchmark does) clears only its own part.
+TEST_F(scene_render, a_smaller_view_leaves_the_rest_of_the_window_alone) {
+    cam->background = {0, 0, 1, 1};
+    draw();
+    cam->background = {1, 0, 0, 1};
+    gpu().set_viewport_size(width / 2, height / 2);  // the lower left quarter
+    draw();
+    gpu().set_viewport_size(width, height);  // pixels are read across the whole window
+    EXPECT_TRUE(colors_near(gpu().read_pixel(width - 2, 2), {0, 0, 1, 1})) << "outside the view";
+    EXPECT_TRUE(colors_near(gpu().read_pixel(2, height - 2), {1, 0, 0, 1})) << "inside it";
+}
+
 TEST_F(scene_render, higher_depth_camera_draws_over_the_lower_one) {
     // The overlay camera is made first: the order of drawing is by depth, not creation.
     object& over = w->create("gun camera");
