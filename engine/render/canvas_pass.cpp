@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/utf8.hpp"
 #include "engine/render/render_settings.hpp"
@@ -22,7 +23,8 @@ canvas_pass::~canvas_pass() {
 }
 
 bool canvas_pass::init() {
-    const char* fragments[mode_count] = {shaders::canvas_image_fragment, shaders::canvas_text_fragment, shaders::canvas_flat_fragment};
+    const char* fragments[mode_count] = {shaders::canvas_image_fragment, shaders::canvas_text_fragment,
+                                         shaders::canvas_outlined_text_fragment, shaders::canvas_flat_fragment};
     for (int m = 0; m < mode_count; ++m) {
         program& p = programs_[m];
         p.id = gl::make_program("canvas", shaders::canvas_vertex, fragments[m]);
@@ -48,7 +50,11 @@ bool canvas_pass::init() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, r)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, p.fill)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, p.outline)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(vertex, p.reach)));
     glBindVertexArray(0);
 
     glGenTextures(1, &atlas_texture_);
@@ -81,12 +87,16 @@ void canvas_pass::draw_overlay(const screen_overlay& o, int width, int height) {
 void canvas_pass::use(mode kind, GLuint texture) {
     if (kind == flat) texture = 0;
     if (!batches_.empty() && batches_.back().kind == kind && batches_.back().texture == texture) return;
+    close_batch();
     batches_.push_back({texture, kind, vertices_.size(), 0});
 }
 
-void canvas_pass::add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const color& c) {
-    vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, b{x1, y0, u1, v0, c.r, c.g, c.b, c.a};
-    vertex d{x1, y1, u1, v1, c.r, c.g, c.b, c.a}, e{x0, y1, u0, v1, c.r, c.g, c.b, c.a};
+void canvas_pass::close_batch() {
+    if (!batches_.empty()) batches_.back().count = vertices_.size() - batches_.back().first;
+}
+
+void canvas_pass::add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const paint& p) {
+    vertex a{x0, y0, u0, v0, p}, b{x1, y0, u1, v0, p}, d{x1, y1, u1, v1, p}, e{x0, y1, u0, v1, p};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
@@ -99,9 +109,9 @@ void canvas_pass::add_radial(const draw_command& c) {
         float dx = std::sin(a), dy = -std::cos(a);
         float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
         float x = cx + dx * t, y = cy + dy * t;
-        return vertex{x, y, (x - r.x) / r.w, (y - r.y) / r.h, c.tint.r, c.tint.g, c.tint.b, c.tint.a};
+        return vertex{x, y, (x - r.x) / r.w, (y - r.y) / r.h, {c.tint}};
     };
-    vertex centre{cx, cy, 0.5f, 0.5f, c.tint.r, c.tint.g, c.tint.b, c.tint.a};
+    vertex centre{cx, cy, 0.5f, 0.5f, {c.tint}};
     const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (pi / 16))));
     for (int i = 0; i < steps; ++i) {
         float a0 = sweep * static_cast<float>(i) / static_cast<float>(steps);
@@ -110,7 +120,7 @@ void canvas_pass::add_radial(const draw_command& c) {
     }
 }
 
-void canvas_pass::add_image(const draw_command& c, GLuint texture) {
+void canvas_pass::add_image(const draw_command& c) {
     const screen_rect& r = c.rect;
     float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h, u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     float f = clamp01(c.fill_amount);
@@ -129,26 +139,52 @@ void canvas_pass::add_image(const draw_command& c, GLuint texture) {
         case fill_method::none:
             break;
     }
-    if (x1 > x0 && y1 > y0) add_quad(x0, y0, x1, y1, u0, v0, u1, v1, c.tint);
+    if (x1 > x0 && y1 > y0) add_quad(x0, y0, x1, y1, u0, v0, u1, v1, {c.tint});
 }
 
 void canvas_pass::add_text(const draw_command& c) {
     if (!fonts_.loaded() || c.text.empty() || c.font_size <= 0) return;
+    if (c.outline.a > 0) {
+        const float field_per_screen_px = font_atlas::field_per_px * font_atlas::base_px / c.font_size;
+        const float reach = 0.5f - c.outline_width * field_per_screen_px;
+        if (reach > field_per_screen_px - 0.01f) {  // the field reaches a pixel past the outline
+            use(outlined_text, atlas_texture_);
+            add_glyphs(c, 0, 0, {c.tint, c.outline, reach});
+            return;
+        }
+        // Too wide for the field at this size: the glyphs in its colour, shifted around eight ways.
+        use(text, atlas_texture_);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy) add_glyphs(c, static_cast<float>(dx) * c.outline_width, static_cast<float>(dy) * c.outline_width, {c.outline});
+    }
+    use(text, atlas_texture_);
+    add_glyphs(c, 0, 0, {c.tint});
+}
+
+// The label's glyphs, shifted by (dx, dy) pixels. Each quad keeps of the field's padding only
+// what its paint can reach: out to the contour, the soft edge beyond it (fwidth makes that up
+// to a diagonal pixel on a slanted stroke) and half a texel for the filter.
+void canvas_pass::add_glyphs(const draw_command& c, float dx, float dy, const paint& p) {
     const float k = c.font_size / font_atlas::base_px, line_h = fonts_.line_height(c.font_size);
-    int lines = 1 + static_cast<int>(std::count(c.text.begin(), c.text.end(), '\n'));
+    const float reached = (0.5f - p.reach) / font_atlas::field_per_px + std::numbers::sqrt2_v<float> / k + 0.5f;
+    const float trim = std::max(font_atlas::sdf_padding - reached, 0.0f), uv_trim = trim / font_atlas::atlas_size;
+    const std::string_view label = c.text;
+    int lines = 1 + static_cast<int>(std::count(label.begin(), label.end(), '\n'));
     float top = c.vertical_center ? c.rect.y + (c.rect.h - line_h * static_cast<float>(lines)) * 0.5f : c.rect.y;
-    float baseline = top + (line_h - c.font_size) * 0.5f + fonts_.ascent(c.font_size);
+    float baseline = top + (line_h - c.font_size) * 0.5f + fonts_.ascent(c.font_size) + dy;
     std::size_t i = 0;
-    while (i <= c.text.size()) {
-        std::size_t end = c.text.find('\n', i);
-        if (end == std::string::npos) end = c.text.size();
-        std::string line = c.text.substr(i, end - i);
+    while (i <= label.size()) {
+        std::size_t end = label.find('\n', i);
+        if (end == std::string_view::npos) end = label.size();
+        const std::string_view line = label.substr(i, end - i);
         float w = fonts_.measure(line, c.font_size);
-        float pen = c.align == text_align::left ? c.rect.x : c.align == text_align::center ? c.rect.x + (c.rect.w - w) * 0.5f : c.rect.x + c.rect.w - w;
+        float pen = dx + (c.align == text_align::left ? c.rect.x : c.align == text_align::center ? c.rect.x + (c.rect.w - w) * 0.5f : c.rect.x + c.rect.w - w);
         for (std::size_t j = 0; j < line.size();) {
             const glyph& g = fonts_.get(utf8::next_code_point(line, j));
             if (g.has_bitmap)
-                add_quad(pen + g.x0 * k, baseline + g.y0 * k, pen + g.x1 * k, baseline + g.y1 * k, g.u0, g.v0, g.u1, g.v1, c.tint);
+                add_quad(pen + (g.x0 + trim) * k, baseline + (g.y0 + trim) * k, pen + (g.x1 - trim) * k, baseline + (g.y1 - trim) * k,
+                         g.u0 + uv_trim, g.v0 + uv_trim, g.u1 - uv_trim, g.v1 - uv_trim, p);
             pen += g.advance * k;
         }
         baseline += line_h;
@@ -172,15 +208,14 @@ void canvas_pass::draw(const draw_list& list, int width, int height, const rende
     for (const draw_command& c : list.commands) {
         if (c.tint.a <= 0) continue;  // nothing to see: no pixels to pay for
         if (c.type == draw_command::kind::text) {
-            use(text, atlas_texture_);
             add_text(c);
         } else {
             GLuint tex = c.texture.empty() ? 0 : textures.get(assets, c.texture);
             use(tex ? image : flat, tex);
-            add_image(c, tex);
+            add_image(c);
         }
-        if (!batches_.empty()) batches_.back().count = vertices_.size() - batches_.back().first;
     }
+    close_batch();
     if (vertices_.empty()) return;
     upload_atlas();
     for (const program& p : programs_) {

@@ -29,18 +29,26 @@ public:
               render_stats& stats);
 
 private:
-    struct vertex { float x, y, u, v, r, g, b, a; };
-    // Images, distance-field text and flat colour each have a program of their own: one shader
-    // that chose per pixel paid for all three on every pixel of a full-screen picture.
-    enum mode : int { image, text, flat, mode_count };
+    // How a quad is painted: its colour and, for glyphs, the outline's colour and contour in the
+    // distance field (0.5, the glyph's own, when there is none).
+    struct paint {
+        color fill, outline = color::clear();
+        float reach = 0.5f;
+    };
+    struct vertex { float x, y, u, v; paint p; };
+    // Images, distance-field text (plain and outlined) and flat colour each have a program of
+    // their own: one shader that chose per pixel paid for all of them on every pixel.
+    enum mode : int { image, text, outlined_text, flat, mode_count };
     struct batch { GLuint texture; mode kind; std::size_t first, count; };
     struct program { GLuint id = 0; GLint screen = -1, texture = -1; };
 
-    void add_image(const draw_command& c, GLuint texture);
+    void add_image(const draw_command& c);
     void add_text(const draw_command& c);
-    void add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const color& c);
+    void add_glyphs(const draw_command& c, float dx, float dy, const paint& p);
+    void add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const paint& p);
     void add_radial(const draw_command& c);
     void use(mode kind, GLuint texture);
+    void close_batch();
     void upload_atlas();
 
     program programs_[mode_count];

@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 
 constexpr unsigned char sdf_on_edge = 128;
-constexpr float sdf_distance_scale = 128.0f / font_atlas::sdf_padding;
+constexpr float sdf_distance_scale = font_atlas::field_per_px * 255.0f;  // field steps a pixel
 
 bool read_file(const std::string& path, std::vector<unsigned char>& out) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -127,7 +127,7 @@ glyph font_atlas::bake(std::uint32_t cp) {
     return g;
 }
 
-float font_atlas::measure(const std::string& utf8, float font_size) {
+float font_atlas::measure(std::string_view utf8, float font_size) {
     float k = font_size / base_px, widest = 0, line = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         std::uint32_t cp = utf8::next_code_point(utf8, i);

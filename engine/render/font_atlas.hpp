@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     static constexpr int atlas_size = 1024;
     static constexpr float base_px = 40.0f;  // bake size; other sizes scale
     static constexpr int sdf_padding = 5;
+    // How much the field (0..1 as sampled, 0.5 on the outline) changes over one pixel of the
+    // bake size; it reaches 0 at sdf_padding pixels outside the outline.
+    static constexpr float field_per_px = 128.0f / sdf_padding / 255.0f;
 
     font_atlas();
     ~font_atlas();
@@ -37,7 +41,7 @@ public:
     const glyph& get(std::uint32_t code_point);  // bakes it on first use
     // Whether either font draws the code point (else it shows the main font's missing-glyph box).
     bool has_glyph(std::uint32_t code_point) const;
-    float measure(const std::string& utf8, float font_size);  // the widest line
+    float measure(std::string_view utf8, float font_size);  // the widest line
     float ascent(float font_size) const;
     float line_height(float font_size) const { return font_size * 1.2f; }
 

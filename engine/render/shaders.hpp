@@ -179,16 +179,24 @@ out vec4 o_color;
 void main() { o_color = vec4(vec3(u_star_level * v_uv.x), 1.0); }
 )";
 
+// The canvas: quads in screen pixels. A quad is one colour, so its colours come flat from the
+// provoking vertex rather than interpolated per pixel.
 inline constexpr const char* canvas_vertex = R"(#version 300 es
 layout(location = 0) in vec2 a_position;  // pixels, top-left origin
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_outline;
+layout(location = 4) in float a_reach;
 uniform vec2 u_screen;
 out vec2 v_uv;
-out vec4 v_color;
+flat out vec4 v_color;
+flat out vec4 v_outline;
+flat out float v_reach;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
+    v_outline = a_outline;
+    v_reach = a_reach;
     gl_Position = vec4(a_position.x / u_screen.x * 2.0 - 1.0, 1.0 - a_position.y / u_screen.y * 2.0, 0.0, 1.0);
 }
 )";
@@ -196,7 +204,7 @@ void main() {
 inline constexpr const char* canvas_image_fragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
-in vec4 v_color;
+flat in vec4 v_color;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() { o_color = v_color * texture(u_texture, v_uv); }
@@ -205,7 +213,7 @@ void main() { o_color = v_color * texture(u_texture, v_uv); }
 inline constexpr const char* canvas_text_fragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
-in vec4 v_color;
+flat in vec4 v_color;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
@@ -215,9 +223,32 @@ void main() {
 }
 )";
 
+// Outlined glyphs in one pass: the outline is the field's contour v_reach (further out than the
+// glyph's 0.5), the glyph laid over it. The outline's colour goes on as three layers would, which
+// keeps its outer edge as firm as the glyph's own; that edge's softness stays within the field.
+inline constexpr const char* canvas_outlined_text_fragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+flat in vec4 v_color;
+flat in vec4 v_outline;
+flat in float v_reach;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    float d = texture(u_texture, v_uv).r;
+    float w = max(fwidth(d), 0.02);
+    float fill = v_color.a * smoothstep(0.5 - w, 0.5 + w, d);
+    float rw = min(w, v_reach);
+    float clear = 1.0 - v_outline.a * smoothstep(v_reach - rw, v_reach + rw, d);
+    float ring = (1.0 - clear * clear * clear) * (1.0 - fill);
+    float a = fill + ring;
+    o_color = vec4((v_color.rgb * fill + v_outline.rgb * ring) / max(a, 0.001), a);
+}
+)";
+
 inline constexpr const char* canvas_flat_fragment = R"(#version 300 es
 precision mediump float;
-in vec4 v_color;
+flat in vec4 v_color;
 out vec4 o_color;
 void main() { o_color = v_color; }
 )";

@@ -32,6 +32,8 @@ struct draw_command {
     float font_size = 24.0f;   // pixels
     text_align align = text_align::left;
     bool vertical_center = true;
+    color outline = color::clear();  // drawn around the glyphs (clear: none)
+    float outline_width = 0;         // pixels
 };
 
 struct draw_list {

@@ -174,20 +174,11 @@ void ui_system::emit(const laid_out& e) {
         cmd.font_size = fitted_font_size(*txt, r.w, px_per_unit);
         cmd.align = txt->align;
         cmd.vertical_center = txt->vertical_center;
-        if (txt->outline.a > 0) {
-            // The outline: the glyphs in its colour, shifted around the label's eight ways.
-            const float d = txt->outline_width * px_per_unit;
-            cmd.tint = txt->outline;
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy) {
-                    if (dx == 0 && dy == 0) continue;
-                    draw_command ring = cmd;
-                    ring.rect.x += static_cast<float>(dx) * d;
-                    ring.rect.y += static_cast<float>(dy) * d;
-                    list_.commands.push_back(std::move(ring));
-                }
-        }
         cmd.tint = txt->tint;
+        if (txt->outline.a > 0) {
+            cmd.outline = txt->outline;
+            cmd.outline_width = txt->outline_width * px_per_unit;
+        }
         list_.commands.push_back(std::move(cmd));
     }
 }

@@ -36,6 +36,13 @@ protected:
         d.align = align;
         list.commands.push_back(d);
     }
+    // Grey of each pixel of a row (0..255, red channel).
+    std::vector<int> row(int y) {
+        auto px = gpu().read_pixels();
+        std::vector<int> r(width);
+        for (int x = 0; x < width; ++x) r[static_cast<std::size_t>(x)] = px[static_cast<std::size_t>((y * width + x) * 4)];
+        return r;
+    }
     // Dark pixels inside [x0, x1) x [y0, y1), top-left origin; and the rightmost one.
     int dark_pixels(int x0, int y0, int x1, int y1, int* rightmost = nullptr) {
         auto px = gpu().read_pixels();
@@ -118,6 +125,36 @@ TEST_F(canvas_render, text_measure_matches_what_is_drawn) {
     EXPECT_NEAR(static_cast<float>(right), 10 + w_measured, 4.0f);
     ASSERT_GT(dark_pixels(0, 100, width, 140, &right), 0);
     EXPECT_NEAR(static_cast<float>(right), 310.0f, 4.0f);
+}
+
+// A white "I" outlined in black on grey: across its stem a row reads grey, black as wide as the
+// outline, white, black again, grey; where the field cannot reach that far at a small size the
+// outline still shows at its full width.
+TEST_F(canvas_render, an_outline_rings_the_glyphs_as_wide_as_it_is) {
+    struct outline_case { float font_size, outline_px; };
+    for (const outline_case& o : {outline_case{34, 2}, outline_case{24, 2}, outline_case{60, 3}, outline_case{16, 2}, outline_case{34, 0}}) {
+        SCOPED_TRACE("font " + std::to_string(o.font_size) + ", outline " + std::to_string(o.outline_px));
+        list.clear();
+        add_image({0, 0, width, height}, {0.5f, 0.5f, 0.5f, 1});
+        add_text({100, 40, 120, 60}, "I", o.font_size, text_align::center);
+        list.commands.back().tint = color::white();
+        list.commands.back().outline = {0, 0, 0, o.outline_px > 0 ? 0.85f : 0.0f};
+        list.commands.back().outline_width = o.outline_px;
+        draw();
+        const std::vector<int> grey = row(72);
+        auto white = std::find_if(grey.begin(), grey.end(), [](int g) { return g > 160; });
+        ASSERT_NE(white, grey.end());
+        auto white_end = std::find_if(white, grey.end(), [](int g) { return g <= 160; });
+        auto dark = [](int g) { return g < 100; };
+        const int left = static_cast<int>(std::count_if(grey.begin(), white, dark));
+        const int right = static_cast<int>(std::count_if(white_end, grey.end(), dark));
+        for (int side : {left, right}) {
+            EXPECT_GE(side, o.outline_px - 1);
+            EXPECT_LE(side, o.outline_px + 1);
+        }
+        const int first_dark = static_cast<int>(std::find_if(grey.begin(), grey.end(), [](int g) { return g < 120; }) - grey.begin());
+        EXPECT_GE(first_dark, static_cast<int>(white - grey.begin()) - o.outline_px - 2) << "no shade beyond the outline";
+    }
 }
 
 }  // namespace
