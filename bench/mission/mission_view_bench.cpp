@@ -29,6 +29,7 @@
 #include "engine/backend/standard_services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -97,11 +98,15 @@ struct timing {
 };
 
 // Frame p50 at a sixteenth of the pixels (a quarter each way): what vertices, binning, state and
-// the game's logic cost whatever the screen's size.
-double small_view_p50(engine::desktop_driver& driver, int frames) {
+// the game's logic cost whatever the screen's size. The interface is laid out for the small
+// screen too, so it also draws a sixteenth of its pixels.
+double small_view_p50(engine::world& w, engine::desktop_driver& driver, int frames) {
     engine::renderer* r = driver.renderer();
+    engine::input* in = w.service<engine::input>();
     const int width = r->width(), height = r->height();
     r->set_viewport_size(width / 4, height / 4);
+    if (in) in->set_screen_size(width / 4, height / 4);
+    driver.frame(1.0f / 60);  // the interface's layout for the small screen
     timing small;
     for (int i = 0; i < frames; ++i) {
         auto t0 = std::chrono::steady_clock::now();
@@ -109,6 +114,7 @@ double small_view_p50(engine::desktop_driver& driver, int frames) {
         small.add(t0);
     }
     r->set_viewport_size(width, height);
+    if (in) in->set_screen_size(width, height);
     return small.p50();
 }
 
@@ -134,7 +140,7 @@ void run_level(engine::world& w, engine::desktop_driver& driver, int level, cons
         reference.add(t0);
     }
     const engine::render_stats drawn = driver.renderer()->stats();
-    double small = small_view_p50(driver, std::max(frames / 4, 1));
+    double small = small_view_p50(w, driver, std::max(frames / 4, 1));
     double ref = std::max(reference.p50(), 1e-6);
     std::printf("mission view, level %d (%s), %zu soldiers: frame p50 %.2f ms, p99 %.2f ms over %d frames; "
                 "CPU of all threads a frame p50 %.2f ms\n",

@@ -41,6 +41,19 @@ float max_axis_scale(const mat4& m) {
     return s;
 }
 
+// How wide a primitive looks, as a radius: a round one's sides are judged by its girth, not
+// its length (a tree's trunk is tall and a few pixels thick).
+float apparent_radius(const mesh_renderer& r, const mat4& model, float bounding) {
+    if (!r.mesh_name.empty()) return bounding;
+    auto axis = [&](int c) { return std::sqrt(model.m[c][0] * model.m[c][0] + model.m[c][1] * model.m[c][1] + model.m[c][2] * model.m[c][2]); };
+    switch (r.shape) {
+        case primitive::cylinder:
+        case primitive::capsule: return 0.5f * std::max(axis(0), axis(2));
+        case primitive::sphere: return 0.5f * std::max({axis(0), axis(1), axis(2)});
+        default: return bounding;
+    }
+}
+
 // Whether a sphere (view space) may be seen by a camera looking down +Z.
 bool in_frustum(const vec3& c, float r, float tan_x, float tan_y, float near_plane, float far_plane) {
     if (c.z + r < near_plane || c.z - r > far_plane) return false;
@@ -183,11 +196,12 @@ bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& r
             ++stats.culled;
             continue;
         }
-        if (radius < tiny_below * centre.z * tan_y && g->index_count > box_indices && !g->baked) {
-            // A few pixels across, a limb or a head is its box: a tenth of the triangles.
+        const float across = apparent_radius(*r, model, radius);
+        if (across < tiny_below * centre.z * tan_y && g->index_count > box_indices && !g->baked) {
+            // A few pixels across, a limb, a head or a far trunk is its box: a tenth of the triangles.
             model = model * g->bounds;
             g = &primitives_[static_cast<std::size_t>(primitive::box)];
-        } else if (r->mesh_name.empty() && radius < coarse_below * centre.z * tan_y) {
+        } else if (r->mesh_name.empty() && across < coarse_below * centre.z * tan_y) {
             const gpu_mesh& coarse = coarse_primitives_[std::min(static_cast<std::size_t>(r->shape), coarse_primitives_.size() - 1)];
             if (coarse.vao) g = &coarse;
         }

@@ -160,6 +160,21 @@ TEST_F(scene_render, the_sun_disc_and_the_stars_stay_sharp_at_any_zoom) {
     EXPECT_LE(widest, 2) << "a star is a point, even through the scope";
 }
 
+// A round shape's sides follow how wide it looks: a far trunk, tall but thin, has fewer than
+// a near drum of the same height.
+TEST_F(scene_render, round_shapes_thin_on_the_screen_have_fewer_sides) {
+    object& root = w->create("round shapes");
+    struct { vec3 scale; bool full; } cases[] = {{{0.1f, 8, 0.1f}, false}, {{3, 8, 3}, true}};
+    int drawn[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        object& o = add_primitive(root, primitive::cylinder, {0, 0, 6}, cases[i].scale, red);
+        draw();
+        drawn[i] = gpu().stats().triangles;
+        o.set_active(false);
+    }
+    EXPECT_LT(drawn[0], drawn[1] / 2) << drawn[0] << " triangles for the thin one, " << drawn[1] << " for the wide one";
+}
+
 // A view drawn smaller than its window (as the view benchmark does) clears only its own part.
 TEST_F(scene_render, a_smaller_view_leaves_the_rest_of_the_window_alone) {
     cam->background = {0, 0, 1, 1};
