@@ -18,7 +18,6 @@ canvas_pass::~canvas_pass() {
     glDeleteProgram(overlay_program_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteVertexArrays(1, &empty_vao_);
     glDeleteTextures(1, &atlas_texture_);
 }
 
@@ -32,15 +31,15 @@ bool canvas_pass::init() {
         p.screen = glGetUniformLocation(p.id, "u_screen");
         p.texture = glGetUniformLocation(p.id, "u_texture");
     }
-    overlay_program_ = gl::make_program("overlay", shaders::fullscreen_vertex, shaders::overlay_fragment);
+    overlay_program_ = gl::make_program("overlay", shaders::canvas_vertex, shaders::overlay_fragment);
     if (!overlay_program_) return false;
     center_u_ = glGetUniformLocation(overlay_program_, "u_center");
     radius_u_ = glGetUniformLocation(overlay_program_, "u_radius");
     soft_u_ = glGetUniformLocation(overlay_program_, "u_soft");
     surround_u_ = glGetUniformLocation(overlay_program_, "u_surround");
+    overlay_screen_u_ = glGetUniformLocation(overlay_program_, "u_screen");
 
     glGenVertexArrays(1, &vao_);
-    glGenVertexArrays(1, &empty_vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -69,19 +68,82 @@ bool canvas_pass::init() {
     return true;
 }
 
+namespace {
+constexpr int band_sides = 64;
+constexpr float vignette_start = 0.55f;  // of the radius, as the overlay's shader has it
+}  // namespace
+
+// Only the band between where the vignette begins and the rim is shaded per pixel; beyond the
+// rim the surround is its one colour (outside the circle's square an opaque one is cleared, the
+// cheapest way to fill pixels), and inside the vignette nothing is drawn at all.
 void canvas_pass::draw_overlay(const screen_overlay& o, int width, int height) {
     if (!o.enabled) return;
-    glUseProgram(overlay_program_);
-    glUniform2f(center_u_, o.center.x * static_cast<float>(width), o.center.y * static_cast<float>(height));
-    gl::set(radius_u_, o.radius * static_cast<float>(height));
-    gl::set(soft_u_, std::max(o.softness * static_cast<float>(height), 1.0f));
-    gl::set(surround_u_, o.surround);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float cx = o.center.x * w, cy = (1 - o.center.y) * h, r = o.radius * h;  // top-left origin
+    const float around = 1 / std::cos(pi / band_sides);  // a polygon this much larger holds its circle
+    const bool opaque = o.surround.a >= 1;
+    GLint view_box[4] = {0, 0, width, height};
+    glGetIntegerv(GL_SCISSOR_BOX, view_box);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    float far = std::hypot(std::max(cx, w - cx), std::max(cy, h - cy));
+    if (opaque) far = std::min(far, clear_outside_square(o, cx, o.center.y * h, r * around, width, height));
+    vertices_.clear();
+    add_band(cx, cy, r * vignette_start, r * around, o.surround);
+    const std::size_t shaded = vertices_.size();
+    if (far > r) add_band(cx, cy, r * around, far * around + 1, o.surround);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(vertex)), vertices_.data(), GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(empty_vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glUseProgram(overlay_program_);
+    glUniform2f(overlay_screen_u_, w, h);
+    glUniform2f(center_u_, o.center.x * w, o.center.y * h);
+    gl::set(radius_u_, r);
+    gl::set(soft_u_, std::max(o.softness * h, 1.0f));
+    gl::set(surround_u_, o.surround);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shaded));
+    if (opaque) glDisable(GL_BLEND);
+    glUseProgram(programs_[flat].id);
+    glUniform2f(programs_[flat].screen, w, h);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(shaded), static_cast<GLsizei>(vertices_.size() - shaded));
     glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glScissor(view_box[0], view_box[1], view_box[2], view_box[3]);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
+}
+
+// Clears the surround's colour outside the square that holds the circle (centre cx, cy_up from
+// the bottom, radius r pixels) and leaves the scissor on that square; returns the distance from
+// the centre to the square's corners, which is as far as the surround still has to be drawn.
+float canvas_pass::clear_outside_square(const screen_overlay& o, float cx, float cy_up, float r, int width, int height) {
+    auto at = [](float v, int most) { return std::clamp(static_cast<int>(std::floor(v)), 0, most); };
+    const int x0 = at(cx - r, width), x1 = at(std::ceil(cx + r), width);
+    const int y0 = at(cy_up - r, height), y1 = at(std::ceil(cy_up + r), height);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(o.surround.r, o.surround.g, o.surround.b, o.surround.a);
+    const GLint strips[4][4] = {{0, 0, x0, height}, {x1, 0, width - x1, height}, {x0, 0, x1 - x0, y0}, {x0, y1, x1 - x0, height - y1}};
+    for (const auto& s : strips) {
+        if (s[2] <= 0 || s[3] <= 0) continue;
+        glScissor(s[0], s[1], s[2], s[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    return r * std::numbers::sqrt2_v<float>;
+}
+
+// A band of quads around (cx, cy) between polygons with corners at the two radii.
+void canvas_pass::add_band(float cx, float cy, float inner, float outer, const color& c) {
+    for (int i = 0; i < band_sides; ++i) {
+        const float a0 = 2 * pi * static_cast<float>(i) / band_sides, a1 = 2 * pi * static_cast<float>(i + 1) / band_sides;
+        const vertex p0{cx + inner * std::cos(a0), cy + inner * std::sin(a0), 0, 0, {c}};
+        const vertex p1{cx + inner * std::cos(a1), cy + inner * std::sin(a1), 0, 0, {c}};
+        const vertex q0{cx + outer * std::cos(a0), cy + outer * std::sin(a0), 0, 0, {c}};
+        const vertex q1{cx + outer * std::cos(a1), cy + outer * std::sin(a1), 0, 0, {c}};
+        vertices_.insert(vertices_.end(), {p0, q0, q1, p0, q1, p1});
+    }
 }
 
 void canvas_pass::use(mode kind, GLuint texture) {

@@ -47,14 +47,16 @@ private:
     void add_glyphs(const draw_command& c, float dx, float dy, const paint& p);
     void add_quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const paint& p);
     void add_radial(const draw_command& c);
+    void add_band(float cx, float cy, float inner, float outer, const color& c);
+    float clear_outside_square(const screen_overlay& o, float cx, float cy_up, float r, int width, int height);
     void use(mode kind, GLuint texture);
     void close_batch();
     void upload_atlas();
 
     program programs_[mode_count];
     GLuint overlay_program_ = 0;
-    GLuint vao_ = 0, vbo_ = 0, atlas_texture_ = 0, empty_vao_ = 0;
-    GLint center_u_ = -1, radius_u_ = -1, soft_u_ = -1, surround_u_ = -1;
+    GLuint vao_ = 0, vbo_ = 0, atlas_texture_ = 0;
+    GLint center_u_ = -1, radius_u_ = -1, soft_u_ = -1, surround_u_ = -1, overlay_screen_u_ = -1;
     font_atlas& fonts_;
     std::vector<vertex> vertices_;
     std::vector<batch> batches_;

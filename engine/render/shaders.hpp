@@ -253,9 +253,10 @@ out vec4 o_color;
 void main() { o_color = v_color; }
 )";
 
+// The scope's surround, over the ring the canvas gives it (between where the vignette begins
+// and the rim): dark toward the rim, and the rim's soft edge.
 inline constexpr const char* overlay_fragment = R"(#version 300 es
 precision highp float;
-in vec2 v_ndc;
 uniform vec2 u_center;   // pixels, bottom-left origin
 uniform float u_radius;  // pixels
 uniform float u_soft;    // pixels

@@ -9,6 +9,7 @@
 #include "engine/render/primitives.hpp"
 #include "engine/render/render_assets.hpp"
 #include "engine/render/sky_presets.hpp"
+#include "engine/ui/draw_list.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
 namespace engine::testing {
@@ -312,16 +313,34 @@ TEST_F(scene_render, made_texture_is_made_at_its_first_draw_only) {
     EXPECT_FALSE(assets.has_texture(intern("short")));
 }
 
+// Outside the circle the surround covers every pixel, whether beside the circle's square, above
+// it or in its corners; toward the rim it darkens; the canvas after it still reaches the edges;
+// a see-through surround lets the view show through it.
 TEST_F(scene_render, overlay_darkens_outside_its_circle_only) {
     add_box({0, 0, 3}, red, 4);
     auto& o = render_settings::of(*w).overlay;
     o.enabled = true;
-    o.radius = 0.4f;
+    o.radius = 0.4f;  // 72 px around (160, 90): its square spans x 88..232, y 18..162
+    draw_list hud;
+    draw_command box;
+    box.rect = {0, 0, 10, 10};
+    box.tint = {0, 0, 1, 1};
+    hud.commands.push_back(box);
+    gpu().set_canvas(&hud);
     draw();
-    EXPECT_TRUE(colors_near(centre(), red));
-    EXPECT_TRUE(colors_near(gpu().read_pixel(5, height / 2), color::black()));
-    EXPECT_TRUE(colors_near(gpu().read_pixel(width / 2 - static_cast<int>(0.3f * height), height / 2), red, 0.5f))
-        << "inside the circle the view shows through";
+    struct spot { const char* where; int x, y; color want; float tolerance; };
+    const color blue{0, 0, 1, 1}, dimmed{0.7f, 0, 0, 1};
+    for (const spot& s : {spot{"centre", width / 2, height / 2, red, 0.06f}, spot{"beside the square", 40, 120, color::black(), 0.06f},
+                          spot{"above the square", width / 2, 8, color::black(), 0.06f}, spot{"a corner of the square", 95, 25, color::black(), 0.06f},
+                          spot{"near the rim, inside", width / 2 + 64, height / 2, dimmed, 0.2f},
+                          spot{"inside the circle", width / 2 - 54, height / 2, red, 0.5f}, spot{"the canvas at the corner", 4, 4, blue, 0.06f}}) {
+        EXPECT_TRUE(colors_near(gpu().read_pixel(s.x, s.y), s.want, s.tolerance)) << s.where;
+    }
+    o.surround = {0, 0, 0, 0.5f};
+    draw();
+    for (const auto& [x, y] : {std::pair{40, 120}, std::pair{95, 25}})
+        EXPECT_TRUE(colors_near(gpu().read_pixel(x, y), {0.5f, 0, 0, 1}, 0.1f)) << "half the view through at " << x << ", " << y;
+    gpu().set_canvas(nullptr);
 }
 
 TEST_F(scene_render, screenshot_writes_a_png_of_the_frame) {
