@@ -9,7 +9,7 @@ namespace {
 
 constexpr int round_segments = 18;
 constexpr int coarse_segments = 8;  // seen from afar a few pixels across, the eye cannot tell
-constexpr int tiled_box_cells = 24;
+constexpr int tiled_box_cells = 12;
 
 struct builder {
     mesh_data m;
