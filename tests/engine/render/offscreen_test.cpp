@@ -36,6 +36,19 @@ protected:
     world w{5};
 };
 
+// The written picture: the red box in the middle of the blue background, right way up.
+void expect_box_on_blue(const std::string& path, int want_width, int want_height) {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    ASSERT_TRUE(png::read(path, width, height, pixels));
+    EXPECT_EQ(width, want_width);
+    EXPECT_EQ(height, want_height);
+    auto at = [&](int x, int y) { return pixels.data() + (y * width + x) * 4; };
+    EXPECT_GT(at(width / 2, height / 2)[0], 200);  // the box in the middle
+    EXPECT_LT(at(width / 2, height / 2)[2], 50);
+    EXPECT_GT(at(2, 2)[2], 200);  // the background around it
+}
+
 TEST_F(offscreen, render_offscreen_writes_the_last_frame_upright) {
     const std::string path = ::testing::TempDir() + "offscreen_shot.png";
     std::remove(path.c_str());
@@ -45,18 +58,10 @@ TEST_F(offscreen, render_offscreen_writes_the_last_frame_upright) {
     o.frames = 3;
     ASSERT_TRUE(render_offscreen(w, path, o));
     EXPECT_EQ(w.time().frame_count(), 3u);
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;
-    ASSERT_TRUE(png::read(path, width, height, pixels));
-    const std::uint8_t* px = pixels.data();
-    EXPECT_EQ(width, 200);
-    EXPECT_EQ(height, 100);
-    auto at = [&](int x, int y) { return px + (y * width + x) * 4; };
-    EXPECT_GT(at(100, 50)[0], 200);  // the box in the middle
-    EXPECT_LT(at(100, 50)[2], 50);
-    EXPECT_GT(at(2, 2)[2], 200);     // the background around it
+    expect_box_on_blue(path, 200, 100);
 }
 
+// A run told to quit steps no more frames, but its picture is still wanted.
 TEST_F(offscreen, a_world_asked_to_quit_is_still_drawn) {
     const std::string path = ::testing::TempDir() + "offscreen_quit_shot.png";
     w.request_quit();
@@ -65,12 +70,7 @@ TEST_F(offscreen, a_world_asked_to_quit_is_still_drawn) {
     o.height = 32;
     ASSERT_TRUE(render_offscreen(w, path, o));
     EXPECT_EQ(w.time().frame_count(), 0u);
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;
-    ASSERT_TRUE(png::read(path, width, height, pixels));
-    const std::uint8_t* middle = pixels.data() + (16 * width + 32) * 4;
-    EXPECT_GT(middle[0], 200);
-    EXPECT_GT(pixels[2], 200);  // the background's blue in a corner
+    expect_box_on_blue(path, 64, 32);
 }
 
 TEST_F(offscreen, renderer_draws_again_in_a_new_context) {

@@ -156,7 +156,9 @@ TEST_F(scene_render, the_sun_disc_and_the_stars_stay_sharp_at_any_zoom) {
                 widest = std::max(widest, run);
             }
         }
-        if (fov > 10) EXPECT_GT(lit, 10) << "stars in the night sky";
+        if (fov > 10) {
+            EXPECT_GT(lit, 10) << "stars in the night sky";
+        }
     }
     EXPECT_LE(widest, 2) << "a star is a point, even through the scope";
 }
