@@ -145,12 +145,13 @@ TEST_F(scene_render, the_sun_disc_and_the_stars_stay_sharp_at_any_zoom) {
     for (float fov : {60.0f, 3.0f}) {
         cam->field_of_view = fov;
         draw();
-        const color sky = gpu().read_pixel(0, 0);
+        const std::vector<std::uint8_t> rgba = gpu().read_pixels();  // one read, not one a pixel
+        const int sky = rgba[0];
         lit = 0;
         for (int y = 0; y < height; ++y) {
             int run = 0;
             for (int x = 0; x < width; ++x) {
-                const bool star = gpu().read_pixel(x, y).r > sky.r + 0.25f;
+                const bool star = rgba[static_cast<std::size_t>((y * width + x) * 4)] > sky + 64;
                 run = star ? run + 1 : 0;
                 lit += star;
                 widest = std::max(widest, run);
