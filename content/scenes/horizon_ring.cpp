@@ -19,6 +19,7 @@ constexpr int columns = 240;       // around the ring
 constexpr float ring_radius = 520;  // metres: past the 700 m ground's edge, inside the fog's reach
 constexpr float foot = -30;         // metres: low enough to close the gap under the ground's edge
 constexpr float two_pi = 6.2831853f;
+constexpr int horizon_sectors = 8;
 
 float wave(float a, float k, float phase) { return std::sin(a * k + phase); }
 
@@ -82,19 +83,23 @@ bool stepped(horizon_kind kind) {
     return kind == horizon_kind::skyline || kind == horizon_kind::cranes || kind == horizon_kind::tanks;
 }
 
-engine::mesh_data horizon_mesh(horizon_kind kind, float radius) {
+engine::mesh_data horizon_mesh(horizon_kind kind, float radius, int sector, int sectors) {
     engine::mesh_data m;
     const int count = stepped(kind) ? 2 * columns : columns;
+    // One column past its end, under the next sector's first: no crack of sky where they meet.
+    const int first = count * sector / sectors, last = count * (sector + 1) / sectors + 1;
+    const vec3 middle = horizon_sector_middle(radius, sector, sectors);
     auto corner = [&](float a, float y) {
         vec3 out{std::sin(a), 0, std::cos(a)};
-        m.positions.push_back(out * radius + vec3{0, y, 0});
+        m.positions.push_back(out * radius + vec3{0, y, 0} - middle);
         m.normals.push_back(-out * 0.8f + vec3{0, 0.6f, 0});  // faces the viewer, tilted to the sky
         return static_cast<std::uint32_t>(m.positions.size() - 1);
     };
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < last; ++i) {
         float a0 = two_pi * static_cast<float>(i) / static_cast<float>(count);
         float a1 = two_pi * static_cast<float>(i + 1) / static_cast<float>(count);
-        float h0 = outline(kind, stepped(kind) ? (a0 + a1) * 0.5f : a0), h1 = stepped(kind) ? h0 : outline(kind, std::fmod(a1, two_pi));
+        float h0 = outline(kind, std::fmod(stepped(kind) ? (a0 + a1) * 0.5f : a0, two_pi));
+        float h1 = stepped(kind) ? h0 : outline(kind, std::fmod(a1, two_pi));
         std::uint32_t b0 = corner(a0, foot), t0 = corner(a0, h0), b1 = corner(a1, foot), t1 = corner(a1, h1);
         // Seen from inside, clockwise in the world's handedness.
         m.indices.insert(m.indices.end(), {b0, t0, t1, b0, t1, b1});
@@ -102,14 +107,23 @@ engine::mesh_data horizon_mesh(horizon_kind kind, float radius) {
     return m;
 }
 
+vec3 horizon_sector_middle(float radius, int sector, int sectors) {
+    const float a = two_pi * (static_cast<float>(sector) + 0.5f) / static_cast<float>(sectors);
+    return vec3{std::sin(a), 0, std::cos(a)} * radius;
+}
+
+// In sectors, each placed at its own middle, so the ones behind the viewer are left out.
 void add_horizon(engine::world& w, engine::object& parent, std::string_view environment) {
     horizon_kind kind = horizon_of(environment);
-    std::string mesh = "horizon_" + std::string(environment);
     auto& assets = engine::render_assets::of(w);
-    if (!assets.mesh(engine::intern(mesh))) assets.add_mesh(mesh, horizon_mesh(kind, ring_radius));
-    engine::object& ring = w.create("horizon", &parent);
-    auto& r = ring.add<engine::mesh_renderer>(engine::primitive::box, engine::material(colour_of(kind)));
-    r.set_mesh(mesh);
+    for (int k = 0; k < horizon_sectors; ++k) {
+        std::string mesh = "horizon_" + std::string(environment) + "_" + std::to_string(k);
+        if (!assets.mesh(engine::intern(mesh))) assets.add_mesh(mesh, horizon_mesh(kind, ring_radius, k, horizon_sectors));
+        engine::object& piece = w.create("horizon", &parent);
+        piece.set_local_position(horizon_sector_middle(ring_radius, k, horizon_sectors));
+        auto& r = piece.add<engine::mesh_renderer>(engine::primitive::box, engine::material(colour_of(kind)));
+        r.set_mesh(mesh);
+    }
 }
 
 }  // namespace content

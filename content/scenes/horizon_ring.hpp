@@ -18,8 +18,10 @@ enum class horizon_kind { hills, dunes, mountains, skyline, tree_line, cranes, t
 
 horizon_kind horizon_of(std::string_view environment);
 
-// The ring's mesh: a band at `radius` metres around the origin, its top the kind's outline.
-engine::mesh_data horizon_mesh(horizon_kind kind, float radius);
+// One of `sectors` equal arcs of the ring (a band at `radius` metres around the origin, its top
+// the kind's outline), around the arc's middle on the ground (horizon_sector_middle).
+engine::mesh_data horizon_mesh(horizon_kind kind, float radius, int sector, int sectors);
+engine::vec3 horizon_sector_middle(float radius, int sector, int sectors);
 
 // Adds the ring under `parent` (once per environment's mesh name).
 void add_horizon(engine::world& w, engine::object& parent, std::string_view environment);

@@ -15,7 +15,10 @@ namespace {
 
 constexpr int picture_side = 1024;  // about a quarter of a degree a texel: finer than the plain view's pixels
 constexpr float lowest_sine = -0.2f;  // below about 11 degrees under the horizon the sky is ground colour
-constexpr int dome_rings = 48, dome_segments = 64;
+// Rings every 3.75 degrees down to 15 below the horizon; under that the sky is ground colour
+// all the way down, one band to the nadir.
+constexpr int dome_rings = 29, dome_segments = 64;
+constexpr float ring_step = pi / 48, lowest_ring = -pi / 12;
 constexpr int star_candidates = 4000;
 constexpr float disc_margin = 1.1f;  // the disc's square reaches past its soft edge
 
@@ -137,7 +140,7 @@ void sky_pass::make_cloud_texture() {
 void sky_pass::make_dome() {
     std::vector<sky_vertex> vertices;
     for (int i = 0; i <= dome_rings; ++i) {
-        const float e = pi * (0.5f - static_cast<float>(i) / dome_rings);
+        const float e = i < dome_rings ? std::max(pi / 2 - ring_step * static_cast<float>(i), lowest_ring) : -pi / 2;
         for (int j = 0; j <= dome_segments; ++j) {
             const float a = 2 * pi * static_cast<float>(j) / dome_segments;
             const vec2 uv = picture_place(e, a);

@@ -126,15 +126,21 @@ protected:
     // Of the pixels in a band about the horizon, the share the silhouette ring changes.
     float horizon_share(const vec3& eye) {
         engine::object* ground = env_part(content::env_parts::ground);
-        engine::object* ring = ground ? ground->find_child("horizon") : nullptr;
+        std::vector<engine::object*> ring;  // the ring's sectors
+        if (ground)
+            for (engine::object* c : ground->children())
+                if (c->name() == "horizon") ring.push_back(c);
         engine::object* geometry = env_part(content::env_parts::geometry);
-        if (!ring || !geometry) return 0;
+        if (ring.empty() || !geometry) return 0;
+        auto show_ring = [&](bool on) {
+            for (engine::object* piece : ring) piece->set_active(on);
+        };
         geometry->set_active(false);
         vec3 ahead = eye + vec3{0, 0, 100};
         std::vector<std::uint8_t> with = view(eye, ahead, 60);
-        ring->set_active(false);
+        show_ring(false);
         std::vector<std::uint8_t> without = view(eye, ahead, 60);
-        ring->set_active(true);
+        show_ring(true);
         geometry->set_active(true);
         int changed = 0, all = 0;
         for (int y = height / 2 - 60; y < height / 2 + 30; ++y)
