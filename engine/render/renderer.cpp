@@ -59,7 +59,11 @@ struct renderer::impl {
 
     impl(world& world_ref, int w_px, int h_px) : w(world_ref), width(w_px), height(h_px) {}
 
-    // The sky this camera draws, if any.
+    static const material* sky_of(const camera& cam, const render_settings& s) {
+        return cam.clear == camera_clear::sky && s.skybox ? &*s.skybox : nullptr;
+    }
+
+    // Clears as the camera asks; returns the sky it draws, if any.
     static const material* clear_for(const camera& cam, const render_settings& s) {
         const color& bg = cam.background;
         switch (cam.clear) {
@@ -67,11 +71,11 @@ struct renderer::impl {
             case camera_clear::solid_color: {
                 // The sky's dome covers every pixel the meshes leave: under it only the depth
                 // needs clearing.
-                const bool sky = cam.clear == camera_clear::sky && s.skybox;
+                const material* sky = sky_of(cam, s);
                 glClearColor(bg.r, bg.g, bg.b, 1);
                 glDepthMask(GL_TRUE);
                 glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                return sky ? &*s.skybox : nullptr;
+                return sky;
             }
             case camera_clear::depth_only:
                 glDepthMask(GL_TRUE);
@@ -124,7 +128,7 @@ struct renderer::impl {
     // Drawn as ever while its view changes; kept from the second frame alike, and then copied.
     void draw_first_view(const render_settings& s, const scene_lighting& light, const render_assets* assets) {
         const camera& cam = *ordered[0];
-        const material* sky = cam.clear == camera_clear::sky && s.skybox ? &*s.skybox : nullptr;
+        const material* sky = sky_of(cam, s);
         render_stats own;
         picture_signature sig;
         sig.add(gpu->scene.prepare(cam, meshes, sky, light, assets, gpu->textures, own));

@@ -35,21 +35,21 @@ constexpr GLuint color_attribute = 8, occlusion_attribute = 9;
 
 std::uint8_t byte_of(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-float max_axis_scale(const mat4& m) {
-    float s = 0;
-    for (int c = 0; c < 3; ++c) s = std::max(s, std::sqrt(m.m[c][0] * m.m[c][0] + m.m[c][1] * m.m[c][1] + m.m[c][2] * m.m[c][2]));
-    return s;
+// How much the matrix stretches its local axis c (0: x, 1: y, 2: z).
+float axis_scale(const mat4& m, int c) {
+    return std::sqrt(m.m[c][0] * m.m[c][0] + m.m[c][1] * m.m[c][1] + m.m[c][2] * m.m[c][2]);
 }
+
+float max_axis_scale(const mat4& m) { return std::max({axis_scale(m, 0), axis_scale(m, 1), axis_scale(m, 2)}); }
 
 // How wide a primitive looks, as a radius: a round one's sides are judged by its girth, not
 // its length (a tree's trunk is tall and a few pixels thick).
 float apparent_radius(const mesh_renderer& r, const mat4& model, float bounding) {
     if (!r.mesh_name.empty()) return bounding;
-    auto axis = [&](int c) { return std::sqrt(model.m[c][0] * model.m[c][0] + model.m[c][1] * model.m[c][1] + model.m[c][2] * model.m[c][2]); };
     switch (r.shape) {
         case primitive::cylinder:
-        case primitive::capsule: return 0.5f * std::max(axis(0), axis(2));
-        case primitive::sphere: return 0.5f * std::max({axis(0), axis(1), axis(2)});
+        case primitive::capsule: return 0.5f * std::max(axis_scale(model, 0), axis_scale(model, 2));
+        case primitive::sphere: return 0.5f * max_axis_scale(model);
         default: return bounding;
     }
 }
@@ -175,7 +175,7 @@ void scene_pass::draw_sky(const camera& cam, const material& sky, const scene_li
     sky_.draw(cam, sky.sky_kind(), light.fog_color, light.fog ? light.fog_density : 0.0f);
 }
 
-bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
+void scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
                          const render_assets* assets, gpu_textures& textures, render_stats& stats) {
     opaque_.clear();
     transparent_.clear();
@@ -223,7 +223,6 @@ bool scene_pass::collect(const camera& cam, const std::vector<mesh_renderer*>& r
         return a.texture != b.texture ? a.texture < b.texture : a.depth < b.depth;
     });
     std::sort(transparent_.begin(), transparent_.end(), [](const item& a, const item& b) { return a.depth > b.depth; });
-    return !opaque_.empty() || !transparent_.empty();
 }
 
 void scene_pass::bind_instances(std::size_t first_instance) {

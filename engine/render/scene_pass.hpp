@@ -74,7 +74,7 @@ private:
     void draw_sky(const camera& cam, const material& sky, const scene_lighting& light);
     void upload(gpu_mesh& g, const mesh_data& m);
     const gpu_mesh* mesh_for(const mesh_renderer& r, const render_assets* assets);
-    bool collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
+    void collect(const camera& cam, const std::vector<mesh_renderer*>& renderers, const scene_lighting& light,
                  const render_assets* assets, gpu_textures& textures, render_stats& stats);
     void draw_runs(std::size_t first, std::size_t count, render_stats& stats);
     void bind_instances(std::size_t first_instance);
